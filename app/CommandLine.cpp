@@ -1,0 +1,91 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+const char* Usage() {
+  return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
+         "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+         "       makeover --help | --version\n"
+         "\n"
+         "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
+         "  --headless            no window and no audio device; fixed time step; draws off screen\n"
+         "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed)\n"
+         "  --seed N              seed of the game's random draws\n"
+         "  --fps N               frames per second of the fixed step (default 60)\n"
+         "  --scene NAME          start in scene NAME instead of the splash screen\n"
+         "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --screenshot-dir DIR  folder for the screenshots a script takes\n";
+}
+
+static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  v = std::strtoll(s.c_str(), &end, 10);
+  return errno == 0 && end && *end == '\0' && v >= lo && v <= hi;
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--version") {
+      out.version = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (a == "--screenshot-dir") {
+      if (!value(out.screenshotDir)) return false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, 0, INT64_MAX, n)) {
+        error = "--seed needs a whole number >= 0, not \"" + v + "\"";
+        return false;
+      }
+      out.seed = static_cast<uint64_t>(n);
+    } else if (a == "--fps") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, 1, 1000, n)) {
+        error = "--fps needs a whole number from 1 to 1000, not \"" + v + "\"";
+        return false;
+      }
+      out.fps = static_cast<int>(n);
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      size_t x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), 100, 16384, w) ||
+          !ParseInt(v.substr(x + 1), 100, 16384, h)) {
+        error = "--size needs WIDTHxHEIGHT in pixels (each 100 to 16384), not \"" + v + "\"";
+        return false;
+      }
+      out.width = static_cast<int>(w);
+      out.height = static_cast<int>(h);
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;        // empty: the platform's preference folder
+  bool headless = false;
+  std::string script;
+  std::optional<uint64_t> seed;
+  int fps = 60;
+  std::string scene;          // empty: the first scene of the game
+  int width = 540, height = 960;
+  std::string screenshotDir;  // relative screenshot names are put here
+  bool help = false, version = false;
+};
+
+// False with a message in `error` for an unknown flag or a bad value.
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
+const char* Usage();
+
+}  // namespace app

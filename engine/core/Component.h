@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+
+namespace eng {
+
+class GameObject;
+class Transform;
+struct TypeInfo;
+
+// Anything attached to a GameObject. Lifecycle hooks are virtual so engine
+// components (animators, colliders) and game behaviours share one path.
+class Component {
+ public:
+  Component() = default;
+  // Copies keep settings only; the owner and run-time state belong to the original.
+  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* transform() const;
+  const TypeInfo* type() const { return type_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  // Marked for removal at the end of the frame: receives no further calls.
+  bool removed() const { return removed_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Engine-driven motion (animators, particles, audio state) after the frame's routines.
+  virtual void Animate(float /*dt*/) {}
+
+  // Pointer hooks, delivered to components of the object whose collider was pressed.
+  virtual void OnPointerDown() {}
+  virtual void OnPointerDrag() {}
+  virtual void OnPointerUp() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class TypeRegistry;
+  friend void AttachType(Component& c, const TypeInfo* type);
+  GameObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  bool enabled_ = true;
+  bool removed_ = false;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+}  // namespace eng

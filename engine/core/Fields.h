@@ -1,0 +1,182 @@
+#pragma once
+// How scene-file values are read into behaviour fields, and how references are
+// re-pointed when a template is copied. Each supported field type has a codec.
+#include <array>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Arg.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+using json = nlohmann::json;
+
+// A bad value in a scene file; the loader adds the file and object path.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What reading a field may need from the scene being loaded.
+class LoadContext {
+ public:
+  virtual ~LoadContext() = default;
+  virtual GameObject* ResolveObject(const json& ref) = 0;  // throws FieldError
+  virtual SpriteRef LoadSprite(const json& ref) = 0;       // throws FieldError
+  virtual ClipRef LoadClip(const json& ref) = 0;           // throws FieldError
+};
+
+// Source object -> its copy, for one Instantiate.
+struct CloneMap {
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  GameObject* Map(GameObject* o) const {
+    auto it = objects.find(o);
+    return it == objects.end() ? o : it->second;
+  }
+};
+
+// Maps a component pointer into the copied subtree (defined in GameObject.cpp).
+Component* RemapComponent(Component* c, const CloneMap& map);
+GameObject* ResolveComponentOwner(LoadContext& ctx, const json& ref);
+
+template <class T, class = void>
+struct FieldCodec;  // no codec: the field type is not scene-editable
+
+template <class T>
+struct NoRemap {
+  static void Remap(T&, const CloneMap&) {}
+};
+
+template <>
+struct FieldCodec<bool> : NoRemap<bool> {
+  static void Read(bool& v, const json& j, LoadContext&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false");
+    v = j.get<bool>();
+  }
+};
+template <>
+struct FieldCodec<int> : NoRemap<int> {
+  static void Read(int& v, const json& j, LoadContext&) {
+    if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    v = j.get<int>();
+  }
+};
+template <>
+struct FieldCodec<float> : NoRemap<float> {
+  static void Read(float& v, const json& j, LoadContext&) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    v = j.get<float>();
+  }
+};
+template <>
+struct FieldCodec<std::string> : NoRemap<std::string> {
+  static void Read(std::string& v, const json& j, LoadContext&) {
+    if (!j.is_string()) throw FieldError("expected a text");
+    v = j.get<std::string>();
+  }
+};
+
+float ReadNumber(const json& j);
+Color ParseColor(const json& j);  // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
+
+template <>
+struct FieldCodec<Vec2> : NoRemap<Vec2> {
+  static void Read(Vec2& v, const json& j, LoadContext&) {
+    if (!j.is_array() || j.size() != 2) throw FieldError("expected [x, y]");
+    v = {ReadNumber(j[0]), ReadNumber(j[1])};
+  }
+};
+template <>
+struct FieldCodec<Vec3> : NoRemap<Vec3> {
+  static void Read(Vec3& v, const json& j, LoadContext&) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) throw FieldError("expected [x, y, z]");
+    v = {ReadNumber(j[0]), ReadNumber(j[1]), j.size() == 3 ? ReadNumber(j[2]) : 0.f};
+  }
+};
+template <>
+struct FieldCodec<Color> : NoRemap<Color> {
+  static void Read(Color& v, const json& j, LoadContext&) { v = ParseColor(j); }
+};
+template <>
+struct FieldCodec<SpriteRef> : NoRemap<SpriteRef> {
+  static void Read(SpriteRef& v, const json& j, LoadContext& ctx) {
+    v = j.is_null() ? nullptr : ctx.LoadSprite(j);
+  }
+};
+template <>
+struct FieldCodec<ClipRef> : NoRemap<ClipRef> {
+  static void Read(ClipRef& v, const json& j, LoadContext& ctx) {
+    v = j.is_null() ? nullptr : ctx.LoadClip(j);
+  }
+};
+template <>
+struct FieldCodec<GameObject*> {
+  static void Read(GameObject*& v, const json& j, LoadContext& ctx) {
+    v = j.is_null() ? nullptr : ctx.ResolveObject(j);
+  }
+  static void Remap(GameObject*& v, const CloneMap& m) { v = m.Map(v); }
+};
+
+// A reference to a component: names the object, the component is found on it by type.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static void Read(T*& v, const json& j, LoadContext& ctx);
+  static void Remap(T*& v, const CloneMap& m) { v = static_cast<T*>(RemapComponent(v, m)); }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(std::vector<T>& v, const json& j, LoadContext& ctx) {
+    if (!j.is_array()) throw FieldError("expected a list");
+    v.clear();
+    v.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      T item{};
+      try {
+        FieldCodec<T>::Read(item, j[i], ctx);
+      } catch (const FieldError& e) {
+        throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+      }
+      v.push_back(std::move(item));
+    }
+  }
+  static void Remap(std::vector<T>& v, const CloneMap& m) {
+    for (auto& item : v) FieldCodec<T>::Remap(item, m);
+  }
+};
+
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+  static void Read(std::array<T, N>& v, const json& j, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != N) throw FieldError("expected a list of " + std::to_string(N));
+    for (size_t i = 0; i < N; ++i) FieldCodec<T>::Read(v[i], j[i], ctx);
+  }
+  static void Remap(std::array<T, N>& v, const CloneMap& m) {
+    for (auto& item : v) FieldCodec<T>::Remap(item, m);
+  }
+};
+
+// Enums are written by name; a type opts in with EnumNames(E) returning its table.
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRemap<E> {
+  static void Read(E& v, const json& j, LoadContext&) {
+    if (!j.is_string()) throw FieldError("expected a name");
+    for (auto& [name, value] : EnumNames(E{}))
+      if (j.get<std::string>() == name) {
+        v = value;
+        return;
+      }
+    throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
+  }
+};
+
+}  // namespace eng

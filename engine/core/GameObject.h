@@ -1,0 +1,106 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Arg.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  std::string sceneId;  // the id it was given in its scene file, if any
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  World& world() const { return world_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool destroyed() const { return destroyed_; }
+  bool survivesSceneLoad() const { return survives_; }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->removed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->removed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy_)
+      if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_.children())
+      if (T* t = ch->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* AddComponent() {
+    const TypeInfo* info = TypeRegistry::Of<T>();
+    return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T()), info));
+  }
+  // Adds a component made by the caller (registered type `info`); lifecycle as for AddComponent<T>.
+  Component* AddComponent(std::unique_ptr<Component> c, const TypeInfo* info);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the handler of that name on every component of this object that has
+  // it; returns how many were called. A handler whose argument kind differs is
+  // reported on the console.
+  int SendMessage(const std::string& handler, const Arg& arg = {});
+
+  // "Parent/Child/Name" from the scene root.
+  std::string Path() const;
+  GameObject* FindChild(const std::string& relativePath) const;
+
+ private:
+  friend class World;
+  friend class Component;
+  World& world_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyed_ = false;
+  bool survives_ = false;
+  bool live_ = false;  // lifecycle has started (set once the object is placed in the world)
+};
+
+template <class T>
+void FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(T*& v, const json& j,
+                                                                             LoadContext& ctx) {
+  if (j.is_null()) {
+    v = nullptr;
+    return;
+  }
+  GameObject* o = ResolveComponentOwner(ctx, j);
+  v = o->GetComponent<T>();
+  if (!v) {
+    const TypeInfo* info = TypeRegistry::Of<T>();
+    throw FieldError("object \"" + o->Path() + "\" has no " + (info ? info->name : std::string("such component")));
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+#pragma once
+// One Describe function per component class lists its scene-editable fields and
+// its handlers by name; scene loading, buttons, animation events, tween
+// completions and timed calls all go through this registry.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeInfo.h"
+
+namespace eng {
+
+template <class T>
+struct TypeSlot {
+  static inline const TypeInfo* info = nullptr;
+};
+
+template <class A>
+struct HandlerArg;
+template <>
+struct HandlerArg<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static int Get(const Arg& a) { return std::get<int>(a); }
+};
+template <>
+struct HandlerArg<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static float Get(const Arg& a) { return std::get<float>(a); }
+};
+template <>
+struct HandlerArg<std::string> {
+  static constexpr ArgKind kind = ArgKind::Text;
+  static std::string Get(const Arg& a) { return std::get<std::string>(a); }
+};
+template <>
+struct HandlerArg<const std::string&> : HandlerArg<std::string> {};
+template <>
+struct HandlerArg<GameObject*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static GameObject* Get(const Arg& a) { return std::get<GameObject*>(a); }
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& Field(const char* name, M T::*member) {
+    info_.fields.push_back(FieldInfo{
+        name,
+        [member](Component& c, const json& j, LoadContext& ctx) {
+          FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
+        },
+        [member](Component& c, const CloneMap& m) { FieldCodec<M>::Remap(static_cast<T&>(c).*member, m); }});
+    return *this;
+  }
+
+  TypeBuilder& Handler(const char* name, void (T::*fn)()) {
+    info_.handlers.push_back(
+        HandlerInfo{name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+
+  template <class A>
+  TypeBuilder& Handler(const char* name, void (T::*fn)(A)) {
+    info_.handlers.push_back(HandlerInfo{name, HandlerArg<A>::kind, [fn](Component& c, const Arg& a) {
+                                           (static_cast<T&>(c).*fn)(HandlerArg<A>::Get(a));
+                                         }});
+    return *this;
+  }
+
+  TypeBuilder& StaticReset(void (*fn)()) {
+    info_.resetStatics = fn;
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  // Registers T (deriving from Base, which must be registered first, or void).
+  template <class T, class Base = void>
+  const TypeInfo& Register(const char* name) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    if constexpr (!std::is_void_v<Base>) {
+      static_assert(std::is_base_of_v<Base, T>);
+      info->base = TypeSlot<Base>::info;
+    }
+    if constexpr (!std::is_abstract_v<T>) {
+      info->create = [] { return std::unique_ptr<Component>(new T()); };
+      if constexpr (std::is_copy_constructible_v<T>)
+        info->clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+    }
+    TypeBuilder<T> builder(*info);
+    if constexpr (requires { static_cast<void (*)(TypeBuilder<T>&)>(&T::Describe); }) T::Describe(builder);
+    const TypeInfo* raw = info.get();
+    TypeSlot<T>::info = raw;
+    types_[name] = std::move(info);
+    return *raw;
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  template <class T>
+  static const TypeInfo* Of() {
+    return TypeSlot<T>::info;
+  }
+  // Every class-level value back to its process-start value.
+  void ResetAllStatics() const;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> types_;
+};
+
+// Stamps a freshly made component with its registered type.
+void AttachType(Component& c, const TypeInfo* type);
+
+}  // namespace eng

@@ -1,0 +1,345 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/io/Log.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/io/Settings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/run/Random.h"
+#include "engine/run/Scheduler.h"
+#include "engine/run/Time.h"
+
+namespace eng {
+
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World(std::string contentDir, std::string dataDir)
+    : contentDir_(std::move(contentDir)), dataDir_(std::move(dataDir)) {
+  time_ = std::make_unique<Time>();
+  scheduler_ = std::make_unique<Scheduler>(*time_);
+  tweens_ = std::make_unique<TweenManager>();
+  pointer_ = std::make_unique<PointerRouter>(*this);
+  settings_ = std::make_unique<Settings>(dataDir_.empty() ? "" : dataDir_ + "/settings.json");
+  random_ = std::make_unique<Random>();
+  scenes_ = std::make_unique<SceneLoader>(*this);
+  render_ = std::make_unique<RenderSystem>(*this);
+  previous_ = gCurrent;
+  gCurrent = this;
+}
+
+World::~World() {
+  World* outer = gCurrent == this ? previous_ : gCurrent;
+  gCurrent = this;  // hooks run during teardown still find their world
+  settings_->Save();
+  for (GameObject* r : std::vector<GameObject*>(roots_)) DestroyNow(r);
+  gCurrent = outer;
+}
+
+World& World::Current() { return *gCurrent; }
+World* World::CurrentOrNull() { return gCurrent; }
+
+void World::Register(GameObject* o, GameObject* parent) {
+  if (parent)
+    o->transform_.SetParent(&parent->transform_, false);
+  else
+    roots_.push_back(o);
+}
+
+GameObject* World::CreateDetached(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  Register(o, parent);
+  return o;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  GameObject* o = CreateDetached(std::move(name), parent);
+  Begin({o});
+  return o;
+}
+
+void World::Begin(const std::vector<GameObject*>& roots) {
+  for (GameObject* r : roots) {
+    std::vector<GameObject*> all;
+    CollectSubtree(r, all);
+    for (GameObject* o : all) o->live_ = true;
+    Transform* p = r->transform_.parent();
+    bool parentActive = !p || p->gameObject->activeInHierarchy_;
+    if (r->activeSelf_ && parentActive) PropagateActive(r, true);
+  }
+}
+
+void World::CollectSubtree(GameObject* o, std::vector<GameObject*>& out) const {
+  out.push_back(o);
+  for (Transform* ch : o->transform_.children()) CollectSubtree(ch->gameObject, out);
+}
+
+void World::RunAwakeAndEnable(GameObject* o) {
+  size_t n = o->components_.size();
+  for (size_t i = 0; i < n && o->activeInHierarchy_; ++i) {
+    Component* c = o->components_[i].get();
+    if (c->removed_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    if (c->enabled_ && o->activeInHierarchy_ && !c->enableNotified_) EnableComponent(c);
+  }
+}
+
+void World::EnableComponent(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->enableNotified_ || c->removed_) return;
+  c->enableNotified_ = true;
+  c->OnEnable();
+  if (!c->started_) pendingStart_.push_back(c);
+}
+
+void World::DisableComponent(Component* c) {
+  if (c->enableNotified_) {
+    c->enableNotified_ = false;
+    c->OnDisable();
+  }
+  scheduler_->StopAll(c);
+}
+
+void World::PropagateActive(GameObject* o, bool nowActive) {
+  if (o->activeInHierarchy_ == nowActive) return;
+  o->activeInHierarchy_ = nowActive;
+  if (nowActive) {
+    RunAwakeAndEnable(o);
+  } else {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->removed_) DisableComponent(c);
+    }
+  }
+  // A hook above may have changed this object's state again; children follow what it is now.
+  for (Transform* ch : std::vector<Transform*>(o->transform_.children())) {
+    GameObject* child = ch->gameObject;
+    bool childActive = child->activeSelf_ && o->activeInHierarchy_;
+    if (child->live_) PropagateActive(child, childActive);
+  }
+}
+
+void World::AfterAdd(Component* c) {
+  components_.push_back(c);
+  GameObject* o = c->owner_;
+  if (o->live_ && o->activeInHierarchy_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && o->activeInHierarchy_ && !c->removed_) EnableComponent(c);
+  }
+}
+
+void World::SetActive(GameObject* o, bool active) { o->SetActive(active); }
+
+void World::Destroy(GameObject* o) {
+  if (!o || o->destroyed_) return;
+  o->destroyed_ = true;
+  pendingDestroy_.push_back(o);
+}
+
+void World::RemoveComponent(Component* c) {
+  if (!c || c->removed_) return;
+  c->removed_ = true;
+  pendingRemove_.push_back(c);
+}
+
+void World::DontDestroyOnLoad(GameObject* o) {
+  while (o->transform_.parent()) o = o->transform_.parent()->gameObject;
+  o->survives_ = true;
+}
+
+void World::DestroyNow(GameObject* o) {
+  std::vector<GameObject*> all;
+  CollectSubtree(o, all);
+  for (GameObject* g : all) {
+    for (auto& c : g->components_) {
+      if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      scheduler_->Forget(c.get());
+    }
+    tweens_->Forget(g);
+    pointer_->Forget(g);
+    g->activeInHierarchy_ = false;
+    g->destroyed_ = true;
+  }
+  o->transform_.DetachFromParent();
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+  auto gone = [&](GameObject* g) { return std::find(all.begin(), all.end(), g) != all.end(); };
+  std::erase_if(components_, [&](Component* c) { return gone(c->owner_); });
+  std::erase_if(pendingStart_, [&](Component* c) { return gone(c->owner_); });
+  std::erase_if(pendingRemove_, [&](Component* c) { return gone(c->owner_); });
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return gone(g.get()); });
+}
+
+void World::FlushRemovals() {
+  auto removals = std::move(pendingRemove_);
+  pendingRemove_.clear();
+  for (Component* c : removals) {
+    GameObject* o = c->owner_;
+    if (c->enableNotified_) {
+      c->enableNotified_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    scheduler_->Forget(c);
+    std::erase(components_, c);
+    std::erase(pendingStart_, c);
+    std::erase_if(o->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  }
+  auto destroys = std::move(pendingDestroy_);
+  pendingDestroy_.clear();
+  for (GameObject* o : destroys) {
+    bool stillThere = std::any_of(objects_.begin(), objects_.end(), [&](auto& g) { return g.get() == o; });
+    if (stillThere) DestroyNow(o);
+  }
+}
+
+void World::RunStarts() {
+  auto due = std::move(pendingStart_);
+  pendingStart_.clear();
+  for (Component* c : due) {
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::RunUpdates() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void World::RunAnimate(float dt) {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->isActiveAndEnabled()) c->Animate(dt);
+  }
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy_ && !o->destroyed_) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy_ && !o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::Find(const std::string& pathOrName) const {
+  size_t slash = pathOrName.find('/');
+  if (slash != std::string::npos) {
+    std::string first = pathOrName.substr(0, slash);
+    for (GameObject* r : roots_)
+      if (r->name == first && !r->destroyed_)
+        if (GameObject* g = r->FindChild(pathOrName.substr(slash + 1))) return g;
+    return nullptr;
+  }
+  for (GameObject* r : roots_)
+    if (r->name == pathOrName && !r->destroyed_) return r;
+  for (auto& o : objects_)
+    if (o->name == pathOrName && !o->destroyed_) return o.get();
+  return nullptr;
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  CloneMap map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  std::function<GameObject*(const GameObject&, GameObject*)> copy = [&](const GameObject& src, GameObject* p) {
+    GameObject* o = CreateDetached(src.name, p);
+    o->tag = src.tag;
+    o->activeSelf_ = src.activeSelf_;
+    o->transform_.localPosition = src.transform_.localPosition;
+    o->transform_.localEulerAngles = src.transform_.localEulerAngles;
+    o->transform_.localScale = src.transform_.localScale;
+    map.objects[&src] = o;
+    for (auto& c : src.components_) {
+      if (c->removed_ || !c->type_ || !c->type_->clone) continue;
+      std::unique_ptr<Component> dup = c->type_->clone(*c);
+      dup->owner_ = o;
+      dup->type_ = c->type_;
+      pairs.emplace_back(c.get(), dup.get());
+      o->components_.push_back(std::move(dup));
+      components_.push_back(o->components_.back().get());
+    }
+    for (Transform* ch : src.transform_.children()) copy(*ch->gameObject, o);
+    return o;
+  };
+  GameObject* root = copy(original, parent);
+  if (!parent || worldPositionStays) {
+    Vec3 world = original.transform_.position();
+    if (parent) root->transform_.SetPosition(world);
+    else root->transform_.localPosition = world;
+  }
+  for (auto& [src, dup] : pairs)
+    for (const TypeInfo* t = dup->type_; t; t = t->base)
+      for (auto& f : t->fields) f.remap(*dup, map);
+  Begin({root});
+  return root;
+}
+
+void World::LoadScene(const std::string& name) {
+  pendingScene_ = name;
+  scenePending_ = true;
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+  std::vector<GameObject*> built;
+  if (!scenes_->Build(name, built)) return false;
+  for (GameObject* r : std::vector<GameObject*>(roots_))
+    if (!r->survives_ && std::find(built.begin(), built.end(), r) == built.end()) DestroyNow(r);
+  sceneName_ = name;
+  Begin(built);
+  return true;
+}
+
+void World::ApplySceneLoad() {
+  if (!scenePending_) return;
+  scenePending_ = false;
+  LoadSceneNow(pendingScene_);
+}
+
+void World::Step(float dt) {
+  gCurrent = this;
+  Time& t = *time_;
+  t.unscaledDeltaTime = dt;
+  t.deltaTime = dt * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += dt;
+  ++t.frameCount;
+
+  pointer_->Process();
+  RunStarts();
+  RunUpdates();
+  scheduler_->RunDue();
+  tweens_->Update(t.deltaTime);
+  RunAnimate(t.deltaTime);
+  if (renderer) render_->Draw(*renderer);
+  scheduler_->RunEndOfFrame();
+  FlushRemovals();
+  ApplySceneLoad();
+  settings_->Save();
+}
+
+}  // namespace eng

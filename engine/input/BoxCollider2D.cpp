@@ -1,0 +1,28 @@
+#include "engine/input/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+  t.Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
+}
+
+bool BoxCollider2D::ContainsWorldPoint(Vec2 world) const {
+  Vec2 local = transform()->WorldMatrix().Inverse().Apply(world);
+  Vec2 half = size * 0.5f;
+  Vec2 center = offset;
+  if (size.x == 0 || size.y == 0) {
+    auto* sr = gameObject()->GetComponent<SpriteRenderer>();
+    if (!sr || !sr->sprite) return false;
+    Vec2 ws = sr->sprite->worldSize();
+    half = ws * 0.5f;
+    center = center + Vec2{(0.5f - sr->sprite->pivot.x) * ws.x, (0.5f - sr->sprite->pivot.y) * ws.y};
+  }
+  return std::fabs(local.x - center.x) <= half.x && std::fabs(local.y - center.y) <= half.y;
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+enum class Key { Return, Escape, Backspace, Down };
+
+// Keys and typed text go to the focused text field, if any.
+class KeyboardFocus {
+ public:
+  virtual ~KeyboardFocus() = default;
+  virtual void OnTextTyped(const std::string& utf8) = 0;
+  virtual void OnKey(Key key) = 0;
+  virtual void OnFocusLost() = 0;
+
+  static KeyboardFocus* current();
+  static void Set(KeyboardFocus* f);  // the previous focus gets OnFocusLost
+  static void Clear(KeyboardFocus* f);  // if f has the focus, nobody has it afterwards
+  static void Type(const std::string& utf8);
+  static void Press(Key key);
+};
+
+}  // namespace eng

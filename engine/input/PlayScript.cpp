@@ -1,0 +1,323 @@
+#include "engine/input/PlayScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+namespace {
+
+// Splits a line into words; "quoted text" is one word.
+bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    if (line[i] == '"') {
+      size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) {
+        error = "unclosed quote";
+        return false;
+      }
+      out.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+      continue;
+    }
+    size_t end = i;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    out.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return true;
+}
+
+bool ParseFloat(const std::string& s, float& v) {
+  char* end = nullptr;
+  v = std::strtof(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0' && std::isfinite(v);
+}
+
+// Number of words each command takes (min, max); -1 = any.
+const std::map<std::string, std::pair<int, int>>& Arity() {
+  static const std::map<std::string, std::pair<int, int>> a = {
+      {"wait", {1, 1}},         {"frames", {1, 1}},         {"tap", {1, 1}},          {"tap-at", {2, 2}},
+      {"press", {1, 1}},        {"press-at", {2, 2}},       {"move-to", {1, 4}},      {"release", {0, 0}},
+      {"drag", {3, 5}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
+      {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
+      {"screenshot", {1, 1}},   {"quit", {0, 0}}};
+  return a;
+}
+
+bool IsUnderCanvas(const GameObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (t->gameObject->GetComponent<Canvas>()) return true;
+  return false;
+}
+
+}  // namespace
+
+bool PlayScript::Parse(const std::string& text, const std::string& label, std::string& error) {
+  label_ = label;
+  commands_.clear();
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    Command c;
+    c.line = n;
+    c.text = line;
+    std::string why;
+    if (!Tokenize(line, c.args, why)) {
+      error = label + ":" + std::to_string(n) + ": " + why;
+      return false;
+    }
+    if (c.args.empty()) continue;
+    auto it = Arity().find(c.args[0]);
+    if (it == Arity().end()) {
+      error = label + ":" + std::to_string(n) + ": unknown command \"" + c.args[0] + "\"";
+      return false;
+    }
+    int words = static_cast<int>(c.args.size()) - 1;
+    if (words < it->second.first || words > it->second.second) {
+      error = label + ":" + std::to_string(n) + ": wrong number of arguments for " + c.args[0];
+      return false;
+    }
+    float f;
+    const std::string& cmd = c.args[0];
+    bool numeric = cmd == "wait" || cmd == "frames" || cmd == "tap-at" || cmd == "press-at";
+    for (size_t i = 1; numeric && i < c.args.size(); ++i)
+      if (!ParseFloat(c.args[i], f) || f < 0) {
+        error = label + ":" + std::to_string(n) + ": \"" + c.args[i] + "\" is not a number >= 0";
+        return false;
+      }
+    if (cmd == "key" && c.args[1] != "return" && c.args[1] != "escape" && c.args[1] != "down" &&
+        c.args[1] != "backspace") {
+      error = label + ":" + std::to_string(n) + ": unknown key \"" + c.args[1] + "\"";
+      return false;
+    }
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
+  Vec3 p = o.transform().position();
+  if (IsUnderCanvas(o)) {
+    out = RenderSystem::CanvasToScreen().Apply({p.x, p.y});
+    return true;
+  }
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  if (auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->sprite) {
+    Vec2 c = sr->bounds().center();
+    p = {c.x, c.y, p.z};
+  }
+  out = cam->WorldToScreenPoint(p);
+  return true;
+}
+
+GameObject* PlayScript::FindObject(World& world, const std::string& name, std::string& error) {
+  if (name.find('/') != std::string::npos) {
+    GameObject* g = world.Find(name);
+    if (!g) error = "no object at path \"" + name + "\"";
+    return g;
+  }
+  GameObject* found = nullptr;
+  int count = 0;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    if (o->destroyed()) return;
+    if (o->name == name) {
+      if (!found) found = o;
+      ++count;
+    }
+    for (Transform* c : o->transform().children()) walk(c->gameObject);
+  };
+  for (GameObject* r : world.roots()) walk(r);
+  if (count == 0) error = "no object named \"" + name + "\"";
+  if (count > 1) {
+    error = "object name \"" + name + "\" is not unique (" + std::to_string(count) + " objects); use a path";
+    return nullptr;
+  }
+  return found;
+}
+
+bool PlayScript::PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
+                          std::string& failure) {
+  float x, y;
+  if (at + 1 < args.size() && ParseFloat(args[at], x) && ParseFloat(args[at + 1], y)) {
+    p = {x, y};
+    used = 2;
+    return true;
+  }
+  GameObject* o = FindObject(world, args[at], failure);
+  if (!o) return false;
+  if (!ScreenCenter(*o, p)) {
+    failure = "no camera to place \"" + args[at] + "\" on the screen";
+    return false;
+  }
+  used = 1;
+  return true;
+}
+
+void PlayScript::MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds) {
+  int frames = std::max(1, static_cast<int>(std::lround(seconds / host.FrameSeconds())));
+  Vec2 from = pointer_;
+  for (int i = 1; i <= frames; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(frames);
+    pointer_ = from + (to - from) * t;
+    world.pointer().MoveTo(pointer_);
+    host.StepFrame();
+  }
+}
+
+bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit) {
+  const auto& a = c.args;
+  const std::string& cmd = a[0];
+  float f = 0;
+  if (cmd == "wait") {
+    ParseFloat(a[1], f);
+    int frames = static_cast<int>(std::ceil(f / host.FrameSeconds() - 1e-4f));
+    for (int i = 0; i < frames; ++i) host.StepFrame();
+  } else if (cmd == "frames") {
+    ParseFloat(a[1], f);
+    for (int i = 0; i < static_cast<int>(f); ++i) host.StepFrame();
+  } else if (cmd == "tap" || cmd == "tap-at" || cmd == "press" || cmd == "press-at") {
+    Vec2 p;
+    size_t used;
+    if (!PointFor(world, a, 1, p, used, failure)) return false;
+    pointer_ = p;
+    world.pointer().MoveTo(p);
+    world.pointer().Press(p);
+    host.StepFrame();
+    if (cmd == "tap" || cmd == "tap-at") {
+      world.pointer().Release(p);
+      host.StepFrame();
+    }
+  } else if (cmd == "move-to") {
+    Vec2 p;
+    size_t used;
+    if (!PointFor(world, a, 1, p, used, failure)) return false;
+    float over = 0;
+    size_t next = 1 + used;
+    if (next < a.size()) {
+      if (a[next] != "over" || next + 1 >= a.size() || !ParseFloat(a[next + 1], over)) {
+        failure = "expected \"over SECONDS\"";
+        return false;
+      }
+    }
+    MoveOver(world, host, p, over);
+  } else if (cmd == "release") {
+    world.pointer().Release(pointer_);
+    host.StepFrame();
+  } else if (cmd == "drag") {
+    Vec2 from, to;
+    size_t used;
+    if (!PointFor(world, a, 1, from, used, failure)) return false;
+    if (a.size() < 2 + used || a[1 + used] != "to") {
+      failure = "expected \"drag FROM to TO [over SECONDS]\"";
+      return false;
+    }
+    size_t toAt = 2 + used;
+    size_t usedTo;
+    if (!PointFor(world, a, toAt, to, usedTo, failure)) return false;
+    float over = 0.5f;
+    size_t next = toAt + usedTo;
+    if (next < a.size() && (a[next] != "over" || next + 1 >= a.size() || !ParseFloat(a[next + 1], over))) {
+      failure = "expected \"over SECONDS\"";
+      return false;
+    }
+    pointer_ = from;
+    world.pointer().MoveTo(from);
+    world.pointer().Press(from);
+    host.StepFrame();
+    MoveOver(world, host, to, over);
+    world.pointer().Release(pointer_);
+    host.StepFrame();
+  } else if (cmd == "type") {
+    KeyboardFocus::Type(a[1]);
+    host.StepFrame();
+  } else if (cmd == "key") {
+    Key k = a[1] == "return" ? Key::Return : a[1] == "escape" ? Key::Escape : a[1] == "down" ? Key::Down : Key::Backspace;
+    KeyboardFocus::Press(k);
+    host.StepFrame();
+  } else if (cmd == "expect-scene") {
+    if (world.sceneName() != a[1]) {
+      failure = "the open scene is \"" + world.sceneName() + "\"";
+      return false;
+    }
+  } else if (cmd == "expect-active" || cmd == "expect-inactive") {
+    GameObject* o = FindObject(world, a[1], failure);
+    if (!o) return false;
+    bool want = cmd == "expect-active";
+    if (o->activeInHierarchy() != want) {
+      failure = "\"" + a[1] + "\" is " + (o->activeInHierarchy() ? "active" : "inactive");
+      return false;
+    }
+  } else if (cmd == "expect-log") {
+    if (!Log::Contains(a[1])) {
+      const auto& lines = Log::Lines();
+      failure = "no console line contains it; last line: \"" + (lines.empty() ? std::string() : lines.back()) + "\"";
+      return false;
+    }
+  } else if (cmd == "expect-setting") {
+    Settings& s = world.settings();
+    if (a[2] == "absent") {
+      if (s.HasKey(a[1])) {
+        failure = "the key is present";
+        return false;
+      }
+      return true;
+    }
+    if (!s.HasKey(a[1])) {
+      failure = "the key is absent";
+      return false;
+    }
+    std::string text = s.GetString(a[1], "\x01");
+    std::string have = text != "\x01" ? text : std::to_string(s.GetInt(a[1]));
+    if (have != a[2]) {
+      failure = "the setting holds \"" + have + "\"";
+      return false;
+    }
+  } else if (cmd == "screenshot") {
+    std::string error;
+    if (!host.Screenshot(a[1], error)) {
+      failure = "screenshot failed: " + error;
+      return false;
+    }
+  } else if (cmd == "quit") {
+    quit = true;
+  }
+  return true;
+}
+
+int PlayScript::Run(World& world, ScriptHost& host) {
+  for (const Command& c : commands_) {
+    std::string failure;
+    bool quit = false;
+    if (!Execute(c, world, host, failure, quit)) {
+      Log::Error(label_ + ":" + std::to_string(c.line) + ": " + c.text);
+      Log::Error("  " + failure);
+      return 1;
+    }
+    if (quit) break;
+  }
+  return 0;
+}
+
+}  // namespace eng

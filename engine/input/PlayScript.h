@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class World;
+class GameObject;
+
+// What a play script needs from the program that runs it.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  // One frame; `beforePresent` runs after drawing, before the frame is shown.
+  virtual void StepFrame(const std::function<void()>& beforePresent = {}) = 0;
+  virtual float FrameSeconds() const = 0;
+  virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+};
+
+// A play script: one command a line, '#' starts a comment. Drives the game as a
+// player would: pointer moves happen over frames, not by teleporting.
+class PlayScript {
+ public:
+  struct Command {
+    int line = 0;
+    std::string text;  // the line as written, for messages
+    std::vector<std::string> args;
+  };
+
+  // False with "FILE:LINE: what is wrong" in `error`.
+  bool Parse(const std::string& text, const std::string& label, std::string& error);
+  // 0 when every command ran and every expectation held; 1 on a failed expectation
+  // (the line and what was found are printed). Stops early at `quit`.
+  int Run(World& world, ScriptHost& host);
+
+  // The screen point (design pixels) at the centre of an object.
+  static bool ScreenCenter(const GameObject& o, Vec2& out);
+  // A path in the open scene or among surviving objects, or a unique name.
+  static GameObject* FindObject(World& world, const std::string& pathOrName, std::string& error);
+
+ private:
+  bool Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit);
+  bool PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
+                std::string& failure);
+  void MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds);
+  std::vector<Command> commands_;
+  std::string label_;
+  Vec2 pointer_{kCenterX, kCenterY};
+  static constexpr float kCenterX = 540, kCenterY = 960;
+};
+
+}  // namespace eng

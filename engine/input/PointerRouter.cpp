@@ -1,0 +1,117 @@
+#include "engine/input/PointerRouter.h"
+
+#include "engine/core/World.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+void PointerRouter::Press(Vec2 screen) { queue_.push_back({Kind::Press, screen}); }
+void PointerRouter::MoveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+void PointerRouter::Release(Vec2 screen) { queue_.push_back({Kind::Release, screen}); }
+
+void PointerRouter::Forget(GameObject* o) {
+  if (pressed_ == o) pressed_ = nullptr;
+  if (uiObject_ == o) {
+    uiObject_ = nullptr;
+    uiTarget_ = nullptr;
+  }
+}
+
+GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  Vec3 w = cam->ScreenToWorldPoint(screen);
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  float bestZ = 0;
+  for (BoxCollider2D* c : world_.FindObjectsOfType<BoxCollider2D>()) {
+    if (!c->enabled() || !c->ContainsWorldPoint({w.x, w.y})) continue;
+    auto* sr = c->gameObject()->GetComponent<SpriteRenderer>();
+    int order = sr ? sr->sortingOrder : 0;
+    float z = c->transform()->position().z;
+    // Higher drawing order wins, then nearer the camera, then later in the scene.
+    if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+      best = c->gameObject();
+      bestOrder = order;
+      bestZ = z;
+    }
+  }
+  return best;
+}
+
+void PointerRouter::SendPointer(GameObject* o, int which) {
+  size_t n = o->components().size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = o->components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (which == 0) c->OnPointerDown();
+    else if (which == 1) c->OnPointerDrag();
+    else c->OnPointerUp();
+  }
+}
+
+void PointerRouter::DoPress(Vec2 at) {
+  down_ = true;
+  pressAt_ = at;
+  UIHit hit = RaycastUI(world_, at);
+  if (hit.blocked) {
+    uiTarget_ = hit.target;
+    uiObject_ = hit.targetObject;
+    if (!uiTarget_ && hit.dragTaker) {
+      uiTarget_ = hit.dragTaker;
+      uiObject_ = hit.dragTakerObject;
+    }
+    if (uiTarget_) uiTarget_->OnUIPress(at);
+    return;
+  }
+  pressed_ = TopmostCollider(at);
+  if (pressed_) SendPointer(pressed_, 0);
+}
+
+void PointerRouter::DoRelease(Vec2 at) {
+  down_ = false;
+  if (uiTarget_) {
+    UIHit hit = RaycastUI(world_, at);
+    uiTarget_->OnUIRelease(at, hit.targetObject == uiObject_ || hit.dragTakerObject == uiObject_);
+    uiTarget_ = nullptr;
+    uiObject_ = nullptr;
+  }
+  if (pressed_) {
+    GameObject* o = pressed_;
+    pressed_ = nullptr;
+    SendPointer(o, 2);
+  }
+}
+
+void PointerRouter::Process() {
+  while (!queue_.empty()) {
+    Event e = queue_.front();
+    queue_.pop_front();
+    position_ = e.at;
+    if (e.kind == Kind::Press && !down_) {
+      DoPress(e.at);
+    } else if (e.kind == Kind::Move && uiTarget_) {
+      // A drag that starts on a control inside a scroll view goes to the scroll view.
+      Vec2 d = e.at - pressAt_;
+      if (!uiTarget_->TakesOverDrags() && d.x * d.x + d.y * d.y > kDragThreshold * kDragThreshold) {
+        UIHit hit = RaycastUI(world_, pressAt_);
+        if (hit.dragTaker && hit.dragTaker != uiTarget_) {
+          uiTarget_->OnUICancel();
+          uiTarget_ = hit.dragTaker;
+          uiObject_ = hit.dragTakerObject;
+          uiTarget_->OnUIPress(pressAt_);
+        }
+      }
+      uiTarget_->OnUIDrag(e.at);
+    } else if (e.kind == Kind::Release && down_) {
+      DoRelease(e.at);
+    }
+  }
+  // Every frame while the pointer that pressed an object stays down, moved or not.
+  if (down_ && pressed_) SendPointer(pressed_, 1);
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class World;
+class GameObject;
+class Component;
+class PointerTarget;
+
+// One pointer (mouse or first touch). Events are queued by the platform or a
+// play script and delivered at the start of the next frame: user-interface
+// controls take the pointer first, then the topmost 2D collider under it.
+class PointerRouter {
+ public:
+  explicit PointerRouter(World& world) : world_(world) {}
+
+  void Press(Vec2 screen);
+  void MoveTo(Vec2 screen);
+  void Release(Vec2 screen);
+
+  Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
+  bool isDown() const { return down_; }
+  GameObject* pressedObject() const { return pressed_; }
+
+  void Process();              // the frame's input slot
+  void Forget(GameObject* o);  // the object is going away
+
+  // Drag distance in screen pixels after which a scroll view takes over from a child control.
+  static constexpr float kDragThreshold = 24;
+
+ private:
+  enum class Kind { Press, Move, Release };
+  struct Event {
+    Kind kind;
+    Vec2 at;
+  };
+  void DoPress(Vec2 at);
+  void DoRelease(Vec2 at);
+  GameObject* TopmostCollider(Vec2 screen) const;
+  void SendPointer(GameObject* o, int which);
+
+  World& world_;
+  std::deque<Event> queue_;
+  Vec2 position_, pressAt_;
+  bool down_ = false;
+  GameObject* pressed_ = nullptr;       // world object under the press
+  PointerTarget* uiTarget_ = nullptr;   // control under the press
+  GameObject* uiObject_ = nullptr;
+};
+
+// Finds the control under a screen point (implemented with the user interface).
+struct UIHit {
+  bool blocked = false;              // some raycast-target graphic is under the point
+  PointerTarget* target = nullptr;   // the nearest control at or above it
+  GameObject* targetObject = nullptr;
+  PointerTarget* dragTaker = nullptr;  // an enclosing scroll view, if any
+  GameObject* dragTakerObject = nullptr;
+};
+UIHit RaycastUI(World& world, Vec2 screen);
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/IRenderer.h"
+
+namespace eng {
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+  t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
+}
+
+Camera* Camera::main() {
+  World* w = World::CurrentOrNull();
+  if (!w) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* c : w->FindObjectsOfType<Camera>()) {
+    if (!c->enabled()) continue;
+    if (c->gameObject()->tag == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+Affine Camera::WorldToScreen() const {
+  float k = (kDesignHeight * 0.5f) / orthographicSize;
+  Vec3 p = transform()->position();
+  return {k, 0, 0, -k, kDesignWidth * 0.5f - k * p.x, kDesignHeight * 0.5f + k * p.y};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {
+  Vec2 w = WorldToScreen().Inverse().Apply(screen);
+  return {w.x, w.y, transform()->position().z + depth};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreen().Apply({world.x, world.y}); }
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// Screen space is the design resolution (1080 x 1920), origin top-left, y down.
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
+
+enum class FillMethod { None, Horizontal, Vertical };
+
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;
+  // Maps the sprite's own pixels (origin top-left, y down, 0..sizePx) to screen pixels.
+  Affine toScreen;
+  Color color;
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;  // 0..1, the visible share from the left (or bottom)
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextDraw {
+  std::string text;
+  std::string font = "sans";  // "sans", "sans-bold" or "display"
+  float sizePx = 48;          // at design size
+  Color color;
+  TextAlign align = TextAlign::Center;
+  Affine toScreen;  // maps the text box (origin top-left, y down, 0..box) to screen pixels
+  Vec2 box{100, 50};
+};
+
+struct ImageDraw {
+  const Image* image = nullptr;
+  Affine toScreen;  // maps the box (origin top-left, y down, 0..box) to screen pixels
+  Vec2 box;
+  Color color;
+};
+
+// What the engine draws through; the desktop backend is SDL, tests use a recorder.
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void DrawSprite(const SpriteDraw& d) = 0;
+  virtual void DrawText(const TextDraw& d) = 0;
+  virtual void DrawImage(const ImageDraw& d) = 0;
+  // Later draws are cut to this screen rectangle until PopClip.
+  virtual void PushClip(Vec2 min, Vec2 max) = 0;
+  virtual void PopClip() = 0;
+  virtual void EndFrame() = 0;
+  // The frame drawn so far as RGB at design size; false when capture is impossible.
+  virtual bool Capture(Image& out) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Cooperative routines on C++20 coroutines. A routine runs on the main thread
+// up to its first wait when started, then resumes between frames.
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace eng {
+
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
+
+struct WaitState {
+  WaitKind kind = WaitKind::None;
+  float until = 0;     // game time at which a Seconds wait ends
+  long fromFrame = 0;  // frame in which the wait began: never resumes in it
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    WaitState wait;
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      if (h_) h_.destroy();
+      h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+  }
+  ~Routine() {
+    if (h_) h_.destroy();
+  }
+  Handle Release() { return std::exchange(h_, {}); }
+
+ private:
+  Handle h_;
+};
+
+// co_await WaitForSeconds{t}: resumes at the first frame after game time has advanced by t.
+struct WaitForSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await NextFrame{}: resumes in the next frame's routine slot.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await EndOfFrame{}: resumes after this frame has been drawn.
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#include "engine/run/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Log.h"
+#include "engine/run/Time.h"
+
+namespace eng {
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  Time& t = World::Current().time();
+  h.promise().wait = {WaitKind::Seconds, t.time + seconds, t.frameCount};
+}
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait = {WaitKind::NextFrame, 0, World::Current().time().frameCount};
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait = {WaitKind::EndOfFrame, 0, World::Current().time().frameCount};
+}
+
+Scheduler::~Scheduler() {
+  for (auto& e : routines_)
+    if (e.handle) e.handle.destroy();
+}
+
+void Scheduler::Start(Component* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return;
+  routines_.push_back({owner, h});
+  Resume(routines_.size() - 1);
+  Compact();
+}
+
+void Scheduler::Resume(size_t i) {
+  Routine::Handle h = routines_[i].handle;
+  h.promise().wait = {};
+  ++depth_;
+  h.resume();
+  --depth_;
+  if (h.done()) routines_[i].dead = true;  // index still valid: entries only move in Compact
+}
+
+void Scheduler::StopAll(Component* owner) {
+  for (auto& e : routines_)
+    if (e.owner == owner) e.dead = true;
+  Compact();
+}
+
+void Scheduler::Forget(Component* owner) {
+  StopAll(owner);
+  CancelInvoke(owner);
+}
+
+void Scheduler::Compact() {
+  if (depth_ > 0) return;  // a routine is running: its frame must not be freed under it
+  for (auto& e : routines_)
+    if (e.dead && e.handle) {
+      e.handle.destroy();
+      e.handle = {};
+    }
+  std::erase_if(routines_, [](const Entry& e) { return e.dead; });
+  std::erase_if(calls_, [](const Call& c) { return c.dead; });
+}
+
+void Scheduler::Invoke(Component* owner, std::string name, float delay) {
+  calls_.push_back({owner, std::move(name), time_.time + delay, time_.frameCount});
+}
+
+void Scheduler::CancelInvoke(Component* owner) {
+  for (auto& c : calls_)
+    if (c.owner == owner) c.dead = true;
+  Compact();
+}
+
+bool Scheduler::IsInvoking(const Component* owner) const {
+  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.owner == owner && !c.dead; });
+}
+
+void Scheduler::RunDue() {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = routines_[i];
+    if (e.dead) continue;
+    const WaitState& w = e.handle.promise().wait;
+    if (w.fromFrame >= time_.frameCount || !e.owner->isActiveAndEnabled()) continue;
+    bool due = (w.kind == WaitKind::NextFrame) || (w.kind == WaitKind::Seconds && time_.time >= w.until);
+    if (due) Resume(i);
+  }
+  size_t m = calls_.size();
+  for (size_t i = 0; i < m; ++i) {
+    if (calls_[i].dead || calls_[i].fromFrame >= time_.frameCount || time_.time < calls_[i].due) continue;
+    if (calls_[i].owner->gameObject()->destroyed()) continue;
+    calls_[i].dead = true;
+    Component* owner = calls_[i].owner;
+    std::string name = calls_[i].name;
+    const HandlerInfo* h = owner->type() ? owner->type()->FindHandler(name) : nullptr;
+    if (!h)
+      Log::Error("Invoke: " + owner->gameObject()->Path() + " has no handler " + name);
+    else if (!owner->removed())
+      h->call(*owner, Arg{});
+  }
+  Compact();
+}
+
+void Scheduler::RunEndOfFrame() {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (!routines_[i].dead && routines_[i].handle.promise().wait.kind == WaitKind::EndOfFrame) Resume(i);
+  Compact();
+}
+
+}  // namespace eng

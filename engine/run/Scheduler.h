@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Arg.h"
+#include "engine/run/Routine.h"
+
+namespace eng {
+
+class Component;
+struct Time;
+
+// Owns the running routines and the timed calls of every behaviour.
+class Scheduler {
+ public:
+  explicit Scheduler(Time& time) : time_(time) {}
+  ~Scheduler();
+
+  // Runs the routine to its first wait; it then belongs to `owner`.
+  void Start(Component* owner, Routine routine);
+  void StopAll(Component* owner);
+  // Calls handler `name` on `owner` after `delay` seconds of game time.
+  void Invoke(Component* owner, std::string name, float delay);
+  void CancelInvoke(Component* owner);
+  bool IsInvoking(const Component* owner) const;
+
+  void RunDue();         // the frame's routine slot
+  void RunEndOfFrame();  // after drawing
+  void Forget(Component* owner);  // the owner is going away
+  size_t running() const { return routines_.size(); }
+
+ private:
+  struct Entry {
+    Component* owner;
+    Routine::Handle handle;
+    bool dead = false;
+  };
+  struct Call {
+    Component* owner;
+    std::string name;
+    float due;
+    long fromFrame;
+    bool dead = false;
+  };
+  void Resume(size_t i);
+  void Compact();
+  Time& time_;
+  std::vector<Entry> routines_;
+  std::vector<Call> calls_;
+  int depth_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// Puts the ad canvas and its loading overlay on screen for three seconds
+// whenever a screen asks for a full-screen ad.
+class AdLoadingManager : public eng::Behaviour {
+ public:
+  static inline AdLoadingManager* instance = nullptr;
+  eng::GameObject* AdCanvas_Object = nullptr;
+  eng::GameObject* AdLoading_Object = nullptr;
+
+  void Start() override;
+  void OnDestroy() override;
+  void ShowInterstitial_AD();
+
+  static void ResetStatics() { instance = nullptr; }
+  static void Describe(eng::TypeBuilder<AdLoadingManager>& t);
+
+ private:
+  eng::Routine HideAfterWait();
+};
+
+}  // namespace game

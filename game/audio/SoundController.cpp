@@ -1,0 +1,100 @@
+#include "game/audio/SoundController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Settings.h"
+#include "engine/run/Random.h"
+
+namespace game {
+
+void SoundController::Describe(eng::TypeBuilder<SoundController>& t) {
+  t.Field("SoundManger", &SoundController::SoundManger)
+      .Field("BgSounds", &SoundController::BgSounds)
+      .Field("GameSounds", &SoundController::GameSounds)
+      .Field("Buttons", &SoundController::Buttons)
+      .Field("CookingSounds", &SoundController::CookingSounds)
+      .Field("OtherzSounds", &SoundController::OtherzSounds)
+      .Field("ParticlesSounds", &SoundController::ParticlesSounds)
+      .Field("PopupSounds", &SoundController::PopupSounds)
+      .Field("TaskSounds", &SoundController::TaskSounds)
+      .Field("VoiceSounds", &SoundController::VoiceSounds)
+      .Handler("BgSound_Off", &SoundController::BgSound_Off)
+      .Handler("BgSound_On", &SoundController::BgSound_On)
+      .Handler("PlaySoundRadomly", &SoundController::PlaySoundRadomly)
+      .StaticReset(&SoundController::ResetStatics);
+}
+
+void SoundController::ResetStatics() {
+  instance = nullptr;
+  isFirstTime = "Launched";
+  debugMode = false;
+}
+
+void SoundController::Awake() {
+  if (instance && instance != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  eng::Settings& s = world().settings();
+  if (!s.HasKey(isFirstTime) && !debugMode) {
+    s.SetInt(isFirstTime, 1);
+    s.SetInt("BGSound", 0);
+    debugMode = true;
+  }
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void SoundController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+static eng::AudioSource* SourceOf(const SoundController::List& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) return nullptr;
+  return list[static_cast<size_t>(index)]->GetComponent<eng::AudioSource>();
+}
+
+void SoundController::Play(const List& list, int index) {
+  if (auto* s = SourceOf(list, index)) s->Play();
+}
+
+void SoundController::Stop(const List& list, int index) {
+  if (auto* s = SourceOf(list, index)) s->Stop();
+}
+
+bool SoundController::IsPlaying(const List& list, int index) {
+  auto* s = SourceOf(list, index);
+  return s && s->isPlaying();
+}
+
+void SoundController::SetMuted(const List& list, int index, bool muted) {
+  if (auto* s = SourceOf(list, index)) s->SetMute(muted);
+}
+
+void SoundController::BgSound_Off() {
+  SetMuted(BgSounds, 0, true);
+  SetMuted(BgSounds, 1, true);
+}
+
+void SoundController::BgSound_On() {
+  SetMuted(BgSounds, 0, false);
+  SetMuted(BgSounds, 1, false);
+}
+
+void SoundController::PlaySoundRadomly() {
+  struct Pick {
+    const List* first;
+    int firstIndex;
+    const List* then;
+    int thenIndex;
+  };
+  const Pick picks[12] = {
+      {&VoiceSounds, 3, &TaskSounds, 9},   {&VoiceSounds, 1, &OtherzSounds, 23}, {&VoiceSounds, 18, &OtherzSounds, 24},
+      {&VoiceSounds, 8, &OtherzSounds, 23}, {&GameSounds, 16, &OtherzSounds, 26}, {&GameSounds, 14, &TaskSounds, 9},
+      {nullptr, 0, &TaskSounds, 9},        {nullptr, 0, &OtherzSounds, 23},      {nullptr, 0, &OtherzSounds, 24},
+      {nullptr, 0, &OtherzSounds, 23},     {nullptr, 0, &OtherzSounds, 26},      {nullptr, 0, &TaskSounds, 9}};
+  const Pick& p = picks[world().random().Range(1, 13) - 1];
+  if (p.first) Play(*p.first, p.firstIndex);
+  Play(*p.then, p.thenIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// Music, effects and voice lines as lists of objects that each carry one
+// audio source; other screens play entries by index. One copy survives.
+class SoundController : public eng::Behaviour {
+ public:
+  using List = std::vector<eng::GameObject*>;
+  static inline SoundController* instance = nullptr;
+  static inline std::string isFirstTime = "Launched";
+  static inline bool debugMode = false;
+
+  eng::GameObject* SoundManger = nullptr;
+  List BgSounds, GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
+      VoiceSounds;
+
+  static SoundController* Instance() { return instance; }
+  void Awake() override;
+  void OnDestroy() override;
+  void BgSound_Off();
+  void BgSound_On();
+  void PlaySoundRadomly();
+
+  // Starts or stops the audio source of entry `index`; an entry the list lacks is skipped.
+  static void Play(const List& list, int index);
+  static void Stop(const List& list, int index);
+  static bool IsPlaying(const List& list, int index);
+
+  static void ResetStatics();
+  static void Describe(eng::TypeBuilder<SoundController>& t);
+
+ private:
+  static void SetMuted(const List& list, int index, bool muted);
+};
+
+// The sound roles; no operation takes them.
+enum class mySounds { kamazing = 1, kgood = 2, kthatsGreat1 = 3, kthatsGreat2 = 4, kbuttonClick = 5, ktaskSound = 6, kyeeWithClapping = 7 };
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/audio/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace game {
+
+void SoundManager::Describe(eng::TypeBuilder<SoundManager>& t) {
+  t.Field("sounds", &SoundManager::sounds)
+      .Field("audiosource", &SoundManager::audiosource)
+      .Handler("BTNCLICK", &SoundManager::BTNCLICK)
+      .StaticReset(&SoundManager::ResetStatics);
+}
+
+void SoundManager::Awake() {
+  if (!instance)
+    instance = this;
+  else if (instance != this)
+    world().Destroy(gameObject());
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SoundManager::BTNCLICK(int i) {
+  if (!audiosource || i < 0 || i >= static_cast<int>(sounds.size())) return;
+  audiosource->PlayOneShot(sounds[static_cast<size_t>(i)]);
+}
+
+}  // namespace game

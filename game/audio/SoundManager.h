@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/run/Behaviour.h"
+
+namespace eng {
+class AudioSource;
+}
+
+namespace game {
+
+// One-shot click clips for buttons. One copy survives.
+class SoundManager : public eng::Behaviour {
+ public:
+  static inline SoundManager* instance = nullptr;
+  std::vector<eng::ClipRef> sounds;
+  eng::AudioSource* audiosource = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void BTNCLICK(int i);
+
+  static void ResetStatics() { instance = nullptr; }
+  static void Describe(eng::TypeBuilder<SoundManager>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// The music and sound-effect switches; the choice lives in stored settings.
+// Each handler is named after the state its button shows.
+class UIController : public eng::Behaviour {
+ public:
+  static inline bool isMute = false;
+  static inline bool isMuteSounds = false;
+  std::vector<eng::GameObject*> MusicButtons;  // 0 shown while music is on, 1 while off
+  std::vector<eng::GameObject*> SoundButtons;
+
+  void Start() override;
+  void ToggleMusicButton();
+  void ToggleSoundButton();
+  static void MuteMusic();
+  static void UnMuteMusic();
+  static void MuteSounds();
+  static void UnMuteSounds();
+  void MusicOn_ButtonClicked();
+  void MusicOff_ButtonClicked();
+  void SoundOnButtonClicked();
+  void SoundOff_ButtonClicked();
+  void PlayBubbleSound();
+  void NextTaskSound();
+
+  static void ResetStatics();
+  static void Describe(eng::TypeBuilder<UIController>& t);
+
+ private:
+  static void ShowPair(const std::vector<eng::GameObject*>& pair, bool on);
+};
+
+// Keeps the object it sits on alive across scene loads.
+class BgSoundController : public eng::Behaviour {
+ public:
+  void Start() override { world().DontDestroyOnLoad(gameObject()); }
+  void toggleSoundBtn() {}
+  static void Describe(eng::TypeBuilder<BgSoundController>& t) {
+    t.Handler("toggleSoundBtn", &BgSoundController::toggleSoundBtn);
+  }
+};
+
+}  // namespace game

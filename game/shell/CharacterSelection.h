@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// Character selection's start: the first character, an optional ad, the start button.
+class CharacterSelection : public eng::Behaviour {
+ public:
+  eng::GameObject* CanvasLoading = nullptr;
+
+  void Start() override;
+  void StartButtonClciked();
+
+  static void Describe(eng::TypeBuilder<CharacterSelection>& t);
+};
+
+}  // namespace game

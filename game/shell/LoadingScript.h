@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/run/Behaviour.h"
+
+namespace eng {
+class Image;
+}
+
+namespace game {
+
+// The loading overlay every scene holds: fills its bar, then loads the target
+// scene (or shows another object when there is no target).
+class LoadingScript : public eng::Behaviour {
+ public:
+  eng::Image* LoadingBar = nullptr;
+  float speed = 0.1f;
+  std::string LoadNextScene;
+  eng::GameObject* Active_NextObject = nullptr;
+  bool isSceneload = false;
+  int num = 0;
+
+  void OnEnable() override;
+  void Update() override;
+  void Coin() {}
+
+  static void Describe(eng::TypeBuilder<LoadingScript>& t);
+
+ private:
+  void Finish();
+};
+
+}  // namespace game

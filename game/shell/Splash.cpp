@@ -1,0 +1,35 @@
+#include "game/shell/Splash.h"
+
+#include "engine/io/Settings.h"
+#include "game/shell/LoadingScript.h"
+
+namespace game {
+
+void Splash::Describe(eng::TypeBuilder<Splash>& t) {
+  t.Field("LoadingObj", &Splash::LoadingObj).Handler("LoadNextScene", &Splash::LoadNextScene);
+}
+
+void Splash::LoadNextScene() {
+  if (world().settings().GetInt("CountrySelectedPanel") == 1)
+    StartCoroutine(Load_MainMenuScene());
+  else
+    StartCoroutine(Load_CountrySelectionScene());
+}
+
+// The overlay is already filling since the scene opened; it only needs its target.
+void Splash::SetTarget(const char* scene) {
+  if (!LoadingObj) return;
+  if (auto* overlay = LoadingObj->GetComponent<LoadingScript>()) overlay->LoadNextScene = scene;
+}
+
+eng::Routine Splash::Load_MainMenuScene() {
+  co_await eng::WaitForSeconds{0};
+  SetTarget("02_MainMenu");
+}
+
+eng::Routine Splash::Load_CountrySelectionScene() {
+  co_await eng::WaitForSeconds{0};
+  SetTarget("03_CountrySelection");
+}
+
+}  // namespace game

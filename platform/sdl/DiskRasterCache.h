@@ -1,0 +1,53 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace plat {
+
+// 64-bit FNV-1a: identifies a picture file by its content, so an edited file misses the cache.
+uint64_t HashBytes(const std::string& bytes);
+
+// Rasters kept as PNG files keyed by the picture's content and the raster
+// size, so a second start skips rasterising. Files are written on a
+// background thread (encoding costs about as much as rasterising) and
+// renamed into place, so a crash never leaves a half-written raster.
+class DiskRasterCache {
+ public:
+  explicit DiskRasterCache(std::string dir);  // empty: no disk cache
+  ~DiskRasterCache();                         // finishes the pending writes
+  DiskRasterCache(const DiskRasterCache&) = delete;
+  DiskRasterCache& operator=(const DiskRasterCache&) = delete;
+
+  // The stored raster, or nullptr when there is none (or it is unreadable).
+  SDL_Surface* Load(uint64_t contentHash, int w, int h) const;
+  // Takes ownership of the surface.
+  void Store(uint64_t contentHash, int w, int h, SDL_Surface* raster);
+  // Logs the writer's failures on the calling thread (the console is not thread-safe).
+  void ReportFailures();
+
+ private:
+  struct Job {
+    std::string file;
+    SDL_Surface* raster;
+  };
+  std::string FileFor(uint64_t contentHash, int w, int h) const;
+  void WriteLoop();
+  void Write(const Job& job);
+
+  std::string dir_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::vector<std::string> failures_;
+  bool stopping_ = false;
+  std::thread writer_;
+};
+
+}  // namespace plat

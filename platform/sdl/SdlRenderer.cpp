@@ -1,0 +1,369 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/io/Log.h"
+#include "platform/sdl/PictureRaster.h"
+
+namespace plat {
+
+namespace {
+constexpr int kMaxRasterSide = 4096;
+constexpr float kMinRasterScale = 1.f / 32;
+constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
+
+Uint8 To255(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+bool IsVector(const std::string& path) {
+  return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
+}
+
+// Half-octave steps of the on-screen scale, so a tweened scale re-rasterises
+// only every 41 % of growth.
+float BucketScale(float scale) {
+  scale = std::max(scale, kMinRasterScale);
+  float steps = std::ceil(2 * std::log2(scale) - 1e-3f);
+  return std::exp2(steps / 2);
+}
+
+std::string SizeKey(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+// A cheap fingerprint of an image's pixels: images are immutable once shared,
+// this only guards against a new image at a reused address.
+uint64_t SamplePixels(const eng::Image& image) {
+  uint64_t h = 1469598103934665603ull;
+  size_t n = image.pixels.size(), step = std::max<size_t>(1, n / 64);
+  for (size_t i = 0; i < n; i += step) h = (h ^ image.pixels[i]) * 1099511628211ull;
+  return h;
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& options) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer(options));
+  if (!r->Open()) return nullptr;
+  return r;
+}
+
+SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
+    : options_(options), textures_(options.textureBudgetBytes), disk_(options.cacheDir) {}
+
+SdlRenderer::~SdlRenderer() {
+  textures_.Clear();  // textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+bool SdlRenderer::Open() {
+  if (options_.headless) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, int(eng::kDesignWidth), int(eng::kDesignHeight), 32,
+                                             SDL_PIXELFORMAT_RGB888);
+    if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+  } else {
+    // The software renderer starts in a third of the time and memory of the GL path here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.windowWidth, options_.windowHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (!renderer_) {
+    eng::Log::Error(std::string(options_.headless ? "off-screen renderer: " : "window: ") + SDL_GetError());
+    return false;
+  }
+  UpdateView();
+  return true;
+}
+
+void SdlRenderer::UpdateView() {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  view_ = Letterbox::Fit(ow, oh, window_ ? ww : ow);
+}
+
+void SdlRenderer::Shake(float seconds) {
+  shakeSeconds_ = std::max(seconds, 0.01f);
+  shakeEnd_ = std::chrono::steady_clock::now() +
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(seconds));
+}
+
+void SdlRenderer::BeginFrame(eng::Color clear) {
+  disk_.ReportFailures();
+  UpdateView();
+  ++frame_;
+  shakeOffset_ = {};
+  float left = std::chrono::duration<float>(shakeEnd_ - std::chrono::steady_clock::now()).count();
+  if (left > 0) {
+    static constexpr eng::Vec2 kPattern[] = {{1, 0.3f}, {-0.8f, -0.6f}, {0.5f, 0.9f}, {-0.3f, -1}};
+    shakeOffset_ = kPattern[frame_ % 4] * (kShakeAmplitude * view_.scale * std::min(1.f, left / shakeSeconds_));
+  }
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+  SDL_RenderClear(renderer_);
+  SDL_Rect frame = view_.Viewport();
+  SDL_SetRenderDrawColor(renderer_, To255(clear.r), To255(clear.g), To255(clear.b), 255);
+  SDL_RenderFillRect(renderer_, &frame);
+  ApplyClip();
+}
+
+void SdlRenderer::EndFrame() {
+  if (window_)
+    SDL_RenderPresent(renderer_);
+  else
+    SDL_RenderFlush(renderer_);
+}
+
+eng::Affine SdlRenderer::ToOutput(const eng::Affine& toScreen) const {
+  eng::Affine o = view_.DesignToOutput();
+  o.tx += shakeOffset_.x;
+  o.ty += shakeOffset_.y;
+  return o * toScreen;
+}
+
+// ---- clipping ----
+
+void SdlRenderer::PushClip(eng::Vec2 min, eng::Vec2 max) {
+  eng::Affine o = ToOutput({});
+  eng::Vec2 p = o.Apply(min), q = o.Apply(max);
+  int x0 = int(std::floor(std::min(p.x, q.x))), y0 = int(std::floor(std::min(p.y, q.y)));
+  int x1 = int(std::ceil(std::max(p.x, q.x))), y1 = int(std::ceil(std::max(p.y, q.y)));
+  SDL_Rect want{x0, y0, x1 - x0, y1 - y0}, outer = clips_.empty() ? view_.Viewport() : clips_.back(), cut{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&want, &outer, &cut)) cut = {0, 0, 0, 0};
+  clips_.push_back(cut);
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  // Nothing spills into the letterbox bars.
+  SDL_Rect r = clips_.empty() ? view_.Viewport() : clips_.back();
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---- drawing ----
+
+void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m,
+                           eng::Color c) {
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  float sx = m.ScaleX(), sy = m.ScaleY();
+  eng::Vec2 centre = m.Apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
+  float w = local.w * sx, h = local.h * sy;
+  if (w < 0.5f || h < 0.5f) return;
+  // A negative determinant is a mirror: a vertical flip, then the rotation.
+  bool mirrored = m.a * m.d - m.b * m.c < 0;
+  double angle = m.RotationDegrees();
+  int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  // Half turns are flips: SDL then copies instead of rotating.
+  if (std::abs(std::abs(angle) - 180) < 0.01) {
+    angle = 0;
+    flip = mirrored ? SDL_FLIP_HORIZONTAL : (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+  }
+  if (std::abs(angle) < 0.01) angle = 0;
+  SDL_SetTextureColorMod(t, To255(c.r), To255(c.g), To255(c.b));
+  SDL_SetTextureAlphaMod(t, To255(c.a));
+  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
+  if (!d.sprite || d.color.a <= 0) return;
+  const eng::Sprite& s = *d.sprite;
+  float W = s.sizePx.x, H = s.sizePx.y;
+  if (W <= 0 || H <= 0) return;
+  eng::Affine m = ToOutput(d.toScreen);
+  float fill = std::clamp(d.fillAmount, 0.f, 1.f);
+  SDL_FRect local{0, 0, W, H};
+  if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
+  if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
+  if (local.w <= 0 || local.h <= 0) return;
+  SDL_Texture* t = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
+  if (!t) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  float kx = tw / W, ky = th / H;
+  SDL_Rect src{int(std::lround(local.x * kx)), int(std::lround(local.y * ky)),
+               std::max(1, int(std::lround(local.w * kx))), std::max(1, int(std::lround(local.h * ky)))};
+  src.w = std::min(src.w, tw - src.x);
+  src.h = std::min(src.h, th - src.y);
+  if (src.w <= 0 || src.h <= 0) return;
+  DrawQuad(t, src, local, m, d.color);
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
+  int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
+  if (IsVector(s.path)) {
+    float k = BucketScale(outputScale);
+    float side = std::max(s.sizePx.x, s.sizePx.y) * k;
+    if (side > kMaxRasterSide) k *= kMaxRasterSide / side;
+    w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
+    h = std::max(1, int(std::ceil(s.sizePx.y * k - 1e-3f)));
+  }
+  std::string key = s.path + "@" + SizeKey(w, h);
+  if (SDL_Texture* t = textures_.Find(key)) return t;
+  if (reported_.count(s.path)) return nullptr;
+  SDL_Surface* raster = LoadRaster(s.path, w, h);
+  if (!raster) return nullptr;
+  SDL_Texture* t = Upload(raster);
+  if (t) textures_.Put(key, t, size_t(raster->w) * raster->h * 4);
+  SDL_FreeSurface(raster);
+  return t;
+}
+
+SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
+  std::string file = (std::filesystem::path(options_.contentDir) / path).string();
+  PictureFile picture;
+  std::string error;
+  if (!ReadPicture(file, picture, error)) {
+    ErrorOnce(path, "picture " + path + ": " + error + " (" + file + ")");
+    return nullptr;
+  }
+  uint64_t hash = HashBytes(picture.bytes);
+  if (picture.vector)
+    if (SDL_Surface* cached = disk_.Load(hash, w, h)) {
+      ++stats_.diskHits;
+      return cached;
+    }
+  SDL_Surface* raster = RasterisePicture(picture, w, h, error);
+  if (!raster) {
+    ErrorOnce(path, "picture " + path + ": " + error);
+    return nullptr;
+  }
+  ++stats_.rasterised;
+  if (picture.vector)
+    if (SDL_Surface* copy = SDL_DuplicateSurface(raster)) disk_.Store(hash, w, h, copy);
+  return raster;
+}
+
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  if (!t) {
+    ErrorOnce("upload", std::string("renderer: cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+void SdlRenderer::ErrorOnce(const std::string& key, const std::string& line) {
+  if (reported_.insert(key).second) eng::Log::Error(line);
+}
+
+// ---- text ----
+
+void SdlRenderer::DrawText(const eng::TextDraw& d) {
+  if (d.text.empty() || d.color.a <= 0) return;
+  eng::Affine m = ToOutput(d.toScreen);
+  float sx = m.ScaleX(), sy = m.ScaleY();
+  if (sx <= 0 || sy <= 0) return;
+  SDL_Texture* t = TextTexture(d, d.sizePx * sy, d.box.x * sx);
+  if (!t) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  float w = tw / sx, h = th / sy;
+  float x = d.align == eng::TextAlign::Left ? 0 : d.align == eng::TextAlign::Right ? d.box.x - w : (d.box.x - w) * 0.5f;
+  DrawQuad(t, {0, 0, tw, th}, {x, (d.box.y - h) * 0.5f, w, h}, m, d.color);
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const eng::TextDraw& d, float outputPx, float boxWidthPx) {
+  int px = int(std::lround(outputPx));
+  if (px < 2) return nullptr;
+  TTF_Font* font = fonts_.Get(d.font, px);
+  if (!font) return nullptr;
+  int lineW = 0;
+  TTF_SizeUTF8(font, d.text.c_str(), &lineW, nullptr);
+  // 0 breaks only at newlines; a width wraps words that do not fit the box.
+  int wrap = lineW > boxWidthPx ? std::max(1, int(boxWidthPx)) : 0;
+  std::string key = "text|" + d.font + "|" + std::to_string(px) + "|" + std::to_string(wrap) + "|" +
+                    std::to_string(int(d.align)) + "|" + d.text;
+  if (SDL_Texture* t = textures_.Find(key)) return t;
+  TTF_SetFontWrappedAlign(font, d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : d.align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+  // White, so one raster serves every colour through the colour mod.
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, d.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+  if (!s) {
+    ErrorOnce("text|" + d.text, "text \"" + d.text + "\": " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* t = Upload(s);
+  if (t) textures_.Put(key, t, size_t(s->w) * s->h * 4);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+// ---- images ----
+
+void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
+  if (!d.image || d.color.a <= 0 || d.box.x <= 0 || d.box.y <= 0) return;
+  const eng::Image& im = *d.image;
+  if (im.width <= 0 || im.height <= 0 || (im.channels != 3 && im.channels != 4) ||
+      im.pixels.size() != size_t(im.width) * im.height * im.channels) {
+    ErrorOnce("image|" + std::to_string(reinterpret_cast<uintptr_t>(d.image)),
+              "image " + std::to_string(im.width) + "x" + std::to_string(im.height) + " with " +
+                  std::to_string(im.channels) + " channels has " + std::to_string(im.pixels.size()) +
+                  " bytes of pixels: not drawn");
+    return;
+  }
+  SDL_Texture* t = ImageTexture(im);
+  if (t) DrawQuad(t, {0, 0, im.width, im.height}, {0, 0, d.box.x, d.box.y}, ToOutput(d.toScreen), d.color);
+}
+
+SDL_Texture* SdlRenderer::ImageTexture(const eng::Image& im) {
+  std::string key = "image|" + std::to_string(reinterpret_cast<uintptr_t>(&im)) + "|" +
+                    std::to_string(reinterpret_cast<uintptr_t>(im.pixels.data())) + "|" +
+                    SizeKey(im.width, im.height) + "|" + std::to_string(im.channels) + "|" +
+                    std::to_string(SamplePixels(im));
+  if (SDL_Texture* t = textures_.Find(key)) return t;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(im.pixels.data()), im.width, im.height, im.channels * 8, im.width * im.channels,
+      im.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  if (!s) {
+    ErrorOnce("image-surface", std::string("image: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Texture* t = Upload(s);
+  SDL_FreeSurface(s);
+  if (t) textures_.Put(key, t, size_t(im.width) * im.height * 4);
+  return t;
+}
+
+// ---- capture ----
+
+bool SdlRenderer::Capture(eng::Image& out) {
+  const int W = int(eng::kDesignWidth), H = int(eng::kDesignHeight);
+  SDL_Rect frame = view_.Viewport();
+  if (frame.w <= 0 || frame.h <= 0) return false;
+  out.width = W;
+  out.height = H;
+  out.channels = 3;
+  out.pixels.assign(size_t(W) * H * 3, 0);
+  if (frame.w == W && frame.h == H)
+    return SDL_RenderReadPixels(renderer_, &frame, SDL_PIXELFORMAT_RGB24, out.pixels.data(), W * 3) == 0;
+  // Another output size: read the frame and scale it to design size.
+  SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, frame.w, frame.h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+  bool ok = read && scaled &&
+            SDL_RenderReadPixels(renderer_, &frame, SDL_PIXELFORMAT_RGB888, read->pixels, read->pitch) == 0 &&
+            SDL_SoftStretchLinear(read, nullptr, scaled, nullptr) == 0 &&
+            SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGB888, scaled->pixels, scaled->pitch, SDL_PIXELFORMAT_RGB24,
+                              out.pixels.data(), W * 3) == 0;
+  SDL_FreeSurface(read);
+  SDL_FreeSurface(scaled);
+  return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,95 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_rect.h>
+
+#include "engine/render/IRenderer.h"
+#include "platform/sdl/DiskRasterCache.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextureCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace plat {
+
+struct SdlRendererOptions {
+  bool headless = true;  // off screen on a 1080 x 1920 surface, no video subsystem needed
+  int windowWidth = 540, windowHeight = 960;
+  std::string title = "Makeover";
+  std::string contentDir;  // sprite paths are relative to it
+  std::string cacheDir;    // rasters kept on disk; empty: none
+  size_t textureBudgetBytes = size_t(256) << 20;
+};
+
+// The engine's renderer over SDL's software renderer: a letterboxed window or
+// an off-screen surface. Sprites are rasterised at the size they are drawn.
+class SdlRenderer : public eng::IRenderer {
+ public:
+  // nullptr after a console error when the window or renderer cannot be made.
+  static std::unique_ptr<SdlRenderer> Create(const SdlRendererOptions& options);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(eng::Color clear) override;
+  void DrawSprite(const eng::SpriteDraw& d) override;
+  void DrawText(const eng::TextDraw& d) override;
+  void DrawImage(const eng::ImageDraw& d) override;
+  void PushClip(eng::Vec2 min, eng::Vec2 max) override;
+  void PopClip() override;
+  void EndFrame() override;
+  bool Capture(eng::Image& out) override;
+
+  // Offsets the whole frame a few pixels for a moment (the desktop's vibration).
+  void Shake(float seconds);
+
+  const Letterbox& letterbox() const { return view_; }
+  SDL_Window* window() const { return window_; }
+
+  struct Stats {
+    int rasterised = 0;  // pictures rasterised from their files
+    int diskHits = 0;    // rasters read back from the disk cache
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  explicit SdlRenderer(const SdlRendererOptions& options);
+  bool Open();
+  void UpdateView();
+  void ApplyClip();
+  eng::Affine ToOutput(const eng::Affine& toScreen) const;
+  SDL_Texture* SpriteTexture(const eng::Sprite& s, float outputScale);
+  SDL_Surface* LoadRaster(const std::string& path, int w, int h);
+  SDL_Texture* TextTexture(const eng::TextDraw& d, float outputScale, float boxWidthPx);
+  SDL_Texture* ImageTexture(const eng::Image& image);
+  SDL_Texture* Upload(SDL_Surface* s);
+  // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
+  void DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c);
+  void ErrorOnce(const std::string& key, const std::string& line);
+
+  SdlRendererOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // headless only
+  SDL_Renderer* renderer_ = nullptr;
+  Letterbox view_;
+  eng::Vec2 shakeOffset_;
+  std::chrono::steady_clock::time_point shakeEnd_;
+  float shakeSeconds_ = 0;
+  int frame_ = 0;
+  std::vector<SDL_Rect> clips_;
+  TextureCache textures_;
+  DiskRasterCache disk_;
+  Fonts fonts_;
+  std::set<std::string> reported_;  // pictures whose failure was logged
+  Stats stats_;
+};
+
+}  // namespace plat

@@ -1,0 +1,501 @@
+"""The full-canvas face layers: three faces, soap foam, dust, gloves, rub prompt.
+
+Every layer shares one 1080 x 1280 canvas so they stack without offsets. The
+three treatment spots are fixed points the game places small sprites on, so the
+faces keep bare, evenly lit skin there.
+"""
+import math
+import random
+
+from svg import (Svg, OUTLINE, ACCENT, bezier_points, segs_path, smooth_path,
+                 inside, edge_dist, mix)
+
+W, H = 1080, 1280
+SPOTS = [(760, 780), (575, 440), (320, 790)]
+EYES = [(390, 600), (690, 600)]
+MOUTH = (540, 895)
+
+FACE_SEGS = [
+    ((540, 285), (740, 285), (885, 400), (890, 640)),
+    ((890, 640), (893, 820), (830, 960), (720, 1050)),
+    ((720, 1050), (650, 1105), (600, 1120), (540, 1120)),
+    ((540, 1120), (480, 1120), (430, 1105), (360, 1050)),
+    ((360, 1050), (250, 960), (187, 820), (190, 640)),
+    ((190, 640), (195, 400), (340, 285), (540, 285)),
+]
+FACE_D = segs_path(FACE_SEGS)
+FACE_POLY = bezier_points(FACE_SEGS, 20)
+
+# The headband: a ring segment between two ellipses around the head.
+BAND_C = (540, 660)
+BAND_IN = (368, 348)
+BAND_OUT = (404, 428)
+BAND_ANG = 78
+
+CHARS = [
+    dict(skin="#FFE1CF", shade="#F2C4A8", hair="#F2C14E", hair_s="#D9A13B",
+         eye="#4A90D9", lips="#E46A8C", brow="#B98434", style="waves",
+         band="#F8C8DC", band_s="#EFA3C2", bow="#E0457B", robe="#FFFFFF", robe_s="#F1E6F4"),
+    dict(skin="#E0A878", shade="#C98D5E", hair="#5B3A29", hair_s="#432A1D",
+         eye="#3FA776", lips="#D9605A", brow="#432A1D", style="ponytail",
+         band="#BFEBDD", band_s="#8FD3BE", bow="#E0457B", robe="#FFFFFF", robe_s="#E3F4EE"),
+    dict(skin="#8D5A3B", shade="#74472D", hair="#231815", hair_s="#3A2A24",
+         eye="#7A4A22", lips="#B5476B", brow="#1A100D", style="curls",
+         band="#D7C6F2", band_s="#B59FE3", bow="#7B4FD6", robe="#FFFFFF", robe_s="#ECE4FA"),
+]
+
+
+def ell_pt(c, r, deg):
+    a = math.radians(deg)
+    return (c[0] + r[0] * math.sin(a), c[1] - r[1] * math.cos(a))
+
+
+# --------------------------------------------------------------------- hair
+def hair_back(s, ch):
+    hair, hs = ch["hair"], ch["hair_s"]
+    if ch["style"] == "waves":
+        pts = [(540, 128), (720, 140), (880, 230), (975, 390), (1005, 560), (985, 700),
+               (1030, 820), (1000, 950), (1050, 1080), (1030, 1200), (1070, 1280),
+               (10, 1280), (50, 1200), (30, 1080), (80, 950), (50, 820), (95, 700),
+               (75, 560), (105, 390), (200, 230), (360, 140)]
+        g = s.lin([(0, mix(hair, "#FFFFFF", 0.25)), (0.45, hair), (1, hs)])
+        s.path(smooth_path(pts), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+        # wave strands give the long hair its flow
+        for side in (-1, 1):
+            for k, (y0, amp) in enumerate([(520, 30), (700, 36), (880, 30)]):
+                x0 = 540 + side * (400 + 40 * k)
+                d = "M%d %d C%d %d %d %d %d %d" % (
+                    x0, y0, x0 + side * amp, y0 + 90, x0 - side * amp, y0 + 170, x0 + side * 12, y0 + 260)
+                s.path(d, fill="none", stroke=hs, stroke_width=7, stroke_linecap="round", opacity=0.7)
+        s.path("M300 205 C380 165 470 152 540 152", fill="none", stroke="#FFF2C2",
+               stroke_width=12, stroke_linecap="round", opacity=0.8)
+    elif ch["style"] == "ponytail":
+        tail = [(548, 150), (660, 60), (820, 40), (950, 130), (1010, 300), (1020, 470),
+                (990, 640), (950, 780), (960, 650), (935, 480), (890, 330), (800, 230), (680, 190)]
+        g = s.lin([(0, mix(hair, "#FFFFFF", 0.15)), (1, hs)], "0%", "0%", "100%", "100%")
+        s.path(smooth_path(tail), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+        for k in range(3):
+            d = "M%d %d C%d %d %d %d %d %d" % (700 + 20 * k, 120 + 10 * k, 860 + 20 * k, 110 + 20 * k,
+                                              960 - 10 * k, 350, 960 - 8 * k, 600 + 40 * k)
+            s.path(d, fill="none", stroke=hs, stroke_width=6, stroke_linecap="round", opacity=0.8)
+        s.path("M740 85 C840 70 920 130 960 230", fill="none", stroke=mix(hair, "#FFFFFF", 0.35),
+               stroke_width=10, stroke_linecap="round", opacity=0.8)
+        # sleek dome: hair pulled back tight under the band
+        s.ellipse(540, 545, 396, 412, fill=s.lin([(0, mix(hair, "#FFFFFF", 0.12)), (1, hs)]),
+                  stroke=OUTLINE, stroke_width=3)
+        # hair behind the neck, short: the ponytail carries the length
+        s.path("M330 200 C400 165 470 150 540 148", fill="none", stroke=mix(hair, "#FFFFFF", 0.3),
+               stroke_width=11, stroke_linecap="round", opacity=0.8)
+        # scrunchie
+        for i in range(7):
+            a = math.radians(i * 360 / 7)
+            s.circle(585 + 34 * math.cos(a), 142 + 22 * math.sin(a), 22, fill=ch["band"],
+                     stroke=OUTLINE, stroke_width=2.5)
+        s.ellipse(585, 142, 32, 20, fill=ch["band_s"])
+    else:
+        rnd = random.Random(7)
+        base = s.rad([(0, mix(hair, "#3A2A24", 0.4)), (1, hair)], 540, 560, 560)
+        ring = []
+        n = 32
+        for i in range(n):
+            deg = -150 + 300 * i / (n - 1)
+            x, y = ell_pt((540, 640), (470, 540), deg)
+            ring.append((x, y, 78 + rnd.uniform(-10, 14)))
+        # outline pass then fill pass makes one cloud with a single outer contour
+        for x, y, r in ring:
+            s.circle(x, y, r + 3, fill=OUTLINE)
+        s.ellipse(540, 640, 470, 540, fill=base)
+        for x, y, r in ring:
+            s.circle(x, y, r, fill=base)
+        for x, y, r in ring:
+            for _ in range(2):
+                cx, cy = x + rnd.uniform(-r * 0.45, r * 0.45), y + rnd.uniform(-r * 0.45, r * 0.45)
+                rr = rnd.uniform(16, 26)
+                a0 = rnd.uniform(0, 6.28)
+                d = "M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f" % (
+                    cx + rr * math.cos(a0), cy + rr * math.sin(a0), rr, rr,
+                    cx + rr * math.cos(a0 + 4.2), cy + rr * math.sin(a0 + 4.2))
+                s.path(d, fill="none", stroke=hs, stroke_width=6, stroke_linecap="round")
+        s.path("M300 190 C380 150 460 135 540 132", fill="none", stroke="#5A4740",
+               stroke_width=12, stroke_linecap="round", opacity=0.9)
+
+
+# ------------------------------------------------------------------ body
+def body(s, ch):
+    skin, shade = ch["skin"], ch["shade"]
+    neck = s.lin([(0, shade), (0.45, shade), (1, skin)])
+    s.path("M450 980 L630 980 C632 1060 640 1120 660 1170 L420 1170 C440 1120 448 1060 450 980 Z",
+           fill=neck, stroke=OUTLINE, stroke_width=3)
+    sh = s.lin([(0, skin), (1, shade)])
+    s.path("M0 1280 L0 1226 C110 1186 300 1168 430 1148 L650 1148 C780 1168 970 1186 1080 1226 L1080 1280 Z",
+           fill=sh, stroke=OUTLINE, stroke_width=3)
+    s.path("M455 1150 C500 1172 580 1172 625 1150", fill="none", stroke=shade, stroke_width=5,
+           stroke_linecap="round")
+    robe = s.lin([(0, ch["robe"]), (1, ch["robe_s"])])
+    left = "M0 1236 C120 1204 260 1186 350 1180 C410 1220 470 1250 560 1282 L0 1282 Z"
+    right = "M1080 1236 C960 1204 820 1186 730 1180 C670 1220 610 1250 520 1282 L1080 1282 Z"
+    s.path(left, fill=robe, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.path(right, fill=robe, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.path("M352 1183 C412 1222 470 1252 552 1281", fill="none", stroke=ch["band"], stroke_width=14,
+           stroke_linecap="round")
+    s.path("M728 1183 C668 1222 610 1252 528 1281", fill="none", stroke=ch["band"], stroke_width=14,
+           stroke_linecap="round")
+    for x in (120, 960):
+        s.path("M%d 1230 C%d 1245 %d 1260 %d 1280" % (x, x + 8, x + 4, x + 12), fill="none",
+               stroke=ch["robe_s"], stroke_width=5, stroke_linecap="round")
+
+
+def ears(s, ch):
+    for side in (-1, 1):
+        cx = 540 + side * 352
+        g = s.lin([(0, ch["skin"]), (1, ch["shade"])])
+        s.ellipse(cx, 680, 34, 58, fill=g, stroke=OUTLINE, stroke_width=3)
+        s.path("M%d 650 C%d 670 %d 700 %d 715" % (cx + side * 6, cx + side * 14, cx + side * 12, cx),
+               fill="none", stroke=ch["shade"], stroke_width=6, stroke_linecap="round")
+        # tiny pearl stud
+        s.circle(cx + side * 2, 728, 8, fill="#FFFFFF", stroke=OUTLINE, stroke_width=2)
+
+
+# ------------------------------------------------------------------ face
+def face_skin(s, ch):
+    skin, shade = ch["skin"], ch["shade"]
+    g = s.rad([(0, mix(skin, "#FFFFFF", 0.12)), (0.62, skin), (0.88, mix(skin, shade, 0.55)), (1, shade)],
+              540, 680, 470)
+    s.path(FACE_D, fill=g, stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round")
+    # soft shadow the headband casts on the forehead
+    a0, a1 = -BAND_ANG + 8, BAND_ANG - 8
+    pts = [ell_pt(BAND_C, (BAND_IN[0] - 2, BAND_IN[1] - 2), a0 + (a1 - a0) * i / 30) for i in range(31)]
+    d = "M" + " L".join("%.1f %.1f" % p for p in pts)
+    s.path(d, fill="none", stroke=shade, stroke_width=26, stroke_linecap="round", opacity=0.45)
+
+
+def headband(s, ch):
+    band, bs = ch["band"], ch["band_s"]
+    n = 40
+    outer = [ell_pt(BAND_C, BAND_OUT, -BAND_ANG + 2 * BAND_ANG * i / n) for i in range(n + 1)]
+    inner = [ell_pt(BAND_C, BAND_IN, BAND_ANG - 2 * BAND_ANG * i / n) for i in range(n + 1)]
+    fill = s.lin([(0, mix(band, "#FFFFFF", 0.45)), (0.6, band), (1, bs)], "0%", "0%", "0%", "100%")
+    # scalloped terry edges: outline circles first, then the fill over them
+    bumps = []
+    for i in range(0, n + 1, 2):
+        bumps.append((outer[i], 17))
+    for i in range(1, n, 2):
+        bumps.append((inner[i], 13))
+    for (x, y), r in bumps:
+        s.circle(x, y, r + 3, fill=OUTLINE)
+    d = "M" + " L".join("%.1f %.1f" % p for p in outer + inner) + " Z"
+    s.path(d, fill=fill, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    for (x, y), r in bumps:
+        s.circle(x, y, r, fill=fill)
+    # cover the outlines that the bumps left inside the band
+    mid = [ell_pt(BAND_C, ((BAND_IN[0] + BAND_OUT[0]) / 2, (BAND_IN[1] + BAND_OUT[1]) / 2),
+                  -BAND_ANG + 2 * BAND_ANG * i / n) for i in range(n + 1)]
+    md = "M" + " L".join("%.1f %.1f" % p for p in mid)
+    s.path(md, fill="none", stroke=fill, stroke_width=(BAND_OUT[1] - BAND_IN[1]) * 0.75,
+           stroke_linecap="round")
+    # fluffy texture dots
+    rnd = random.Random(3)
+    for i in range(2, n - 1):
+        t = rnd.uniform(0.25, 0.75)
+        p = ell_pt(BAND_C, (BAND_IN[0] + (BAND_OUT[0] - BAND_IN[0]) * t, BAND_IN[1] + (BAND_OUT[1] - BAND_IN[1]) * t),
+                   -BAND_ANG + 2 * BAND_ANG * (i + rnd.uniform(-0.4, 0.4)) / n)
+        s.circle(p[0], p[1], rnd.uniform(3, 6), fill="#FFFFFF", opacity=0.55)
+    # bow on the upper right of the band
+    bx, by = ell_pt(BAND_C, ((BAND_IN[0] + BAND_OUT[0]) / 2, (BAND_IN[1] + BAND_OUT[1]) / 2), 34)
+    bow = ch["bow"]
+    bg = s.lin([(0, mix(bow, "#FFFFFF", 0.35)), (1, bow)])
+    s.open(transform="translate(%.1f %.1f) rotate(24)" % (bx, by))
+    s.path("M0 0 C-40 -70 -120 -60 -118 -2 C-116 55 -40 60 0 0 Z", fill=bg, stroke=OUTLINE,
+           stroke_width=3, stroke_linejoin="round")
+    s.path("M0 0 C40 -70 120 -60 118 -2 C116 55 40 60 0 0 Z", fill=bg, stroke=OUTLINE,
+           stroke_width=3, stroke_linejoin="round")
+    s.path("M-20 10 C-40 50 -60 80 -70 95 L-40 92 L-30 110 C-18 80 -8 40 -2 12 Z", fill=bow,
+           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.path("M20 10 C40 50 60 80 70 95 L40 92 L30 110 C18 80 8 40 2 12 Z", fill=bow,
+           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.path("M-92 -18 C-80 -38 -60 -42 -44 -30", fill="none", stroke="#FFFFFF", stroke_width=6,
+           stroke_linecap="round", opacity=0.7)
+    s.path("M92 -18 C80 -38 60 -42 44 -30", fill="none", stroke="#FFFFFF", stroke_width=6,
+           stroke_linecap="round", opacity=0.7)
+    s.ellipse(0, 0, 24, 28, fill=bg, stroke=OUTLINE, stroke_width=3)
+    s.ellipse(-6, -8, 7, 8, fill="#FFFFFF", opacity=0.6)
+    s.close()
+
+
+def eye(s, ch, cx, cy, side):
+    # sclera
+    s.ellipse(cx, cy, 78, 86, fill=s.lin([(0, "#E9E4F2"), (0.3, "#FFFFFF"), (1, "#FFFFFF")]),
+              stroke=OUTLINE, stroke_width=2.5)
+    ex, ey = cx + side * 4, cy + 10
+    iris = s.rad([(0, mix(ch["eye"], "#FFFFFF", 0.45)), (0.55, ch["eye"]),
+                  (1, mix(ch["eye"], "#1A1030", 0.5))], ex, ey + 26, 72)
+    s.circle(ex, ey, 62, fill=iris, stroke=mix(ch["eye"], "#1A1030", 0.55), stroke_width=3)
+    s.circle(ex, ey + 2, 28, fill="#2A1E33")
+    # upper-lid shading over the iris top
+    s.path("M%.1f %.1f A78 86 0 0 1 %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+        cx - 76, cy - 18, cx + 76, cy - 18, cx + 50, cy - 50, cx - 50, cy - 50, cx - 76, cy - 18),
+        fill="#3A2B3F", opacity=0.18)
+    # highlights
+    s.ellipse(ex + 21 * side, ey - 22, 18, 21, fill="#FFFFFF")
+    s.circle(ex - 21 * side, ey + 27, 9, fill="#FFFFFF", opacity=0.9)
+    s.circle(ex + 30 * side, ey + 17, 5, fill="#FFFFFF", opacity=0.8)
+    # lash line along the top of the eye
+    pts = []
+    for i in range(25):
+        a = math.radians(-100 + 200 * i / 24)
+        pts.append((cx + 80 * math.sin(a), cy - 88 * math.cos(a) + 2))
+    d = "M" + " L".join("%.1f %.1f" % p for p in pts)
+    s.path(d, fill="none", stroke=OUTLINE, stroke_width=12, stroke_linecap="round", stroke_linejoin="round")
+    # outer-corner lashes
+    ox = cx + side * 64
+    for k, (dx, dy, ln) in enumerate([(0.9, -0.5, 36), (0.8, -0.85, 34), (0.45, -1.0, 28)]):
+        bx = cx + side * (76 - 17 * k)
+        by = cy - 20 - 27 * k
+        s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (
+            bx, by, bx + side * dx * ln * 0.7, by + dy * ln * 0.3, bx + side * dx * ln, by + dy * ln),
+            fill="none", stroke=OUTLINE, stroke_width=7, stroke_linecap="round")
+    # lower lash hint and lid crease
+    s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (cx - 48, cy + 76, cx, cy + 98, cx + 48, cy + 76),
+           fill="none", stroke=ch["shade"], stroke_width=4, stroke_linecap="round", opacity=0.8)
+    s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (cx - 70, cy - 96, cx, cy - 124, cx + 70, cy - 96),
+           fill="none", stroke=ch["shade"], stroke_width=5, stroke_linecap="round", opacity=0.9)
+
+
+def brow(s, ch, cx, side):
+    # inner end toward the nose, arched up and tapering out
+    ix, ox = cx - side * 62, cx + side * 76
+    d = ("M%d 520 C%d 492 %d 478 %d 482 C%d 486 %d 500 %d 512 C%d 502 %d 496 %d 498 C%d 500 %d 506 %d 532 Z" % (
+        ix, ix + side * 30, cx - side * 10, cx + side * 12, cx + side * 40, ox - side * 10, ox,
+        ox - side * 20, cx + side * 30, cx + side * 10, cx - side * 20, ix + side * 6, ix))
+    s.path(d, fill=ch["brow"], stroke=ch["brow"], stroke_width=2, stroke_linejoin="round",
+           transform="translate(0 -50)")
+
+
+def nose(s, ch):
+    s.ellipse(540, 735, 14, 34, fill="#FFFFFF", opacity=0.18)
+    s.path("M522 772 C530 784 550 784 558 772", fill="none", stroke=mix(ch["shade"], OUTLINE, 0.35),
+           stroke_width=5, stroke_linecap="round")
+    s.path("M548 700 C556 730 560 750 556 762", fill="none", stroke=ch["shade"], stroke_width=5,
+           stroke_linecap="round", opacity=0.8)
+
+
+def mouth(s, ch):
+    lips = ch["lips"]
+    dark = mix(lips, OUTLINE, 0.45)
+    up = s.lin([(0, mix(lips, "#FFFFFF", 0.1)), (1, lips)])
+    low = s.lin([(0, lips), (1, mix(lips, "#FFFFFF", 0.25))])
+    x, y = MOUTH
+    s.open(transform="translate(%d %d) scale(1.18) translate(%d %d)" % (x, y, -x, -y))
+    s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+        x - 56, y - 4, x - 38, y - 30, x - 16, y - 32, x, y - 20,
+        x + 16, y - 32, x + 38, y - 30, x + 56, y - 4,
+        x + 30, y + 2, x + 14, y + 4, x, y + 2,
+        x - 14, y + 4, x - 30, y + 2, x - 56, y - 4), fill=up, stroke=OUTLINE, stroke_width=2.5,
+        stroke_linejoin="round")
+    s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+        x - 54, y - 3, x - 30, y + 4, x - 14, y + 6, x, y + 4,
+        x + 14, y + 6, x + 30, y + 4, x + 54, y - 3,
+        x + 44, y + 30, x + 22, y + 40, x, y + 40,
+        x - 22, y + 40, x - 44, y + 30, x - 54, y - 3), fill=low, stroke=OUTLINE, stroke_width=2.5,
+        stroke_linejoin="round")
+    s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d" % (
+        x - 58, y - 8, x - 30, y + 4, x - 12, y + 6, x, y + 3, x + 12, y + 6, x + 30, y + 4, x + 58, y - 8),
+        fill="none", stroke=dark, stroke_width=4, stroke_linecap="round")
+    s.ellipse(x + 12, y + 22, 16, 6, fill="#FFFFFF", opacity=0.45)
+    s.ellipse(x - 18, y - 17, 9, 4, fill="#FFFFFF", opacity=0.35)
+    for side in (-1, 1):
+        s.path("M%d %d Q%d %d %d %d" % (x + side * 56, y - 8, x + side * 66, y - 14, x + side * 70, y - 24),
+               fill="none", stroke=dark, stroke_width=4, stroke_linecap="round")
+    s.close()
+
+
+def blush(s, ch):
+    col = "#FF7F9E" if ch["style"] != "curls" else "#E0457B"
+    for cx in (286, 794):
+        g = s.rad([(0, col, 0.5), (1, col, 0)], cx, 720, 78)
+        s.ellipse(cx, 720, 78, 44, fill=g)
+
+
+def face(idx):
+    ch = CHARS[idx]
+    s = Svg(W, H, "f%d_" % idx)
+    hair_back(s, ch)
+    body(s, ch)
+    ears(s, ch)
+    face_skin(s, ch)
+    headband(s, ch)
+    blush(s, ch)
+    for (cx, cy), side in zip(EYES, (-1, 1)):
+        eye(s, ch, cx, cy, side)
+        brow(s, ch, cx, side)
+    nose(s, ch)
+    mouth(s, ch)
+    return s
+
+
+# ------------------------------------------------------------------ foam
+def in_eye(x, y, pad):
+    for ex, ey in EYES:
+        if ((x - ex) / (70 + pad)) ** 2 + ((y - ey) / (78 + pad)) ** 2 < 1:
+            return True
+    return False
+
+
+def under_band(x, y):
+    dx, dy = (x - BAND_C[0]) / BAND_IN[0], (y - BAND_C[1]) / BAND_IN[1]
+    return dx * dx + dy * dy > 1.0 and y < 600
+
+
+FOAM_REGIONS = [
+    lambda x, y: y < 560,
+    lambda x, y: 540 <= y <= 880 and x >= 500,
+    lambda x, y: 540 <= y <= 880 and x < 520,
+    lambda x, y: y > 860,
+]
+
+
+def foam_ok(x, y, r):
+    if not inside(FACE_POLY, x, y):
+        return False
+    if edge_dist(FACE_POLY, x, y) < r * 0.35:
+        return False
+    if in_eye(x, y, r * 0.15):
+        return False
+    dx, dy = (x - BAND_C[0]) / (BAND_IN[0] + 20), (y - BAND_C[1]) / (BAND_IN[1] + 20)
+    if y < 620 and dx * dx + dy * dy > 1.0:
+        return False
+    return True
+
+
+def soap(layer):
+    s = Svg(W, H, "s%d_" % layer)
+    rnd = random.Random(100 + layer)
+    region = FOAM_REGIONS[layer]
+    blobs = []
+    # base foam blanket: dense big circles, then the bubbles on top
+    for gy in range(260, 1140, 34):
+        for gx in range(180, 910, 34):
+            x, y = gx + rnd.uniform(-10, 10), gy + rnd.uniform(-10, 10)
+            r = rnd.uniform(34, 48)
+            if region(x, y) and foam_ok(x, y, r):
+                blobs.append((x, y, r))
+    shade = s.rad([(0, "#FFFFFF"), (0.7, "#F6F2FC"), (1, "#DCD2EE")], 540, 640, 520)
+    for x, y, r in blobs:
+        s.circle(x, y, r + 3, fill="#C9BCE3")
+    for x, y, r in blobs:
+        s.circle(x, y, r, fill=shade)
+    # bubbles
+    bubbles = []
+    for _ in range(900):
+        x, y = rnd.uniform(180, 900), rnd.uniform(260, 1130)
+        r = rnd.choice([8, 11, 14, 18, 24, 30])
+        if region(x, y) and foam_ok(x, y, r + 12):
+            bubbles.append((x, y, r))
+        if len(bubbles) > 70:
+            break
+    for x, y, r in bubbles:
+        g = s.rad([(0, "#FFFFFF"), (0.75, "#F7F4FD"), (1, "#D9CEF0")], x - r * 0.3, y - r * 0.3, r * 1.3)
+        s.circle(x, y, r, fill=g, stroke="#BDAEDC", stroke_width=2)
+        s.ellipse(x - r * 0.35, y - r * 0.4, r * 0.32, r * 0.22, fill="#FFFFFF")
+    # a few soft shadow crescents so the blanket reads as lumpy foam
+    for x, y, r in blobs[::5]:
+        s.path("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f" % (x - r * 0.7, y + r * 0.3, r * 0.8, r * 0.8,
+                                                         x + r * 0.7, y + r * 0.3),
+               fill="none", stroke="#E3DAF3", stroke_width=4, stroke_linecap="round")
+    return s
+
+
+def dust():
+    s = Svg(W, H, "d_")
+    rnd = random.Random(55)
+    zones = [(545, 440, 230, 80), (540, 740, 60, 70), (300, 790, 110, 90), (780, 780, 110, 90),
+             (540, 1020, 110, 50)]
+    for (zx, zy, rx, ry) in zones:
+        for _ in range(3):
+            x, y = zx + rnd.uniform(-rx, rx) * 0.6, zy + rnd.uniform(-ry, ry) * 0.6
+            s.ellipse(x, y, rnd.uniform(26, 44), rnd.uniform(16, 26), fill="#8A735F",
+                      opacity=0.16, transform="rotate(%d %.1f %.1f)" % (rnd.randint(-40, 40), x, y))
+    for (zx, zy, rx, ry) in zones:
+        count = int(rx * ry / 180)
+        for _ in range(count):
+            a = rnd.uniform(0, 6.283)
+            d = math.sqrt(rnd.random())
+            x, y = zx + rx * d * math.cos(a), zy + ry * d * math.sin(a)
+            if in_eye(x, y, 6) or not inside(FACE_POLY, x, y):
+                continue
+            r = rnd.choice([2.5, 3, 3.5, 4, 5, 6])
+            col = rnd.choice(["#5E4C40", "#6E5A4B", "#7E6B5C", "#B3A79C", "#C2B8AE"])
+            s.circle(x, y, r, fill=col, opacity=rnd.uniform(0.55, 0.8))
+    return s
+
+
+# ------------------------------------------------------------------ gloves
+def glove_local(s, g, cuff):
+    # forearm sleeve down the +y axis, out of the canvas
+    s.path("M-78 110 L-96 640 L96 640 L78 110 Z", fill=s.lin([(0, "#E9DFFA"), (1, "#C9B6EE")], "0%", "0%", "100%", "0%"),
+           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    # fingers (back of the hand faces the viewer)
+    for i, (fx, top, w) in enumerate([(-54, -150, 34), (-18, -182, 36), (20, -176, 36), (56, -138, 32)]):
+        s.rect(fx - w / 2, top, w, 150, w / 2, fill=g, stroke=OUTLINE, stroke_width=3)
+    # thumb toward the face centre
+    s.path("M60 10 C110 -10 140 -60 128 -82 C116 -100 92 -86 78 -60 C66 -38 50 -20 40 -10 Z", fill=g,
+           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.path("M-80 -60 C-82 -20 -80 40 -70 90 L70 90 C80 40 84 -20 80 -60 C60 -86 -60 -86 -80 -60 Z",
+           fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    for fx in (-36, 1, 38):
+        s.path("M%d -70 L%d -40" % (fx, fx), stroke="#7CC4AD", stroke_width=4, stroke_linecap="round")
+    s.ellipse(-30, -20, 22, 12, fill="#FFFFFF", opacity=0.35)
+    # fluffy cuff
+    s.rect(-90, 80, 180, 46, 22, fill=cuff, stroke=OUTLINE, stroke_width=3)
+    for k in range(6):
+        s.circle(-68 + 27 * k, 103, 5, fill="#FFFFFF", opacity=0.8)
+
+
+def hand(side):
+    s = Svg(W, H, "h%d_" % (0 if side < 0 else 1))
+    g = s.lin([(0, "#D8F5EC"), (0.5, "#BFEBDD"), (1, "#8FD6C0")], "0%", "0%", "100%", "100%")
+    cuff = s.lin([(0, "#FFFFFF"), (1, "#F8C8DC")])
+    if side < 0:
+        s.open(transform="translate(250 880) rotate(28)")
+    else:
+        s.open(transform="translate(830 880) rotate(-28) scale(-1 1)")
+    glove_local(s, g, cuff)
+    s.close()
+    return s
+
+
+def prompt():
+    s = Svg(W, H, "p_")
+    s.ellipse(540, 705, 405, 475, fill="none", stroke=ACCENT, stroke_width=26, opacity=0.18)
+    s.ellipse(540, 705, 405, 475, fill="none", stroke="#FFFFFF", stroke_width=14, opacity=0.8)
+    s.ellipse(540, 705, 405, 475, fill="none", stroke=ACCENT, stroke_width=8,
+              stroke_dasharray="34 22", stroke_linecap="round")
+    # circular rub arrow beside the cheek
+    cx, cy, r = 968, 1010, 52
+    a0, a1 = math.radians(-60), math.radians(220)
+    p0 = (cx + r * math.cos(a0), cy + r * math.sin(a0))
+    p1 = (cx + r * math.cos(a1), cy + r * math.sin(a1))
+    d = "M%.1f %.1f A%d %d 0 1 1 %.1f %.1f" % (p0[0], p0[1], r, r, p1[0], p1[1])
+    s.path(d, fill="none", stroke="#FFFFFF", stroke_width=22, stroke_linecap="round")
+    s.path(d, fill="none", stroke=ACCENT, stroke_width=12, stroke_linecap="round")
+    # arrow head at p0, pointing along the clockwise direction (increasing angle is clockwise here,
+    # the arc runs from a0 the long way round, so the head sits at p1 facing forward)
+    tx, ty = -math.sin(a1), math.cos(a1)
+    nx, ny = math.cos(a1), math.sin(a1)
+    tip = (p1[0] + tx * 26, p1[1] + ty * 26)
+    b1 = (p1[0] + nx * 22 - tx * 6, p1[1] + ny * 22 - ty * 6)
+    b2 = (p1[0] - nx * 22 - tx * 6, p1[1] - ny * 22 - ty * 6)
+    s.poly([tip, b1, b2], fill=ACCENT, stroke="#FFFFFF", stroke_width=4, stroke_linejoin="round")
+    return s
+
+
+def make(out):
+    import os
+    for i in range(3):
+        face(i).save(os.path.join(out, "face_%d.svg" % i))
+    for i in range(4):
+        soap(i).save(os.path.join(out, "soap_%d.svg" % i))
+    dust().save(os.path.join(out, "dust.svg"))
+    hand(-1).save(os.path.join(out, "hand_left.svg"))
+    hand(1).save(os.path.join(out, "hand_right.svg"))
+    prompt().save(os.path.join(out, "face_prompt.svg"))

@@ -1,0 +1,79 @@
+#include "engine/input/PointerRouter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/run/Behaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string> gHits;
+
+class Touchable : public eng::Behaviour {
+ public:
+  void OnPointerDown() override { gHits.push_back(gameObject()->name + ".down"); }
+  void OnPointerDrag() override { gHits.push_back(gameObject()->name + ".drag"); }
+  void OnPointerUp() override { gHits.push_back(gameObject()->name + ".up"); }
+};
+
+class PointerRouterTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    gHits.clear();
+    static bool registered = false;
+    if (!registered) eng::TypeRegistry::Instance().Register<Touchable>("Touchable");
+    registered = true;
+    auto* cam = world.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 0, -10};
+    cam->AddComponent<eng::Camera>();
+  }
+  eng::GameObject* Box(const std::string& name, int order, eng::Vec2 at) {
+    auto* o = world.CreateObject(name);
+    o->transform().localPosition = {at.x, at.y, 0};
+    o->AddComponent<eng::SpriteRenderer>()->sortingOrder = order;
+    o->AddComponent<eng::BoxCollider2D>()->size = {2, 2};
+    o->AddComponent<Touchable>();
+    return o;
+  }
+};
+
+TEST_F(PointerRouterTest, PressGoesToTheTopmostColliderAndDragRunsEveryFrameWhileHeld) {
+  Box("low", 1, {0, 0});
+  Box("high", 5, {0.5f, 0});
+  Box("far", 9, {4, 4});
+  Frames(1);
+  world.pointer().Press({540, 960});  // the screen centre is world (0, 0)
+  Frames(3);
+  world.pointer().Release({540, 960});
+  Frames(2);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"high.down", "high.drag", "high.drag", "high.drag", "high.up"}));
+}
+
+TEST_F(PointerRouterTest, RemovedBehaviourGetsNoReleaseButTheRestOfTheObjectDoes) {
+  auto* o = Box("tool", 1, {0, 0});
+  Frames(1);
+  world.pointer().Press({540, 960});
+  Frames(1);
+  world.RemoveComponent(o->GetComponent<Touchable>());
+  Frames(1);
+  world.pointer().Release({540, 960});
+  Frames(1);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag"}));
+}
+
+TEST_F(PointerRouterTest, PressOutsideEveryColliderReachesNobody) {
+  Box("a", 1, {0, 0});
+  Frames(1);
+  world.pointer().Press({20, 20});
+  Frames(1);
+  world.pointer().Release({20, 20});
+  Frames(1);
+  EXPECT_TRUE(gHits.empty());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "engine/io/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/run/Behaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Panel : public eng::Behaviour {
+ public:
+  int count = 0;
+  std::string title;
+  eng::GameObject* other = nullptr;
+  std::vector<eng::GameObject*> items;
+  eng::SpriteRenderer* art = nullptr;
+  bool awake = false;
+  void Awake() override { awake = other != nullptr || items.empty(); }
+  static void Describe(eng::TypeBuilder<Panel>& t) {
+    t.Field("count", &Panel::count)
+        .Field("title", &Panel::title)
+        .Field("other", &Panel::other)
+        .Field("items", &Panel::items)
+        .Field("art", &Panel::art);
+  }
+};
+
+class SceneLoaderTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    static bool registered = false;
+    if (!registered) eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
+    registered = true;
+  }
+  bool Load(const std::string& text) {
+    std::vector<eng::GameObject*> roots;
+    bool ok = world.scenes().BuildFromText(text, "scenes/t.json", roots);
+    if (ok) world.Begin(roots);
+    return ok;
+  }
+  std::string LastError() const {
+    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
+      if (it->rfind("error: ", 0) == 0) return *it;
+    return "";
+  }
+};
+
+TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
+  ASSERT_TRUE(Load(R"({
+    "templates": {"Item": {"name": "${label}", "position": [${x}, 0], "active": false}},
+    "objects": [
+      {"name": "Root", "id": "root", "components": [
+        {"type": "ScenePanel", "count": 3, "title": "Hi", "other": "#target", "items": ["Root/A", "Root/B", "C"]}],
+       "children": [
+        {"template": "Item", "params": {"label": "A", "x": 1}},
+        {"template": "Item", "params": {"label": "B", "x": 2}, "active": true},
+        {"name": "Box", "id": "target", "children": [{"name": "C"}]}
+       ]}
+    ]})"));
+  eng::GameObject* root = world.Find("Root");
+  ASSERT_NE(root, nullptr);
+  auto* p = root->GetComponent<Panel>();
+  EXPECT_EQ(p->count, 3);
+  EXPECT_EQ(p->title, "Hi");
+  EXPECT_TRUE(p->awake) << "references are bound before Awake";
+  EXPECT_EQ(p->other, world.Find("Root/Box"));
+  ASSERT_EQ(p->items.size(), 3u);
+  EXPECT_EQ(p->items[1]->name, "B");
+  EXPECT_EQ(p->items[2], world.Find("Root/Box/C"));
+  EXPECT_FALSE(world.Find("Root/A")->activeSelf());
+  EXPECT_TRUE(world.Find("Root/B")->activeSelf()) << "the instance's own keys win over the template";
+  EXPECT_EQ(world.Find("Root/B")->transform().localPosition.x, 2);
+}
+
+struct BadCase {
+  const char* scene;
+  const char* message;
+};
+
+class SceneErrorTest : public SceneLoaderTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(SceneErrorTest, NamesFileObjectPathAndFieldAndLoadsNothing) {
+  EXPECT_FALSE(Load(GetParam().scene));
+  EXPECT_NE(LastError().find(GetParam().message), std::string::npos) << LastError();
+  EXPECT_TRUE(world.roots().empty()) << "a broken scene leaves no objects behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SceneErrorTest,
+    ::testing::Values(
+        BadCase{"{ nope", "scenes/t.json: not valid JSON"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+                "scenes/t.json: A: components: unknown component type \"Nope\""},
+        BadCase{R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"ScenePanel","count":"x"}]}]}]})",
+                "scenes/t.json: A/B: ScenePanel.count: expected a whole number"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"ScenePanel","colour":1}]}]})",
+                "scenes/t.json: A: ScenePanel.colour: no such field"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"ScenePanel","other":"#missing"}]}]})",
+                "A: ScenePanel.other: no object with id \"missing\""},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"ScenePanel","art":"A"}]}]})",
+                "A: ScenePanel.art: object \"A\" has no SpriteRenderer"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"SpriteRenderer","sprite":"art/none.svg"}]}]})",
+                "A: SpriteRenderer.sprite: picture file not found"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":"SpriteRenderer","sprite":"../../etc/passwd"}]}]})",
+                "stay inside the content folder"},
+        BadCase{R"({"objects":[{"template":"T"}]})", "template: no template \"T\""},
+        BadCase{R"({"templates":{"T":{"template":"T"}},"objects":[{"template":"T"}]})", "nests too deep"}));
+
+TEST_F(SceneLoaderTest, LoadSceneTakesEffectAtEndOfFrameAndKeepsSurvivors) {
+  test::TempDir content;
+  std::filesystem::create_directories(content / "scenes");
+  std::ofstream(content / "scenes/one.json") << R"({"objects":[{"name":"Keep"},{"name":"Gone"}]})";
+  std::ofstream(content / "scenes/two.json") << R"({"objects":[{"name":"New"}]})";
+  eng::World w(content.str());
+  ASSERT_TRUE(w.LoadSceneNow("one"));
+  w.DontDestroyOnLoad(w.Find("Keep"));
+  w.LoadScene("two");
+  EXPECT_NE(w.Find("Gone"), nullptr);
+  w.Step(1.f / 60);
+  EXPECT_EQ(w.sceneName(), "two");
+  EXPECT_EQ(w.Find("Gone"), nullptr);
+  EXPECT_NE(w.Find("Keep"), nullptr);
+  EXPECT_NE(w.Find("New"), nullptr);
+  w.LoadScene("missing");
+  w.Step(1.f / 60);
+  EXPECT_EQ(w.sceneName(), "two") << "a scene that cannot load leaves the open one running";
+  EXPECT_NE(w.Find("New"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A fresh world per test, with the engine's types registered and the console kept quiet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
+
+namespace test {
+
+inline std::string SourceDir() { return MAKEOVER_SOURCE_DIR; }
+
+// A temporary folder removed at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("makeover-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(counter()++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string str() const { return path_.string(); }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  static int& counter() {
+    static int c = 0;
+    return c;
+  }
+  std::filesystem::path path_;
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetEcho(false);
+    eng::Log::Clear();
+    eng::RegisterEngineTypes();
+    eng::TypeRegistry::Instance().ResetAllStatics();
+  }
+  void Frames(int n, float dt = 1.f / 60) {
+    for (int i = 0; i < n; ++i) world.Step(dt);
+  }
+  eng::World world;
+};
+
+}  // namespace test
