@@ -16,6 +16,10 @@
 #include "game/shell/MainMenuControl.h"
 #include "game/shell/Permissions.h"
 #include "game/shell/Splash.h"
+#include "game/spa/ASMR.h"
+#include "game/spa/CurrentAnimationCompleted.h"
+#include "game/spa/HandDrag.h"
+#include "game/spa/SpaDrag.h"
 
 namespace game {
 
@@ -41,6 +45,10 @@ void RegisterGameTypes() {
   r.Register<BgSoundController>("BgSoundController");
   r.Register<Handler>("Handler");
   r.Register<AdLoadingManager>("AdLoadingManager");
+  r.Register<ASMR>("ASMR");
+  r.Register<SpaDrag>("SpaDrag");
+  r.Register<HandDrag>("HandDrag");
+  r.Register<CurrentAnimationCompleted>("CurrentAnimationCompleted");
 }
 
 }  // namespace game

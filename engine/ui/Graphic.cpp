@@ -27,8 +27,10 @@ Affine Graphic::BoxToScreen(const Affine& spaceToScreen, Vec2 box, Vec2 rect) co
   return spaceToScreen * transform()->WorldMatrix() * local;
 }
 
-Bounds Graphic::ScreenBounds() const {
-  Affine m = RectToScreen(RenderSystem::CanvasToScreen());
+Bounds Graphic::ScreenBounds() const { return ScreenBounds(RenderSystem::CanvasToScreen()); }
+
+Bounds Graphic::ScreenBounds(const Affine& spaceToScreen) const {
+  Affine m = RectToScreen(spaceToScreen);
   Vec2 c[4] = {m.Apply({0, 0}), m.Apply({size.x, 0}), m.Apply({0, size.y}), m.Apply(size)};
   Bounds b{c[0], c[0]};
   for (Vec2 p : c) {

@@ -22,6 +22,7 @@ class Graphic : public Renderer {
   Affine BoxToScreen(const Affine& spaceToScreen, Vec2 box, Vec2 rect) const;
   Affine RectToScreen(const Affine& spaceToScreen) const { return BoxToScreen(spaceToScreen, size, size); }
   // The rectangle on screen, as an axis-aligned box (for clipping).
+  Bounds ScreenBounds(const Affine& spaceToScreen) const;
   Bounds ScreenBounds() const;
   bool HitTest(Vec2 screen) const;
   // The colour as drawn: faded under a button that is not interactable, and by `fade`.

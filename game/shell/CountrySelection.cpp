@@ -3,7 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScript.h"
@@ -40,7 +40,7 @@ void CountrySelection::Start() {
 void CountrySelection::Load_FlagSprites() {
   for (size_t i = 0; i < Flags.size() && i < Flags_Sprites.size(); ++i)
     if (eng::GameObject* art = ChildOf(Flags[i], 0))
-      if (auto* image = art->GetComponent<eng::Image>()) image->sprite = Flags_Sprites[i];
+      if (auto* image = art->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[i];
 }
 
 void CountrySelection::AddButtons_functionName() {
@@ -57,7 +57,7 @@ void CountrySelection::CountrySelection_ButtonClicked(int i) {
   GameManager::CurrentCountrySelected = i;
   int chosen = GameManager::CurrentCountrySelected;
   if (SelectedFlag && chosen >= 0 && chosen < static_cast<int>(Flags_Sprites.size()))
-    if (auto* image = SelectedFlag->GetComponent<eng::Image>()) image->sprite = Flags_Sprites[static_cast<size_t>(chosen)];
+    if (auto* image = SelectedFlag->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[static_cast<size_t>(chosen)];
   world().settings().SetInt("CurrentCountrySelected", chosen);
   if (i >= 0 && i < static_cast<int>(Flags.size()))
     if (eng::GameObject* burst = ChildOf(Flags[static_cast<size_t>(i)], 1))

@@ -4,7 +4,8 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CarouselScrollView.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
 
@@ -50,7 +51,7 @@ void Example02::SetItems_Sprites() {
   for (size_t i = 0; i < ShoppingItems.size(); ++i) {
     eng::Transform* entry = ShoppingItems[i]->transform().GetChild(1);
     if (!entry) continue;
-    if (auto* image = entry->gameObject->GetComponent<eng::Image>(); image && i < ShoppingItems_Sprites.size())
+    if (auto* image = entry->gameObject->GetComponent<eng::UIImage>(); image && i < ShoppingItems_Sprites.size())
       image->sprite = ShoppingItems_Sprites[i];
     if (auto* button = entry->gameObject->GetComponent<eng::Button>()) ShoppingItems_Buttons.push_back(button);
   }

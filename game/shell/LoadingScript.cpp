@@ -1,7 +1,7 @@
 #include "game/shell/LoadingScript.h"
 
 #include "engine/run/Time.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "game/ads/Handler.h"
 
 namespace game {

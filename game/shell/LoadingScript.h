@@ -4,7 +4,7 @@
 #include "engine/run/Behaviour.h"
 
 namespace eng {
-class Image;
+class UIImage;
 }
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 // scene (or shows another object when there is no target).
 class LoadingScript : public eng::Behaviour {
  public:
-  eng::Image* LoadingBar = nullptr;
+  eng::UIImage* LoadingBar = nullptr;
   float speed = 0.1f;
   std::string LoadNextScene;
   eng::GameObject* Active_NextObject = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/LoadingScript.h"
@@ -33,7 +33,7 @@ void MainMenuControl::ShowChosenFlag() {
   eng::Log::Info("CurrentCountrySelected :" + std::to_string(s.GetInt("CurrentCountrySelected")));
   int index = s.GetInt("CurrentCountrySelected");
   if (!SelectedFlag || index < 0 || index >= static_cast<int>(Flags_Sprites.size())) return;
-  if (auto* image = SelectedFlag->GetComponent<eng::Image>()) image->sprite = Flags_Sprites[static_cast<size_t>(index)];
+  if (auto* image = SelectedFlag->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[static_cast<size_t>(index)];
 }
 
 // Three times out and back, ending at the starting scale: 4.2 s in all.

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/IRenderer.h"
 
 namespace plat {
 
-Letterbox Letterbox::Fit(int outputW, int outputH, int windowW) {
+Letterbox Letterbox::Fit(int outputW, int outputH, int windowW, int windowH) {
   Letterbox l;
+  l.windowW = windowW;
+  l.windowH = windowH;
   if (outputW <= 0 || outputH <= 0) return l;
   l.scale = std::min(outputW / eng::kDesignWidth, outputH / eng::kDesignHeight);
   l.offsetX = std::floor((outputW - eng::kDesignWidth * l.scale) * 0.5f);

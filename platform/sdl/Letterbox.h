@@ -2,6 +2,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/IRenderer.h"
 
 namespace plat {
 
@@ -11,9 +12,10 @@ struct Letterbox {
   float scale = 1;                 // output pixels per design pixel
   float offsetX = 0, offsetY = 0;  // output pixels
   float pixelsPerPoint = 1;        // window points -> output pixels (HiDPI)
+  int windowW = int(eng::kDesignWidth), windowH = int(eng::kDesignHeight);  // points
 
-  // windowW is in points; points are square, so one ratio serves both axes.
-  static Letterbox Fit(int outputW, int outputH, int windowW);
+  // The window is in points; points are square, so one ratio serves both axes.
+  static Letterbox Fit(int outputW, int outputH, int windowW, int windowH);
 
   // Design pixels -> output pixels as an affine map.
   eng::Affine DesignToOutput() const { return {scale, 0, 0, scale, offsetX, offsetY}; }

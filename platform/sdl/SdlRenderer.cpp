@@ -78,15 +78,18 @@ bool SdlRenderer::Open() {
     eng::Log::Error(std::string(options_.headless ? "off-screen renderer: " : "window: ") + SDL_GetError());
     return false;
   }
-  UpdateView();
+  view_ = letterbox();
   return true;
 }
 
-void SdlRenderer::UpdateView() {
+Letterbox SdlRenderer::letterbox() const {
   int ow = 0, oh = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-  view_ = Letterbox::Fit(ow, oh, window_ ? ww : ow);
+  if (window_)
+    SDL_GetWindowSize(window_, &ww, &wh);
+  else
+    ww = ow, wh = oh;
+  return Letterbox::Fit(ow, oh, ww, wh);
 }
 
 void SdlRenderer::Shake(float seconds) {
@@ -97,7 +100,7 @@ void SdlRenderer::Shake(float seconds) {
 
 void SdlRenderer::BeginFrame(eng::Color clear) {
   disk_.ReportFailures();
-  UpdateView();
+  view_ = letterbox();
   ++frame_;
   shakeOffset_ = {};
   float left = std::chrono::duration<float>(shakeEnd_ - std::chrono::steady_clock::now()).count();

@@ -51,7 +51,8 @@ class SdlRenderer : public eng::IRenderer {
   // Offsets the whole frame a few pixels for a moment (the desktop's vibration).
   void Shake(float seconds);
 
-  const Letterbox& letterbox() const { return view_; }
+  // Where the frame sits in the window now (pointer events use it between frames).
+  Letterbox letterbox() const;
   SDL_Window* window() const { return window_; }
 
   struct Stats {
@@ -63,7 +64,6 @@ class SdlRenderer : public eng::IRenderer {
  private:
   explicit SdlRenderer(const SdlRendererOptions& options);
   bool Open();
-  void UpdateView();
   void ApplyClip();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
   SDL_Texture* SpriteTexture(const eng::Sprite& s, float outputScale);

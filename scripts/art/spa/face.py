@@ -272,7 +272,7 @@ def brow(s, ch, cx, side):
 
 
 def nose(s, ch):
-    s.ellipse(540, 735, 14, 34, fill="#FFFFFF", opacity=0.18)
+    s.ellipse(536, 728, 8, 22, fill="#FFFFFF", opacity=0.16)
     s.path("M522 772 C530 784 550 784 558 772", fill="none", stroke=mix(ch["shade"], OUTLINE, 0.35),
            stroke_width=5, stroke_linecap="round")
     s.path("M548 700 C556 730 560 750 556 762", fill="none", stroke=ch["shade"], stroke_width=5,
@@ -304,7 +304,7 @@ def mouth(s, ch):
     s.ellipse(x + 12, y + 22, 16, 6, fill="#FFFFFF", opacity=0.45)
     s.ellipse(x - 18, y - 17, 9, 4, fill="#FFFFFF", opacity=0.35)
     for side in (-1, 1):
-        s.path("M%d %d Q%d %d %d %d" % (x + side * 56, y - 8, x + side * 66, y - 14, x + side * 70, y - 24),
+        s.path("M%d %d Q%d %d %d %d" % (x + side * 56, y - 8, x + side * 63, y - 12, x + side * 65, y - 19),
                fill="none", stroke=dark, stroke_width=4, stroke_linecap="round")
     s.close()
 
@@ -336,7 +336,7 @@ def face(idx):
 # ------------------------------------------------------------------ foam
 def in_eye(x, y, pad):
     for ex, ey in EYES:
-        if ((x - ex) / (70 + pad)) ** 2 + ((y - ey) / (78 + pad)) ** 2 < 1:
+        if ((x - ex) / (84 + pad)) ** 2 + ((y - ey) / (92 + pad)) ** 2 < 1:
             return True
     return False
 
@@ -346,62 +346,145 @@ def under_band(x, y):
     return dx * dx + dy * dy > 1.0 and y < 600
 
 
-FOAM_REGIONS = [
-    lambda x, y: y < 560,
-    lambda x, y: 540 <= y <= 880 and x >= 500,
-    lambda x, y: 540 <= y <= 880 and x < 520,
-    lambda x, y: y > 860,
-]
+def foam_layer(x, y):
+    """Which soap layer owns a point: a partition with wavy borders, so the four
+    layers never double up while they fade (only the rims of touching blobs do)."""
+    top = 560 + 18 * math.sin(x / 47.0)
+    low = 868 + 16 * math.sin(x / 39.0 + 1.3)
+    if y < top:
+        return 0
+    if y > low:
+        return 3
+    return 1 if x >= 512 + 16 * math.sin(y / 41.0) else 2
 
 
-def foam_ok(x, y, r):
-    if not inside(FACE_POLY, x, y):
+def foam_area(x, y):
+    if not inside(FACE_POLY, x, y) or edge_dist(FACE_POLY, x, y) < 16:
         return False
-    if edge_dist(FACE_POLY, x, y) < r * 0.35:
+    if in_eye(x, y, 2):
         return False
-    if in_eye(x, y, r * 0.15):
+    dx, dy = (x - BAND_C[0]) / (BAND_IN[0] - 14), (y - BAND_C[1]) / (BAND_IN[1] - 14)
+    return not (y < 620 and dx * dx + dy * dy > 1.0)
+
+
+GRID = 5
+
+
+def contours(cell):
+    """Marching squares over a boolean grid; returns closed loops of points.
+    Neighbouring layers get identical border points, so their blankets meet
+    edge to edge instead of overlapping."""
+    nx, ny = len(cell), len(cell[0])
+
+    def pt(e):
+        kind, i, j = e
+        if kind == "h":
+            return (GX0 + (i + 0.5) * GRID, GY0 + j * GRID)
+        return (GX0 + i * GRID, GY0 + (j + 0.5) * GRID)
+
+    nxt = {}
+    for i in range(nx - 1):
+        for j in range(ny - 1):
+            a, b, c, d = cell[i][j], cell[i + 1][j], cell[i + 1][j + 1], cell[i][j + 1]
+            top, right, bot, left = ("h", i, j), ("v", i + 1, j), ("h", i, j + 1), ("v", i, j)
+            # segments oriented with the filled side on the left (screen coords)
+            k = (a << 3) | (b << 2) | (c << 1) | d
+            segs = {
+                0b1000: [(top, left)], 0b0100: [(right, top)], 0b0010: [(bot, right)], 0b0001: [(left, bot)],
+                0b1100: [(right, left)], 0b0110: [(bot, top)], 0b0011: [(left, right)], 0b1001: [(top, bot)],
+                0b1110: [(bot, left)], 0b1101: [(right, bot)], 0b1011: [(top, right)], 0b0111: [(left, top)],
+                0b1010: [(top, left), (bot, right)], 0b0101: [(right, top), (left, bot)],
+            }.get(k, [])
+            for s0, s1 in segs:
+                nxt[s0] = s1
+    loops = []
+    while nxt:
+        e0, e = next(iter(nxt.items()))
+        del nxt[e0]
+        loop = [pt(e0)]
+        while e in nxt:
+            loop.append(pt(e))
+            e = nxt.pop(e)
+        if len(loop) > 3:
+            loops.append(simplify(loop))
+    return loops
+
+
+def simplify(loop):
+    out = []
+    n = len(loop)
+    for k in range(n):
+        p0, p1, p2 = loop[k - 1], loop[k], loop[(k + 1) % n]
+        if abs((p1[0] - p0[0]) * (p2[1] - p1[1]) - (p1[1] - p0[1]) * (p2[0] - p1[0])) > 1e-6:
+            out.append(p1)
+    return out
+
+
+GX0, GY0 = 170, 250
+NX, NY = (920 - GX0) // GRID + 1, (1140 - GY0) // GRID + 1
+AREA = [[foam_area(GX0 + i * GRID, GY0 + j * GRID) for j in range(NY)] for i in range(NX)]
+
+
+def within_layer(x, y, r, layer):
+    if foam_layer(x, y) != layer:
         return False
-    dx, dy = (x - BAND_C[0]) / (BAND_IN[0] + 20), (y - BAND_C[1]) / (BAND_IN[1] + 20)
-    if y < 620 and dx * dx + dy * dy > 1.0:
-        return False
-    return True
+    n = 16
+    return all(foam_layer(x + r * math.cos(2 * math.pi * k / n), y + r * math.sin(2 * math.pi * k / n)) == layer
+               for k in range(n))
+
+
+def foam_parts():
+    rnd = random.Random(100)
+    # rim lumps along the blanket edge and bubbles on top
+    lumps = []
+    for gy in range(250, 1140, 26):
+        for gx in range(170, 920, 26):
+            x, y = gx + rnd.uniform(-8, 8), gy + rnd.uniform(-8, 8)
+            r = rnd.uniform(22, 34)
+            if inside(FACE_POLY, x, y) and not in_eye(x, y, -r * 0.2) and edge_dist(FACE_POLY, x, y) > r * 0.6:
+                near_edge = not foam_area(x, y) or not all(
+                    foam_area(x + r * math.cos(a), y + r * math.sin(a)) for a in (0, 1.57, 3.14, 4.71))
+                dx, dy = (x - BAND_C[0]) / (BAND_IN[0] - r * 0.3), (y - BAND_C[1]) / (BAND_IN[1] - r * 0.3)
+                if near_edge and not (y < 620 and dx * dx + dy * dy > 1.0):
+                    lumps.append((x, y, r))
+    bubbles = []
+    for _ in range(5000):
+        x, y = rnd.uniform(180, 900), rnd.uniform(260, 1130)
+        r = rnd.choice([8, 11, 14, 18, 24, 30])
+        if foam_area(x, y) and all(foam_area(x + (r + 6) * math.cos(a), y + (r + 6) * math.sin(a))
+                                   for a in (0, 0.785, 1.57, 2.36, 3.14, 3.93, 4.71, 5.5)):
+            bubbles.append((x, y, r))
+        if len(bubbles) >= 300:
+            break
+    return lumps, bubbles
+
+
+FOAM = foam_parts()
 
 
 def soap(layer):
     s = Svg(W, H, "s%d_" % layer)
-    rnd = random.Random(100 + layer)
-    region = FOAM_REGIONS[layer]
-    blobs = []
-    # base foam blanket: dense big circles, then the bubbles on top
-    for gy in range(260, 1140, 34):
-        for gx in range(180, 910, 34):
-            x, y = gx + rnd.uniform(-10, 10), gy + rnd.uniform(-10, 10)
-            r = rnd.uniform(34, 48)
-            if region(x, y) and foam_ok(x, y, r):
-                blobs.append((x, y, r))
+    cell = [[AREA[i][j] and foam_layer(GX0 + i * GRID, GY0 + j * GRID) == layer for j in range(NY)]
+            for i in range(NX)]
+    loops = contours(cell)
+    lumps = [b for b in FOAM[0] if within_layer(b[0], b[1], b[2] + 3, layer)]
+    bubbles = [b for b in FOAM[1] if within_layer(b[0], b[1], b[2] + 2, layer)]
     shade = s.rad([(0, "#FFFFFF"), (0.7, "#F6F2FC"), (1, "#DCD2EE")], 540, 640, 520)
-    for x, y, r in blobs:
+    for x, y, r in lumps:
         s.circle(x, y, r + 3, fill="#C9BCE3")
-    for x, y, r in blobs:
+    d = " ".join("M" + " L".join("%.1f %.1f" % p for p in lp) + " Z" for lp in loops)
+    # a hairline stroke closes the antialiased seam where two layers meet
+    s.path(d, fill=shade, fill_rule="evenodd", stroke=shade, stroke_width=0.8, stroke_linejoin="round")
+    for x, y, r in lumps:
         s.circle(x, y, r, fill=shade)
-    # bubbles
-    bubbles = []
-    for _ in range(900):
-        x, y = rnd.uniform(180, 900), rnd.uniform(260, 1130)
-        r = rnd.choice([8, 11, 14, 18, 24, 30])
-        if region(x, y) and foam_ok(x, y, r + 12):
-            bubbles.append((x, y, r))
-        if len(bubbles) > 70:
-            break
+    for x, y, r in lumps[::3]:
+        s.path("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f" % (x - r * 0.7, y + r * 0.3, r * 0.8, r * 0.8,
+                                                         x + r * 0.7, y + r * 0.3),
+               fill="none", stroke="#E3DAF3", stroke_width=4, stroke_linecap="round")
     for x, y, r in bubbles:
         g = s.rad([(0, "#FFFFFF"), (0.75, "#F7F4FD"), (1, "#D9CEF0")], x - r * 0.3, y - r * 0.3, r * 1.3)
         s.circle(x, y, r, fill=g, stroke="#BDAEDC", stroke_width=2)
         s.ellipse(x - r * 0.35, y - r * 0.4, r * 0.32, r * 0.22, fill="#FFFFFF")
-    # a few soft shadow crescents so the blanket reads as lumpy foam
-    for x, y, r in blobs[::5]:
-        s.path("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f" % (x - r * 0.7, y + r * 0.3, r * 0.8, r * 0.8,
-                                                         x + r * 0.7, y + r * 0.3),
-               fill="none", stroke="#E3DAF3", stroke_width=4, stroke_linecap="round")
     return s
 
 
@@ -430,21 +513,36 @@ def dust():
 
 
 # ------------------------------------------------------------------ gloves
+FINGERS = [(-54, -150, 34), (-18, -182, 36), (20, -176, 36), (56, -138, 32)]
+THUMB = "M60 10 C110 -10 140 -60 128 -82 C116 -100 92 -86 78 -60 C66 -38 50 -20 40 -10 Z"
+PALM = "M-80 -60 C-82 -20 -80 40 -70 90 L70 90 C80 40 84 -20 80 -60 C60 -86 -60 -86 -80 -60 Z"
+
+
 def glove_local(s, g, cuff):
     # forearm sleeve down the +y axis, out of the canvas
     s.path("M-78 110 L-96 640 L96 640 L78 110 Z", fill=s.lin([(0, "#E9DFFA"), (1, "#C9B6EE")], "0%", "0%", "100%", "0%"),
            stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
-    # fingers (back of the hand faces the viewer)
-    for i, (fx, top, w) in enumerate([(-54, -150, 34), (-18, -182, 36), (20, -176, 36), (56, -138, 32)]):
-        s.rect(fx - w / 2, top, w, 150, w / 2, fill=g, stroke=OUTLINE, stroke_width=3)
-    # thumb toward the face centre
-    s.path("M60 10 C110 -10 140 -60 128 -82 C116 -100 92 -86 78 -60 C66 -38 50 -20 40 -10 Z", fill=g,
-           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
-    s.path("M-80 -60 C-82 -20 -80 40 -70 90 L70 90 C80 40 84 -20 80 -60 C60 -86 -60 -86 -80 -60 Z",
-           fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
-    for fx in (-36, 1, 38):
-        s.path("M%d -70 L%d -40" % (fx, fx), stroke="#7CC4AD", stroke_width=4, stroke_linecap="round")
-    s.ellipse(-30, -20, 22, 12, fill="#FFFFFF", opacity=0.35)
+    # the glove is one silhouette: outline pass under a fill pass
+    for stroke, width in ((OUTLINE, 6.5), (None, 0)):
+        kw = dict(fill=g if stroke is None else OUTLINE)
+        if stroke:
+            kw.update(stroke=stroke, stroke_width=width, stroke_linejoin="round")
+        for fx, top, w in FINGERS:
+            s.rect(fx - w / 2, top, w, 150, w / 2, **kw)
+        s.path(THUMB, **kw)
+        s.path(PALM, **kw)
+    # gaps between the fingers and knuckle creases
+    for (fx0, t0, w0), (fx1, t1, w1) in zip(FINGERS, FINGERS[1:]):
+        x = (fx0 + w0 / 2 + fx1 - w1 / 2) / 2
+        s.path("M%.1f %d L%.1f %d" % (x, max(t0, t1) + w0 / 2 + 4, x, -66), stroke=OUTLINE, stroke_width=3,
+               stroke_linecap="round")
+    for fx, top, w in FINGERS:
+        s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (fx - 8, top + 52, fx, top + 48, fx + 8, top + 52),
+               fill="none", stroke="#7CC4AD", stroke_width=3, stroke_linecap="round")
+    s.path("M-50 -40 Q0 -52 50 -40", fill="none", stroke="#7CC4AD", stroke_width=3.5, stroke_linecap="round")
+    s.path("M56 -8 Q78 -24 92 -56", fill="none", stroke="#7CC4AD", stroke_width=3, stroke_linecap="round")
+    s.ellipse(-34, 10, 24, 14, fill="#FFFFFF", opacity=0.35)
+    s.rect(-60, -170, 10, 40, 5, fill="#FFFFFF", opacity=0.4)
     # fluffy cuff
     s.rect(-90, 80, 180, 46, 22, fill=cuff, stroke=OUTLINE, stroke_width=3)
     for k in range(6):
@@ -456,9 +554,9 @@ def hand(side):
     g = s.lin([(0, "#D8F5EC"), (0.5, "#BFEBDD"), (1, "#8FD6C0")], "0%", "0%", "100%", "100%")
     cuff = s.lin([(0, "#FFFFFF"), (1, "#F8C8DC")])
     if side < 0:
-        s.open(transform="translate(250 880) rotate(28)")
+        s.open(transform="translate(232 905) rotate(28) scale(1.22)")
     else:
-        s.open(transform="translate(830 880) rotate(-28) scale(-1 1)")
+        s.open(transform="translate(848 905) rotate(-28) scale(-1.22 1.22)")
     glove_local(s, g, cuff)
     s.close()
     return s

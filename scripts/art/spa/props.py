@@ -123,8 +123,8 @@ def cream_dab():
 def foundation_dab(idx):
     ch = face.CHARS[idx]
     s = Svg(130, 110, "fd%d" % idx)
-    tone = mix(ch["skin"], "#FFFFFF", 0.14)
-    g = s.rad([(0, tone, 0.95), (0.6, tone, 0.85), (0.85, tone, 0.45), (1, tone, 0)], 65, 55, 60)
+    tone = mix(ch["skin"], "#FFFFFF", 0.07)
+    g = s.rad([(0, tone, 0.96), (0.55, tone, 0.9), (0.8, tone, 0.5), (1, tone, 0)], 65, 55, 60)
     pts = []
     rnd = random.Random(20 + idx)
     for i in range(12):
@@ -314,7 +314,7 @@ def tray():
     # marble veins
     rnd = random.Random(4)
     for _ in range(9):
-        x, y = rnd.uniform(40, 1000), rnd.uniform(40, 520)
+        x, y = rnd.uniform(40, 800), rnd.uniform(60, 480)
         d = "M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f" % (
             x, y, x + rnd.uniform(40, 90), y + rnd.uniform(-30, 30), x + rnd.uniform(90, 160),
             y + rnd.uniform(-10, 60), x + rnd.uniform(160, 240), y + rnd.uniform(0, 50))
@@ -330,8 +330,8 @@ def tray():
         x, y = cx - w / 2, cy - h / 2
         r = min(w, h) * 0.3
         s.rect(x, y, w, h, r, fill="#E4D8F4", stroke="#C9B8E6", stroke_width=3)
-        s.rect(x + 6, y + 6, w - 12, 18, 9, fill="#CDBDE8", opacity=0.6)
-        s.rect(x + 8, y + h - 20, w - 16, 10, 5, fill="#FFFFFF", opacity=0.7)
+        s.rect(x + r * 0.7, y + 6, w - r * 1.4, 14, 7, fill="#CDBDE8", opacity=0.6)
+        s.rect(x + r * 0.7, y + h - 18, w - r * 1.4, 9, 4.5, fill="#FFFFFF", opacity=0.7)
     s.path("M60 24 L1020 24", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round", opacity=0.9)
     return s
 
@@ -528,6 +528,9 @@ def bg_spa():
         s.circle(x, y + 14, 12, fill=col, stroke=OUTLINE, stroke_width=2.5)
     # counter under the tray area
     s.rect(0, 1240, 1080, 680, 0, fill=s.lin([(0, "#F3E6DA"), (1, "#E6D0BE")]))
+    for y in (1330, 1460, 1610, 1790):
+        s.path("M0 %d C300 %d 700 %d 1080 %d" % (y, y - 14, y + 16, y - 6), fill="none", stroke="#E2C8B2",
+               stroke_width=4, opacity=0.7)
     s.rect(0, 1232, 1080, 18, 0, fill="#E8C3A6")
     s.line(0, 1232, 1080, 1232, stroke=OUTLINE, stroke_width=3)
     return s

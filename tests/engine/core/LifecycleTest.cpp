@@ -75,9 +75,10 @@ TEST_F(LifecycleTest, BehaviourAddedAtRunTimeStartsNextFrame) {
   eng::TypeRegistry::Instance().Register<Adder>("LifecycleAdder");
   o->AddComponent<Adder>();
   Frames(1);
-  EXPECT_EQ(gEvents, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+  // Awake and OnEnable ran inside AddComponent, before the label was set.
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
   Frames(1);
-  EXPECT_EQ(gEvents, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update"}));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenAndActiveInHierarchyFollows) {

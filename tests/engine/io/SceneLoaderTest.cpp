@@ -51,7 +51,7 @@ class SceneLoaderTest : public test::WorldTest {
 
 TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
   ASSERT_TRUE(Load(R"({
-    "templates": {"Item": {"name": "${label}", "position": [${x}, 0], "active": false}},
+    "templates": {"Item": {"name": "${label}", "position": ["${x}", 0], "active": false}},
     "objects": [
       {"name": "Root", "id": "root", "components": [
         {"type": "ScenePanel", "count": 3, "title": "Hi", "other": "#target", "items": ["Root/A", "Root/B", "C"]}],

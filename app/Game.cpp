@@ -1,0 +1,175 @@
+#include "app/Game.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/ContentDir.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/run/Random.h"
+#include "game/GameTypes.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextInput.h"
+
+#ifndef MAKEOVER_VERSION
+#define MAKEOVER_VERSION "dev"
+#endif
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFirstScene = "01_Splash";
+
+Game::Game(Options options) : options_(std::move(options)) {}
+
+Game::~Game() {
+  // The world goes first: its audio sources and pictures use the backends.
+  world_.reset();
+  events_.reset();
+  audio_.reset();
+  renderer_.reset();
+}
+
+bool Game::Start() {
+  std::string error;
+  std::string content = FindContentDir(error);
+  if (content.empty()) {
+    eng::Log::Error(error);
+    return false;
+  }
+  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
+  if (!sdl_->ok()) return false;
+  std::string data = options_.dataDir.empty() ? plat::SdlApp::PrefPath() : options_.dataDir;
+  std::error_code ec;
+  fs::create_directories(data, ec);
+  if (ec || !fs::is_directory(data)) {
+    eng::Log::Error("cannot use the data folder " + data);
+    return false;
+  }
+
+  plat::SdlRendererOptions ro;
+  ro.headless = options_.headless;
+  ro.windowWidth = options_.width;
+  ro.windowHeight = options_.height;
+  ro.contentDir = content;
+  ro.cacheDir = (fs::path(data) / "cache").string();
+  renderer_ = plat::SdlRenderer::Create(ro);
+  if (!renderer_) return false;
+
+  eng::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  world_ = std::make_unique<eng::World>(content, data);
+  world_->renderer = renderer_.get();
+  plat::SdlRenderer* r = renderer_.get();
+  device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
+  world_->device = device_.get();
+  if (!options_.headless) {
+    audio_ = std::make_unique<plat::SdlAudio>(content);
+    world_->audio = audio_.get();
+    textInput_ = std::make_unique<plat::SdlTextInput>();
+    world_->textInput = textInput_.get();
+  }
+  events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+
+  uint64_t seed = options_.seed ? *options_.seed
+                  : options_.headless ? 1
+                                      : static_cast<uint64_t>(std::random_device{}());
+  world_->random().Seed(seed);
+  std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+  if (!world_->LoadSceneNow(scene)) return false;
+  device_->KeepScreenOn(true);
+  return true;
+}
+
+void Game::StepFrame(const std::function<void()>& beforePresent) {
+  events_->Pump();
+  world_->Step(FrameSeconds());
+  if (beforePresent) beforePresent();
+  renderer_->EndFrame();
+}
+
+std::string Game::ScreenshotPath(const std::string& file) const {
+  if (options_.screenshotDir.empty() || fs::path(file).is_absolute()) return file;
+  return (fs::path(options_.screenshotDir) / file).string();
+}
+
+bool Game::Screenshot(const std::string& file, std::string& error) {
+  eng::Image shot;
+  bool captured = false;
+  // Capture a freshly drawn frame, before it is shown, as a window would show it.
+  StepFrame([&] { captured = renderer_->Capture(shot); });
+  if (!captured) {
+    error = "the frame could not be read back";
+    return false;
+  }
+  std::string path = ScreenshotPath(file);
+  std::error_code ec;
+  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
+  return eng::WritePng(shot, path, error);
+}
+
+bool Game::LoadScript(eng::PlayScript& script) {
+  std::ifstream in(options_.script, std::ios::binary);
+  if (!in) {
+    eng::Log::Error("cannot open the script " + options_.script);
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!script.Parse(text.str(), options_.script, error)) {
+    eng::Log::Error(error);
+    return false;
+  }
+  return true;
+}
+
+int Game::RunInteractive() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!events_->quit()) {
+    if (events_->paused()) {
+      // Minimised or in the background: no game time passes and nothing is drawn at full rate.
+      events_->WaitForEvent(250);
+      last = Clock::now();
+      continue;
+    }
+    events_->Pump();
+    auto now = Clock::now();
+    float dt = options_.headless ? FrameSeconds() : std::chrono::duration<float>(now - last).count();
+    last = now;
+    world_->Step(std::min(dt, 0.1f));
+    renderer_->EndFrame();
+    if (!options_.headless) {
+      auto spent = Clock::now() - now;
+      auto frame = std::chrono::duration<float>(FrameSeconds());
+      if (spent < frame) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(frame - spent).count()));
+    }
+  }
+  return 0;
+}
+
+int Game::Run() {
+  // A bad script is reported before anything starts.
+  eng::PlayScript script;
+  if (!options_.script.empty() && !LoadScript(script)) return 2;
+  if (!Start()) return 2;
+  int status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+  world_->settings().Save();
+  return status;
+}
+
+}  // namespace app

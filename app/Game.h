@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/input/PlayScript.h"
+
+namespace eng {
+class World;
+}
+namespace plat {
+class SdlApp;
+class SdlRenderer;
+class SdlAudio;
+class SdlEvents;
+class DesktopDevice;
+class SdlTextInput;
+}  // namespace plat
+
+namespace app {
+
+// The running game: the platform backends wired into a world, and its frame loop.
+class Game : public eng::ScriptHost {
+ public:
+  explicit Game(Options options);
+  ~Game() override;
+  // 0 on a normal end; 1 on a failed script expectation; 2 when start-up fails.
+  int Run();
+
+  void StepFrame(const std::function<void()>& beforePresent = {}) override;
+  float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps); }
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+ private:
+  bool Start();
+  bool LoadScript(eng::PlayScript& script);
+  int RunInteractive();
+  std::string ScreenshotPath(const std::string& file) const;
+
+  Options options_;
+  std::unique_ptr<plat::SdlApp> sdl_;
+  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<plat::SdlRenderer> renderer_;
+  std::unique_ptr<plat::SdlAudio> audio_;
+  std::unique_ptr<plat::DesktopDevice> device_;
+  std::unique_ptr<plat::SdlTextInput> textInput_;
+  std::unique_ptr<plat::SdlEvents> events_;
+};
+
+}  // namespace app

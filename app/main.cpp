@@ -1,0 +1,28 @@
+// makeover: the game's entry point.
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
+#ifndef MAKEOVER_VERSION
+#define MAKEOVER_VERSION "dev"
+#endif
+
+int main(int argc, char** argv) {
+  app::Options options;
+  std::string error;
+  if (!app::ParseCommandLine(argc, argv, options, error)) {
+    std::fprintf(stderr, "makeover: %s\n%s", error.c_str(), app::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("makeover %s\n", MAKEOVER_VERSION);
+    return 0;
+  }
+  app::Game game(options);
+  return game.Run();
+}

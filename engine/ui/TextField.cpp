@@ -1,0 +1,222 @@
+#include "engine/ui/TextField.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/platform/IDevice.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kBlinkPeriod = 1.06f;  // seconds for one on-off cycle of the caret
+constexpr float kCharWidth = 0.5f;     // estimated advance per character, in font sizes
+constexpr float kCaretWidth = 0.3f;    // in font sizes
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the UTF-8 character that starts with `lead`; 0 for a byte no character starts with.
+size_t CharLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+int CountChars(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s) n += IsContinuation(c) ? 0 : 1;
+  return n;
+}
+
+// The whole characters of `s`, malformed bytes and control characters left out.
+std::vector<std::string> SplitChars(const std::string& s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    auto lead = static_cast<unsigned char>(s[i]);
+    size_t len = CharLength(lead);
+    bool whole = len > 0 && i + len <= s.size();
+    for (size_t k = 1; whole && k < len; ++k) whole = IsContinuation(static_cast<unsigned char>(s[i + k]));
+    if (!whole) {
+      ++i;
+      continue;
+    }
+    if (!(len == 1 && (lead < 0x20 || lead == 0x7F))) out.push_back(s.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+std::string Truncate(const std::string& s, int limit) {
+  if (limit <= 0) return s;
+  std::string out;
+  int n = 0;
+  for (auto& ch : SplitChars(s)) {
+    if (n++ == limit) break;
+    out += ch;
+  }
+  return out;
+}
+
+}  // namespace
+
+void TextField::Describe(TypeBuilder<TextField>& t) {
+  t.Field("text", &TextField::text_)
+      .Field("textComponent", &TextField::textComponent)
+      .Field("placeholder", &TextField::placeholder)
+      .Field("characterLimit", &TextField::characterLimit)
+      .Field("onValueChanged", &TextField::onValueChanged)
+      .Field("onEndEdit", &TextField::onEndEdit)
+      .Field("onReturn", &TextField::onReturn)
+      .StaticReset(&TextField::ResetStatics);
+}
+
+int TextField::AddKeyboardListener(std::function<void(bool, int)> f) {
+  int id = nextListenerId_++;
+  keyboardListeners_.emplace_back(id, std::move(f));
+  return id;
+}
+
+void TextField::RemoveKeyboardListener(int id) {
+  std::erase_if(keyboardListeners_, [id](auto& l) { return l.first == id; });
+}
+
+void TextField::ResetStatics() {
+  keyboardListeners_.clear();
+  nextListenerId_ = 1;
+  if (KeyboardFocus::current()) KeyboardFocus::Clear(KeyboardFocus::current());
+}
+
+void TextField::NotifyKeyboard(bool shown, int height) {
+  auto now = keyboardListeners_;
+  for (auto& [id, f] : now) f(shown, height);
+}
+
+Text* TextField::Display() const {
+  if (textComponent) return textComponent;
+  std::vector<Transform*> open(gameObject()->transform().children());
+  // Breadth-first: the nearest Text that is not the placeholder.
+  for (size_t i = 0; i < open.size(); ++i) {
+    for (Text* t : open[i]->gameObject->GetComponents<Text>())
+      if (t != placeholder) return t;
+    for (Transform* ch : open[i]->children()) open.push_back(ch);
+  }
+  return nullptr;
+}
+
+void TextField::Refresh() {
+  if (Text* d = Display()) d->text = text_;
+  if (placeholder) placeholder->SetEnabled(text_.empty());
+}
+
+void TextField::SetText(std::string t) {
+  text_ = Truncate(t, characterLimit);
+  Refresh();
+}
+
+void TextField::OnUIRelease(Vec2, bool inside) {
+  if (inside) Focus();
+}
+
+void TextField::Focus() {
+  if (s_->focused || !isActiveAndEnabled()) return;
+  KeyboardFocus::Set(this);
+  s_->focused = true;
+  s_->blink = 0;
+  if (ITextInput* in = gameObject()->world().textInput) in->Begin();
+  NotifyKeyboard(true, kKeyboardHeight);
+}
+
+void TextField::Finish() {
+  if (!s_->focused) return;
+  s_->focused = false;
+  if (ITextInput* in = gameObject()->world().textInput) in->End();
+  NotifyKeyboard(false, 0);
+  onEndEdit.Invoke(text_);
+}
+
+void TextField::EndEdit() {
+  if (!s_->focused) return;
+  KeyboardFocus::Clear(this);
+  Finish();
+}
+
+void TextField::OnDisable() {
+  // Hidden or going away: let go of the keyboard without calling out, as the
+  // objects our events reach may be going away with us.
+  if (!s_->focused) return;
+  s_->focused = false;
+  KeyboardFocus::Clear(this);
+  if (ITextInput* in = gameObject()->world().textInput) in->End();
+}
+
+void TextField::OnTextTyped(const std::string& utf8) {
+  if (!s_->focused) return;
+  for (auto& ch : SplitChars(utf8)) {
+    if (characterLimit > 0 && CountChars(text_) >= characterLimit) break;
+    text_ += ch;
+    Refresh();
+    s_->blink = 0;
+    onValueChanged.Invoke(text_);
+  }
+}
+
+void TextField::OnKey(Key key) {
+  if (!s_->focused) return;
+  switch (key) {
+    case Key::Backspace:
+      if (text_.empty()) return;
+      while (!text_.empty() && IsContinuation(static_cast<unsigned char>(text_.back()))) text_.pop_back();
+      if (!text_.empty()) text_.pop_back();
+      Refresh();
+      s_->blink = 0;
+      onValueChanged.Invoke(text_);
+      return;
+    case Key::Return:
+      onReturn.Invoke();
+      EndEdit();
+      return;
+    case Key::Escape:
+      EndEdit();
+      return;
+    case Key::Down:
+      return;
+  }
+}
+
+void TextField::Animate(float dt) {
+  State& s = *s_;
+  s.blink = std::fmod(s.blink + dt, kBlinkPeriod);
+  PointerRouter& pointer = gameObject()->world().pointer();
+  bool down = pointer.isDown();
+  // A press anywhere else ends editing, as tapping away from a phone's field does.
+  if (s.focused && down && !s.pointerWasDown && !HitTest(pointer.position())) EndEdit();
+  s.pointerWasDown = down;
+}
+
+void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
+  if (!s_->focused || s_->blink >= kBlinkPeriod * 0.5f) return;
+  Text* d = Display();
+  const Graphic& box = d ? static_cast<const Graphic&>(*d) : *this;
+  float fontSize = d ? d->fontSize : 48;
+  TextAlign align = d ? d->alignment : TextAlign::Left;
+  Color c = d ? d->DrawColor() : DrawColor();
+  // No font metrics here: the caret goes where the text's estimated width ends.
+  float width = std::min(box.size.x, kCharWidth * fontSize * static_cast<float>(CountChars(text_)));
+  float x = align == TextAlign::Left ? -box.size.x * 0.5f + width
+            : align == TextAlign::Right ? box.size.x * 0.5f
+                                        : width * 0.5f;
+  TextDraw caret;
+  caret.text = "|";
+  caret.sizePx = fontSize;
+  caret.color = c;
+  caret.box = {kCaretWidth * fontSize, box.size.y};
+  caret.toScreen = spaceToScreen * box.transform()->WorldMatrix() *
+                   Affine{1, 0, 0, -1, x - caret.box.x * 0.5f, box.size.y * 0.5f};
+  out.DrawText(caret);
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Arg.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+// A handler bound in the scene editor: called by name on the target object with
+// the bound argument, or with the event's own value when none is bound.
+struct UIBinding {
+  GameObject* target = nullptr;
+  std::string handler;
+  Arg arg;
+};
+
+// Reads {"target": ref, "handler": "Name", "arg": value}; the handler must exist
+// on a component of the target and `arg` must suit it. `eventValue` is the kind
+// of value the event passes by itself (None for clicks).
+UIBinding ReadBinding(const json& j, LoadContext& ctx, ArgKind eventValue);
+void RemapBinding(UIBinding& b, const CloneMap& m);
+void CallBinding(const UIBinding& b, const Arg& eventValue);
+
+// A control's event: scene bindings first, then listeners added from code.
+template <class... A>
+class UIEvent {
+  static_assert(sizeof...(A) <= 1, "an event passes at most one value");
+
+ public:
+  std::vector<UIBinding> bindings;
+
+  UIEvent() = default;
+  // A copy (Instantiate) keeps the scene's bindings; code listeners belong to the original.
+  UIEvent(const UIEvent& o) : bindings(o.bindings) {}
+  UIEvent& operator=(const UIEvent& o) {
+    bindings = o.bindings;
+    listeners_.clear();
+    return *this;
+  }
+
+  void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  size_t listenerCount() const { return listeners_.size(); }
+
+  void Invoke(A... a) const {
+    Arg value{a...};
+    for (const UIBinding& b : bindings) CallBinding(b, value);
+    // A listener may add or remove listeners; this call runs the ones there now.
+    auto now = listeners_;
+    for (auto& f : now) f(a...);
+  }
+
+  static constexpr ArgKind valueKind() {
+    if constexpr (sizeof...(A) == 0) return ArgKind::None;
+    else return (HandlerArg<A>::kind, ...);
+  }
+
+ private:
+  std::vector<std::function<void(A...)>> listeners_;
+};
+
+template <class... A>
+struct FieldCodec<UIEvent<A...>> {
+  static void Read(UIEvent<A...>& v, const json& j, LoadContext& ctx) {
+    if (!j.is_array()) throw FieldError("expected a list of {\"target\": object, \"handler\": \"Name\"}");
+    v.bindings.clear();
+    for (size_t i = 0; i < j.size(); ++i) {
+      try {
+        v.bindings.push_back(ReadBinding(j[i], ctx, UIEvent<A...>::valueKind()));
+      } catch (const FieldError& e) {
+        throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+      }
+    }
+  }
+  static void Remap(UIEvent<A...>& v, const CloneMap& m) {
+    for (auto& b : v.bindings) RemapBinding(b, m);
+  }
+};
+
+}  // namespace eng

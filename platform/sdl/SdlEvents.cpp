@@ -1,0 +1,160 @@
+#include "platform/sdl/SdlEvents.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/PointerRouter.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace plat {
+
+SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
+    : world_(world), view_(std::move(view)), audio_(audio) {}
+
+void SdlEvents::Pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlEvents::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void SdlEvents::Handle(const SDL_Event& e) {
+  bool wasPaused = paused();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    // Touch also arrives as synthesised mouse events: the finger events are the ones used.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        PressAt({float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (!touching_ && e.motion.which != SDL_TOUCH_MOUSEID) MoveTo({float(e.motion.x), float(e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && !touching_ && e.button.which != SDL_TOUCH_MOUSEID)
+        ReleaseAt({float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_FINGERDOWN:
+      if (!down_) {
+        PressAt(FingerPoint(e.tfinger));
+        touching_ = down_;
+        finger_ = e.tfinger.fingerId;
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (touching_ && e.tfinger.fingerId == finger_) MoveTo(FingerPoint(e.tfinger));
+      break;
+    case SDL_FINGERUP:
+      if (touching_ && e.tfinger.fingerId == finger_) ReleaseAt(FingerPoint(e.tfinger));
+      break;
+    case SDL_TEXTINPUT:
+      eng::KeyboardFocus::Type(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      Key(e.key);
+      break;
+    case SDL_WINDOWEVENT:
+      Window(e.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      break;
+    case SDL_AUDIODEVICEADDED:
+    case SDL_AUDIODEVICEREMOVED:
+      if (audio_) audio_->HandleEvent(e);
+      break;
+    default:
+      break;
+  }
+  PauseChanged(wasPaused);
+}
+
+eng::Vec2 SdlEvents::FingerPoint(const SDL_TouchFingerEvent& f) const {
+  Letterbox v = view_();
+  return {f.x * v.windowW, f.y * v.windowH};
+}
+
+void SdlEvents::PressAt(eng::Vec2 windowPoint) {
+  eng::Vec2 at;
+  if (down_ || !view_().WindowToDesign(windowPoint, at)) return;  // presses in the bars are nobody's
+  down_ = true;
+  last_ = at;
+  world_.pointer().Press(at);
+}
+
+void SdlEvents::MoveTo(eng::Vec2 windowPoint) {
+  if (!down_) return;
+  last_ = view_().WindowToDesignClamped(windowPoint);
+  world_.pointer().MoveTo(last_);
+}
+
+void SdlEvents::ReleaseAt(eng::Vec2 windowPoint) {
+  if (!down_) return;
+  last_ = view_().WindowToDesignClamped(windowPoint);
+  CancelPress();
+}
+
+// Ends a held press where the pointer was, so no drag is left hanging.
+void SdlEvents::CancelPress() {
+  if (!down_) return;
+  down_ = touching_ = false;
+  world_.pointer().Release(last_);
+}
+
+void SdlEvents::Key(const SDL_KeyboardEvent& k) {
+  // Held backspace repeats; a held return or escape acts once.
+  switch (k.keysym.sym) {
+    case SDLK_BACKSPACE:
+      eng::KeyboardFocus::Press(eng::Key::Backspace);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!k.repeat) eng::KeyboardFocus::Press(eng::Key::Return);
+      break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (!k.repeat) eng::KeyboardFocus::Press(eng::Key::Escape);
+      break;
+    case SDLK_DOWN:
+      eng::KeyboardFocus::Press(eng::Key::Down);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlEvents::Window(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlEvents::PauseChanged(bool wasPaused) {
+  bool now = paused();
+  if (now == wasPaused) return;
+  if (now) CancelPress();
+  if (audio_) audio_->Pause(now);
+}
+
+}  // namespace plat

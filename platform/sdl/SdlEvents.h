@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL2/SDL_events.h>
+
+#include <functional>
+
+#include "platform/sdl/Letterbox.h"
+
+namespace eng {
+class World;
+}
+
+namespace plat {
+
+class SdlAudio;
+
+// Turns SDL's events into the engine's input: the mouse or the first finger
+// in design pixels, typed text and keys to the focused field, and the
+// window's close, focus and minimise as quit and pause flags.
+class SdlEvents {
+ public:
+  // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
+  SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+
+  void Pump();  // handles every pending event
+  void Handle(const SDL_Event& e);
+  // Sleeps until an event is pending or the timeout passes (a paused game draws nothing).
+  void WaitForEvent(int timeoutMs);
+
+  bool quit() const { return quit_; }
+  bool paused() const { return !focused_ || minimised_ || background_; }
+
+ private:
+  void PressAt(eng::Vec2 windowPoint);
+  void MoveTo(eng::Vec2 windowPoint);
+  void ReleaseAt(eng::Vec2 windowPoint);
+  void CancelPress();
+  void Window(const SDL_WindowEvent& w);
+  void Key(const SDL_KeyboardEvent& k);
+  eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
+  void PauseChanged(bool wasPaused);
+
+  eng::World& world_;
+  std::function<Letterbox()> view_;
+  SdlAudio* audio_;
+  bool quit_ = false, focused_ = true, minimised_ = false, background_ = false;
+  bool down_ = false;          // a press inside the frame is held
+  bool touching_ = false;      // that press is a finger's
+  SDL_FingerID finger_ = 0;
+  eng::Vec2 last_;             // design pixels of the held pointer
+};
+
+}  // namespace plat

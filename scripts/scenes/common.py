@@ -1,0 +1,108 @@
+"""Pieces every scene carries: the camera, the loading overlay and the
+objects that outlive scene loads."""
+
+import json
+import os
+
+from .ui import (HALF_H, OUTLINE, SCREEN_H, SCREEN_W, WHITE, art, canvas, image, label, obj, text)
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+# The lists of the sound controller, in its field order.
+SOUND_LISTS = ["BgSounds", "GameSounds", "Buttons", "CookingSounds", "OtherzSounds", "ParticlesSounds",
+               "PopupSounds", "TaskSounds", "VoiceSounds"]
+
+# Overlay bar: the fill's pill lies inside the frame when both share one canvas.
+BAR_SIZE = (800, 90)
+OVERLAY_ID = "loading"
+OVERLAY_FILL_ID = "loadingFill"
+
+
+def camera(background):
+    return obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": background}],
+               position=(0, 0, -10), tag="MainCamera")
+
+
+def loading_overlay(target, speed, active, backdrop=True, bar_y=-560):
+    """The scene's loading overlay: a full-screen backdrop that also keeps taps
+    from reaching the screen under it, and a bar that fills, then loads `target`."""
+    backdrop_obj = obj("Backdrop", [image(art("shell/loading_backdrop.svg"), (SCREEN_W, SCREEN_H))],
+                       active=backdrop)
+    bar = obj("Bar", position=(0, bar_y), children=[
+        obj("Frame", [image(art("shell/bar_frame.svg"), BAR_SIZE, raycast=False)]),
+        obj("Fill", [image(art("shell/bar_fill.svg"), BAR_SIZE, raycast=False, type="Filled",
+                           fillMethod="Horizontal", fillAmount=0)], oid=OVERLAY_FILL_ID),
+        label("Caption", "Loading...", (800, 80), position=(0, 95), font="display", font_size=56, color=WHITE),
+    ])
+    return obj("LoadingCanvas", [
+        canvas(50),
+        {"type": "LoadingScript", "LoadingBar": "#" + OVERLAY_FILL_ID, "speed": speed, "LoadNextScene": target},
+    ], children=[backdrop_obj, bar], oid=OVERLAY_ID, active=active)
+
+
+def _sound_manifest():
+    with open(os.path.join(CONTENT, "audio", "soundlists.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def sound_entry_template():
+    return {"name": "${name}", "components": [
+        {"type": "AudioSource", "clip": "${clip}", "loop": "${loop}", "volume": "${volume}"}]}
+
+
+def _sound_controller(manifest):
+    groups, fields = [], {}
+    for lst in SOUND_LISTS:
+        entries = manifest.get(lst, [])
+        names = ["%s_%02d" % (lst, i) for i in range(len(entries))]
+        groups.append(obj(lst, children=[
+            {"template": "SoundEntry",
+             "params": {"name": n, "clip": "audio/" + e["file"], "loop": bool(e["loop"]),
+                        "volume": float(e["volume"])}}
+            for n, e in zip(names, entries)]))
+        fields[lst] = ["SoundController/%s/%s" % (lst, n) for n in names]
+    return obj("SoundController", [dict({"type": "SoundController", "SoundManger": "SoundManager"}, **fields)],
+               children=groups)
+
+
+def _sound_manager(manifest):
+    clips = ["audio/" + e["file"] for e in manifest.get("SoundManager", [])]
+    return obj("SoundManager", [{"type": "AudioSource"},
+                                {"type": "SoundManager", "sounds": clips, "audiosource": "SoundManager"}])
+
+
+def _ad_loading_manager():
+    spinner = obj("Spinner", [
+        image(art("shell/spinner.svg"), (160, 160), raycast=False),
+        {"type": "TweenAnimation", "id": "spin", "kind": "rotate", "from": [0, 0, 0], "to": [0, 0, -360],
+         "duration": 1.0, "ease": "Linear", "loops": -1, "loopType": "Restart", "autoPlay": True},
+    ], position=(0, 50))
+    panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420))], children=[
+        spinner,
+        label("Caption", "Loading ad...", (640, 80), position=(0, -100), font="display", font_size=60,
+              color=OUTLINE),
+    ], active=False)
+    # Dims the screen and swallows taps while the ad is on its way.
+    shade = obj("Shade", [image(art("shell/loading_backdrop.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FB0")])
+    ad_canvas = obj("AdCanvas", [canvas(100)], children=[shade, panel], active=False)
+    return obj("AdLoadingManager", [
+        {"type": "AdLoadingManager", "AdCanvas_Object": "AdLoadingManager/AdCanvas",
+         "AdLoading_Object": "AdLoadingManager/AdCanvas/AdLoading"},
+    ], children=[ad_canvas])
+
+
+def persistent_objects():
+    """The same copy in every scene: whichever scene opens first keeps them,
+    the copies that come with later scenes remove themselves."""
+    manifest = _sound_manifest()
+    return [_sound_controller(manifest), _sound_manager(manifest), _ad_loading_manager()]
+
+
+def scene(objects, camera_color, overlay, templates=None):
+    t = {"SoundEntry": sound_entry_template()}
+    t.update(templates or {})
+    return {"pixelsPerUnit": 100, "templates": t,
+            "objects": [camera(camera_color)] + objects + [overlay] + persistent_objects()}
+
+
+__all__ = ["camera", "loading_overlay", "persistent_objects", "scene", "OVERLAY_ID", "HALF_H", "text"]

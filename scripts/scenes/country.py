@@ -1,0 +1,136 @@
+"""03_CountrySelection: pick a flag, type a name, save."""
+
+from .common import OVERLAY_ID, loading_overlay, scene
+from .ui import (MAGENTA, OUTLINE, SCREEN_H, SCREEN_W, SKY, VIOLET, WHITE, art, button, call, canvas, image,
+                 image_button, label, obj, scaled, text)
+
+NAME = "03_CountrySelection"
+FLAG_COUNT = 16
+CTRL = "#country"
+
+# The flag grid: three columns of slots in a vertically scrolling viewport.
+COLUMNS = 3
+SLOT = (220, 170)
+SLOT_GAP = (20, 25)
+VIEWPORT = (740, 740)
+FLAG_IN_SLOT = (180, 120)
+CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
+
+PANEL = scaled((960, 1100), 0.85)
+PANEL_Y = -270
+PANEL_RIBBON_H = round(170 * 0.85)
+
+
+def flag_sprite(i):
+    return art("flags/flag_%02d.svg" % i)
+
+
+def sparkle_burst():
+    return {"type": "ParticleSystem", "sprite": art("shell/sparkle.svg"), "playOnAwake": False, "loop": False,
+            "duration": 0.8, "maxParticles": 24, "bursts": [{"time": 0, "count": 16}],
+            "startLifetime": [0.45, 0.8], "startSpeed": [180, 380], "startSize": [22, 46],
+            "startColors": ["#FFE36E", MAGENTA, "#FFFFFF", VIOLET], "gravity": [0, -260],
+            "spread": 360, "angularVelocity": 180}
+
+
+def flag_slot_position(i):
+    col, row = i % COLUMNS, i // COLUMNS
+    in_row = min(COLUMNS, FLAG_COUNT - row * COLUMNS)
+    x = (col - (in_row - 1) / 2) * (SLOT[0] + SLOT_GAP[0])
+    y = CONTENT_H / 2 - SLOT[1] / 2 - row * (SLOT[1] + SLOT_GAP[1])
+    return (round(x), round(y))
+
+
+def flag_button(i):
+    # Child 0 shows the flag, child 1 bursts when the flag is chosen; the screen adds the click handler.
+    return obj("Flag_%02d" % i, [image(art("shell/flag_slot.svg"), SLOT), button()], children=[
+        obj("Flag", [image(flag_sprite(i), FLAG_IN_SLOT, raycast=False)]),
+        obj("Sparkle", [sparkle_burst()]),
+    ], position=flag_slot_position(i))
+
+
+def flag_panel():
+    viewport_y = PANEL_Y + PANEL[1] / 2 - PANEL_RIBBON_H - 20 - VIEWPORT[1] / 2
+    content = obj("Content", [], children=[flag_button(i) for i in range(FLAG_COUNT)],
+                  position=(0, (CONTENT_H - VIEWPORT[1]) / 2), oid="flagContent")
+    scroll = obj("ScrollView", [
+        # Invisible: only catches drags that start between the flags.
+        image(None, VIEWPORT),
+        {"type": "ScrollView", "content": "#flagContent", "viewportSize": list(VIEWPORT),
+         "contentSize": [VIEWPORT[0], CONTENT_H], "horizontal": False, "vertical": True, "elasticity": 0.1},
+    ], children=[content], position=(0, round(viewport_y - PANEL_Y)))
+    return obj("FlagPanel", [image(art("shell/panel.svg"), PANEL)], children=[
+        label("Hint", "Tap your flag", (480, 70), position=(0, PANEL[1] / 2 - 50), font="sans-bold",
+              font_size=44, color=WHITE),
+        scroll,
+    ], position=(0, PANEL_Y), oid="flagPanel")
+
+
+def name_panel():
+    size = scaled((860, 420), 816 / 860)
+    field = obj("NameField", [
+        image(art("shell/name_field.svg"), scaled((760, 150), 0.92)),
+        {"type": "TextField", "placeholder": "Type your name", "characterLimit": 14, "font": "sans-bold",
+         "fontSize": 52, "textColor": OUTLINE, "placeholderColor": "#9A8AA6",
+         "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
+         "onReturn": [call(CTRL, "OnReturn")]},
+    ], position=(0, -50), oid="nameField")
+    return obj("NamePanel", [image(art("shell/panel_small.svg"), size)], children=[
+        label("Prompt", "Your name", (600, 80), position=(0, 100), font="display", font_size=60, color=VIOLET),
+        field,
+    ], position=(0, -150), active=False, oid="namePanel")
+
+
+def heading(name, value, active):
+    return obj(name, [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
+        obj("Text", [text(value, (600, 90), font="display", font_size=58, color=WHITE)], position=(0, 12)),
+    ], position=(0, 835), active=active, oid=name)
+
+
+def selected_flag():
+    return obj("Selected", [], children=[
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
+        obj("SelectedFlag", [image(flag_sprite(0), (270, 180), raycast=False)], position=(0, 20),
+            oid="selectedFlag"),
+        obj("MyName", [text("", (700, 70), font="sans-bold", font_size=56, color=MAGENTA)], position=(0, -135),
+            oid="myName"),
+    ], position=(0, 560))
+
+
+def tabs():
+    return [
+        image_button("TabCountry", "shell/btn_tab_country.svg", (300, 140), (-170, 285),
+                     call(CTRL, "Country_ButtonClicked")),
+        image_button("TabName", "shell/btn_tab_name.svg", (300, 140), (170, 285), call(CTRL, "Name_ButtonClicked")),
+    ]
+
+
+def save_button():
+    return image_button("Save", "shell/btn_save.svg", scaled((560, 190), 0.8), (0, -845),
+                        call(CTRL, "SaveButtonClicked"), children=[
+                            obj("Word", [text("SAVE", (220, 90), font="display", font_size=64, color=WHITE)],
+                                position=(-6, 4))])
+
+
+def build():
+    ui = obj("Canvas", [canvas(0)], children=[
+        obj("Background", [image(art("shell/bg_country.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
+        heading("Heading_Country", "Choose your country", True),
+        heading("Heading_Name", "What's your name?", False),
+        selected_flag(),
+        *tabs(),
+        # Drawn before the flag panel: when both are shown the flag panel covers it.
+        name_panel(),
+        flag_panel(),
+        save_button(),
+    ])
+    controller = obj("CountrySelection", [
+        {"type": "CountrySelection",
+         "Flags": ["Canvas/FlagPanel/ScrollView/Content/Flag_%02d" % i for i in range(FLAG_COUNT)],
+         "Flags_Sprites": [flag_sprite(i) for i in range(FLAG_COUNT)],
+         "SelectedFlag": "#selectedFlag", "ScrollView_Flag": "#flagPanel", "NameInputObjects": "#namePanel",
+         "Texts": ["#Heading_Country", "#Heading_Name"], "NameText": "#myName", "LaodingObj": "#" + OVERLAY_ID},
+        {"type": "Demo", "InputText": "#nameField", "Mytext": "#myName"},
+    ], oid="country")
+    overlay = loading_overlay("02_MainMenu", 1.0, active=False)
+    return scene([ui, controller], SKY, overlay)

@@ -1,0 +1,27 @@
+"""01_Splash: the first scene; its overlay fills from the start and the
+splash router only writes where it leads."""
+
+from .common import OVERLAY_ID, loading_overlay, scene
+from .ui import BLUSH, SCREEN_H, SCREEN_W, VIOLET, art, canvas, image, label, obj
+
+NAME = "01_Splash"
+
+
+def build():
+    title = obj("Title", [
+        image(art("shell/title.svg"), (900, 420), raycast=False),
+        # A soft breathing while the bar fills.
+        {"type": "TweenAnimation", "id": "breathe", "kind": "scale", "from": [1, 1, 1], "to": [1.05, 1.05, 1],
+         "duration": 0.6, "ease": "InOutQuad", "loops": -1, "loopType": "PingPong", "autoPlay": True},
+    ], position=(0, 330))
+    ui = obj("Canvas", [canvas(0)], children=[
+        obj("Background", [image(art("shell/bg_splash.svg"), (SCREEN_W, SCREEN_H))]),
+        title,
+        label("Tagline", "Spa & Dress Up", (800, 90), position=(0, 60), font="display", font_size=72,
+              color=VIOLET),
+    ])
+    router = obj("Splash", [{"type": "Splash", "LoadingObj": "#" + OVERLAY_ID}])
+    # The splash shows its own picture under the bar, so its overlay has no backdrop;
+    # the starting target is the first-run route, the router overwrites it.
+    overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640)
+    return scene([ui, router], BLUSH, overlay)

@@ -1,0 +1,57 @@
+#pragma once
+// A behaviour that records the handlers called on it by name, with the frame of each call.
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/run/Behaviour.h"
+#include "engine/run/Time.h"
+#include "tests/support/TestWorld.h"
+
+namespace animtest {
+
+class Probe : public eng::Behaviour {
+ public:
+  std::vector<std::string> calls;
+  std::vector<long> frames;
+  void Note(const std::string& name) {
+    calls.push_back(name);
+    frames.push_back(world().time().frameCount);
+  }
+  void Done() { Note("Done"); }
+  void Begin() { Note("Begin"); }
+  void Spot() { Note("Spot"); }
+  void End() { Note("End"); }
+  void Count(int n) { Note("Count" + std::to_string(n)); }
+  static void Describe(eng::TypeBuilder<Probe>& t) {
+    t.Handler("Done", &Probe::Done)
+        .Handler("Begin", &Probe::Begin)
+        .Handler("Spot", &Probe::Spot)
+        .Handler("End", &Probe::End)
+        .Handler("Count", &Probe::Count);
+  }
+};
+
+class AnimTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    static bool registered = false;
+    if (!registered) eng::TypeRegistry::Instance().Register<Probe>("AnimProbe");
+    registered = true;
+  }
+  // Builds and starts a scene from JSON text; false with the loader's error in LastError().
+  bool Load(const std::string& text) {
+    std::vector<eng::GameObject*> roots;
+    bool ok = world.scenes().BuildFromText(text, "scenes/anim.json", roots);
+    if (ok) world.Begin(roots);
+    return ok;
+  }
+  std::string LastError() const {
+    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
+      if (it->rfind("error: ", 0) == 0) return *it;
+    return "";
+  }
+};
+
+}  // namespace animtest

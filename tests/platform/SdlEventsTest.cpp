@@ -1,0 +1,142 @@
+// Window input to engine input: letterbox mapping, pointer, keys and the quit and pause flags.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "engine/input/Keyboard.h"
+#include "engine/input/PointerRouter.h"
+#include "platform/sdl/SdlEvents.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+TEST(Letterbox, FitsTheDesignFrameAndMapsPointsBack) {
+  struct Case {
+    int outW, outH, winW, winH;
+    float scale, offX, offY;
+  };
+  const Case cases[] = {
+      {540, 960, 540, 960, 0.5f, 0, 0},       // the default window
+      {1000, 960, 1000, 960, 0.5f, 230, 0},   // wide: bars left and right
+      {540, 1200, 540, 1200, 0.5f, 0, 120},   // tall: bars above and below
+      {1080, 1920, 540, 960, 1, 0, 0},        // HiDPI: two pixels a point
+  };
+  for (const Case& c : cases) {
+    auto l = plat::Letterbox::Fit(c.outW, c.outH, c.winW, c.winH);
+    EXPECT_FLOAT_EQ(l.scale, c.scale);
+    EXPECT_FLOAT_EQ(l.offsetX, c.offX);
+    EXPECT_FLOAT_EQ(l.offsetY, c.offY);
+    eng::Vec2 design;
+    // The design point (100, 200) seen in the window, and back.
+    float ppp = float(c.outW) / c.winW;
+    eng::Vec2 window{(c.offX + 100 * c.scale) / ppp, (c.offY + 200 * c.scale) / ppp};
+    ASSERT_TRUE(l.WindowToDesign(window, design));
+    EXPECT_NEAR(design.x, 100, 0.01);
+    EXPECT_NEAR(design.y, 200, 0.01);
+    if (c.offX > 0) EXPECT_FALSE(l.WindowToDesign({c.offX / 2, 10}, design)) << "a press in a bar";
+  }
+}
+
+class SdlEventsTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  static SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x, e.button.y = y;
+    }
+    return e;
+  }
+  static SDL_Event Window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+
+  // A 1000 x 960 window: the frame is 540 wide from x = 230, at half scale.
+  plat::SdlEvents events{world, [] { return plat::Letterbox::Fit(1000, 960, 1000, 960); }};
+};
+
+TEST_F(SdlEventsTest, MouseAndFingerReachThePointerInDesignPixels) {
+  events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));  // in the left bar: ignored
+  Frames(1);
+  EXPECT_FALSE(world.pointer().isDown());
+
+  events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 230 + 50, 100));
+  Frames(1);
+  EXPECT_TRUE(world.pointer().isDown());
+  EXPECT_EQ(world.pointer().position(), (eng::Vec2{100, 200}));
+  events.Handle(Mouse(SDL_MOUSEMOTION, 0, 100));  // dragged into the bar: held at the edge
+  Frames(1);
+  EXPECT_EQ(world.pointer().position(), (eng::Vec2{0, 200}));
+  events.Handle(Mouse(SDL_MOUSEBUTTONUP, 0, 100));
+  Frames(1);
+  EXPECT_FALSE(world.pointer().isDown());
+
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.5f, finger.tfinger.y = 0.5f;  // the window's centre is the frame's
+  events.Handle(finger);
+  Frames(1);
+  EXPECT_TRUE(world.pointer().isDown());
+  EXPECT_EQ(world.pointer().position(), (eng::Vec2{540, 960}));
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));  // a held finger is let go
+  Frames(1);
+  EXPECT_FALSE(world.pointer().isDown());
+}
+
+struct RecordingField : eng::KeyboardFocus {
+  std::string typed;
+  std::vector<eng::Key> keys;
+  void OnTextTyped(const std::string& utf8) override { typed += utf8; }
+  void OnKey(eng::Key k) override { keys.push_back(k); }
+  void OnFocusLost() override {}
+};
+
+TEST_F(SdlEventsTest, TextAndKeysGoToTheFocusedField) {
+  RecordingField field;
+  eng::KeyboardFocus::Set(&field);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "Zoë");
+  events.Handle(text);
+  for (SDL_Keycode k : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_a}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    events.Handle(e);
+  }
+  eng::KeyboardFocus::Clear(&field);
+  EXPECT_EQ(field.typed, "Zoë");
+  EXPECT_EQ(field.keys, (std::vector<eng::Key>{eng::Key::Backspace, eng::Key::Return, eng::Key::Escape}));
+}
+
+TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
+  EXPECT_FALSE(events.paused());
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_TRUE(events.paused());
+  events.Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(events.paused()) << "still minimised";
+  events.Handle(Window(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_FALSE(events.paused());
+  EXPECT_FALSE(events.quit());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  events.Handle(quit);
+  EXPECT_TRUE(events.quit());
+}
+
+}  // namespace

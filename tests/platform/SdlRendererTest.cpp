@@ -1,0 +1,298 @@
+// The off-screen renderer: placement, colour, fill, clips, text, images and the raster caches.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/Log.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct RGB {
+  int r, g, b;
+};
+
+// Four coloured quarters, so placement, mirroring and rotation all show.
+const char* kQuarters =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    "<rect x='0' y='0' width='50' height='50' fill='#ff0000'/>"
+    "<rect x='50' y='0' width='50' height='50' fill='#00ff00'/>"
+    "<rect x='0' y='50' width='50' height='50' fill='#0000ff'/>"
+    "<rect x='50' y='50' width='50' height='50' fill='#ffffff'/></svg>";
+const char* kWhite =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    "<rect width='100' height='100' fill='#ffffff'/></svg>";
+
+const eng::Color kClear{0, 0, 0.5f, 1};
+const RGB kBackground{0, 0, 128}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhiteRGB{255, 255, 255};
+
+bool Near(RGB a, RGB b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+bool Same(RGB a, RGB b) { return Near(a, b); }
+
+std::ostream& operator<<(std::ostream& o, RGB c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetEcho(false);
+    eng::Log::Clear();
+    Write("art/quarters.svg", kQuarters);
+    Write("art/white.svg", kWhite);
+  }
+
+  void Write(const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(dir / rel).parent_path());
+    std::ofstream(dir / rel, std::ios::binary) << text;
+  }
+
+  std::unique_ptr<plat::SdlRenderer> Make() {
+    plat::SdlRendererOptions o;
+    o.contentDir = dir.str();
+    o.cacheDir = dir / "cache";
+    auto r = plat::SdlRenderer::Create(o);
+    EXPECT_TRUE(r);
+    return r;
+  }
+
+  eng::Sprite SpriteOf(const std::string& path) {
+    eng::Sprite s;
+    s.path = path;
+    s.sizePx = {100, 100};
+    return s;
+  }
+
+  eng::SpriteDraw At(const eng::Sprite& s, eng::Affine m, eng::Color c = {}) {
+    eng::SpriteDraw d;
+    d.sprite = &s;
+    d.toScreen = m;
+    d.color = c;
+    return d;
+  }
+
+  eng::Image Capture(plat::SdlRenderer& r) {
+    eng::Image im;
+    EXPECT_TRUE(r.Capture(im));
+    EXPECT_EQ(im.width, 1080);
+    EXPECT_EQ(im.height, 1920);
+    return im;
+  }
+
+  static RGB Pixel(const eng::Image& im, int x, int y) {
+    const unsigned char* p = &im.pixels[(size_t(y) * im.width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+
+  // One frame drawing one sprite.
+  eng::Image DrawOne(const eng::SpriteDraw& d) {
+    auto r = Make();
+    r->BeginFrame(kClear);
+    r->DrawSprite(d);
+    r->EndFrame();
+    return Capture(*r);
+  }
+
+  int ErrorsAbout(const std::string& what) {
+    int n = 0;
+    for (auto& l : eng::Log::Lines())
+      if (l.rfind("error: ", 0) == 0 && l.find(what) != std::string::npos) ++n;
+    return n;
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(SdlRendererTest, DrawsSpritesWhereTheirMatrixPutsThem) {
+  struct Case {
+    const char* name;
+    eng::Affine m;
+    // Expected colour at four probe points (screen pixels).
+    std::vector<std::pair<eng::Vec2, RGB>> probes;
+  };
+  const Case cases[] = {
+      {"translated", {1, 0, 0, 1, 200, 300},
+       {{{225, 325}, kRed}, {{275, 325}, kGreen}, {{225, 375}, kBlue}, {{275, 375}, kWhiteRGB}, {{190, 350}, kBackground}}},
+      {"mirrored", {-1, 0, 0, 1, 300, 300},
+       {{{225, 325}, kGreen}, {{275, 325}, kRed}, {{225, 375}, kWhiteRGB}, {{275, 375}, kBlue}}},
+      {"flipped upside down", {1, 0, 0, -1, 200, 400},
+       {{{225, 325}, kBlue}, {{275, 325}, kWhiteRGB}, {{225, 375}, kRed}, {{275, 375}, kGreen}}},
+      {"turned a quarter clockwise", {0, 1, -1, 0, 300, 300},
+       {{{275, 325}, kRed}, {{275, 375}, kGreen}, {{225, 325}, kBlue}, {{225, 375}, kWhiteRGB}}},
+      {"doubled", {2, 0, 0, 2, 200, 300},
+       {{{250, 350}, kRed}, {{350, 350}, kGreen}, {{250, 450}, kBlue}, {{350, 450}, kWhiteRGB}, {{410, 350}, kBackground}}},
+  };
+  eng::Sprite s = SpriteOf("art/quarters.svg");
+  for (const Case& c : cases) {
+    eng::Image im = DrawOne(At(s, c.m));
+    for (auto& [at, want] : c.probes)
+      EXPECT_PRED2(Same, Pixel(im, int(at.x), int(at.y)), want) << c.name << " at " << at.x << "," << at.y;
+  }
+}
+
+TEST_F(SdlRendererTest, ColourAndAlphaTintTheSprite) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  eng::Image im = DrawOne(At(s, {1, 0, 0, 1, 200, 300}, {1, 0.5f, 0, 1}));
+  EXPECT_PRED2(Same, Pixel(im, 250, 350), (RGB{255, 128, 0}));
+  im = DrawOne(At(s, {1, 0, 0, 1, 200, 300}, {1, 1, 1, 0.5f}));
+  EXPECT_PRED2(Same, Pixel(im, 250, 350), (RGB{128, 128, 191}));
+}
+
+TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
+  struct Case {
+    eng::FillMethod fill;
+    float amount;
+    eng::Vec2 drawn, empty;
+  };
+  const Case cases[] = {
+      {eng::FillMethod::Horizontal, 0.25f, {215, 350}, {240, 350}},
+      {eng::FillMethod::Vertical, 0.25f, {250, 390}, {250, 360}},
+      {eng::FillMethod::Horizontal, 0, {-1, -1}, {205, 350}},
+  };
+  eng::Sprite s = SpriteOf("art/white.svg");
+  for (const Case& c : cases) {
+    eng::SpriteDraw d = At(s, {1, 0, 0, 1, 200, 300});
+    d.fill = c.fill;
+    d.fillAmount = c.amount;
+    eng::Image im = DrawOne(d);
+    if (c.drawn.x >= 0) EXPECT_PRED2(Same, Pixel(im, int(c.drawn.x), int(c.drawn.y)), kWhiteRGB) << c.amount;
+    EXPECT_PRED2(Same, Pixel(im, int(c.empty.x), int(c.empty.y)), kBackground) << c.amount;
+  }
+}
+
+TEST_F(SdlRendererTest, BrokenOrMissingPictureLogsOneErrorAndDrawsNothing) {
+  Write("art/broken.svg", "this is not a picture");
+  eng::Sprite broken = SpriteOf("art/broken.svg"), missing = SpriteOf("art/missing.svg");
+  auto r = Make();
+  for (int frame = 0; frame < 3; ++frame) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(broken, {1, 0, 0, 1, 200, 300}));
+    r->DrawSprite(At(missing, {2, 0, 0, 2, 400, 300}));
+    r->EndFrame();
+  }
+  eng::Image im = Capture(*r);
+  EXPECT_PRED2(Same, Pixel(im, 250, 350), kBackground);
+  EXPECT_PRED2(Same, Pixel(im, 500, 400), kBackground);
+  EXPECT_EQ(ErrorsAbout("art/broken.svg"), 1);
+  EXPECT_EQ(ErrorsAbout("art/missing.svg"), 1);
+}
+
+TEST_F(SdlRendererTest, SecondRendererReadsRastersFromTheDiskCacheUntilTheFileChanges) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto frame = [&](plat::SdlRenderer& r) {
+    r.BeginFrame(kClear);
+    r.DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
+    r.EndFrame();
+    return Pixel(Capture(r), 250, 350);
+  };
+  {
+    auto first = Make();
+    EXPECT_PRED2(Same, frame(*first), kWhiteRGB);
+    EXPECT_EQ(first->stats().rasterised, 1);
+  }  // its raster is written out before it goes
+  auto second = Make();
+  EXPECT_PRED2(Same, frame(*second), kWhiteRGB);
+  EXPECT_EQ(second->stats().rasterised, 0);
+  EXPECT_EQ(second->stats().diskHits, 1);
+
+  Write("art/white.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                         "<rect width='100' height='100' fill='#ff0000'/></svg>");
+  auto third = Make();
+  EXPECT_PRED2(Same, frame(*third), kRed);
+  EXPECT_EQ(third->stats().rasterised, 1);
+}
+
+TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto r = Make();
+  r->BeginFrame(kClear);
+  for (float k : {1.05f, 1.2f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  EXPECT_EQ(r->stats().rasterised, 1);
+  r->DrawSprite(At(s, {1.5f, 0, 0, 1.5f, 200, 300}));
+  EXPECT_EQ(r->stats().rasterised, 2);
+}
+
+TEST_F(SdlRendererTest, ClipCutsDrawingUntilPopped) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto r = Make();
+  r->BeginFrame(kClear);
+  r->PushClip({0, 0}, {250, 1920});
+  r->PushClip({240, 0}, {1080, 1920});  // nested: only the overlap
+  r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
+  r->PopClip();
+  r->PopClip();
+  r->DrawSprite(At(s, {1, 0, 0, 1, 600, 300}));
+  r->EndFrame();
+  eng::Image im = Capture(*r);
+  EXPECT_PRED2(Same, Pixel(im, 230, 350), kBackground);
+  EXPECT_PRED2(Same, Pixel(im, 245, 350), kWhiteRGB);
+  EXPECT_PRED2(Same, Pixel(im, 260, 350), kBackground);
+  EXPECT_PRED2(Same, Pixel(im, 650, 350), kWhiteRGB);
+}
+
+TEST_F(SdlRendererTest, ShakeOffsetsTheFrame) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto r = Make();
+  r->Shake(5);
+  r->BeginFrame(kClear);
+  r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
+  r->EndFrame();
+  eng::Image im = Capture(*r);
+  // Some edge of the square moved off its place.
+  bool moved = !Near(Pixel(im, 200, 350), kWhiteRGB) || !Near(Pixel(im, 199, 350), kBackground) ||
+               !Near(Pixel(im, 250, 300), kWhiteRGB) || !Near(Pixel(im, 250, 299), kBackground);
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {
+  if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  auto r = Make();
+  eng::TextDraw t;
+  t.text = "Beautiful and perfect makeover";
+  t.sizePx = 40;
+  t.box = {300, 200};
+  t.toScreen = {1, 0, 0, 1, 100, 100};
+  t.color = {1, 1, 0, 1};
+  r->BeginFrame(kClear);
+  r->DrawText(t);
+  r->EndFrame();
+  eng::Image im = Capture(*r);
+  int ink = 0, outside = 0, top = 1920, bottom = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (!Near(Pixel(im, x, y), kBackground, 40)) {
+        bool in = x >= 100 && x < 400 && y >= 100 && y < 300;
+        (in ? ink : outside)++;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(ink, 500);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(bottom - top, 80) << "a line longer than the box wraps onto more lines";
+}
+
+TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
+  eng::Image rgb{2, 1, 3, {255, 0, 0, 0, 0, 255}};
+  eng::Image rgba{1, 1, 4, {0, 255, 0, 255}};
+  eng::Image bad{4, 4, 3, {1, 2, 3}};
+  auto r = Make();
+  r->BeginFrame(kClear);
+  r->DrawImage({&rgb, {1, 0, 0, 1, 500, 500}, {100, 50}, {}});
+  r->DrawImage({&rgba, {1, 0, 0, 1, 700, 500}, {50, 50}, {}});
+  r->DrawImage({&bad, {1, 0, 0, 1, 800, 500}, {50, 50}, {}});
+  r->EndFrame();
+  eng::Image im = Capture(*r);
+  EXPECT_PRED2(Same, Pixel(im, 510, 525), kRed);
+  EXPECT_PRED2(Same, Pixel(im, 590, 525), kBlue);
+  EXPECT_PRED2(Same, Pixel(im, 725, 525), kGreen);
+  EXPECT_PRED2(Same, Pixel(im, 825, 525), kBackground);
+  EXPECT_EQ(ErrorsAbout("4x4"), 1);
+}
+
+}  // namespace
