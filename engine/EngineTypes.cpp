@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ObjectActions.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -22,6 +23,7 @@ void RegisterEngineTypes() {
   r.Register<Canvas>("Canvas");
   r.Register<BoxCollider2D>("BoxCollider2D");
   r.Register<AudioSource>("AudioSource");
+  r.Register<ObjectActions>("ObjectActions");
   RegisterAnimTypes();
   RegisterUITypes();
 }

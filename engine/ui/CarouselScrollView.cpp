@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 constexpr float kRubber = 0.35f;     // share of a drag past either end that moves the cells
-constexpr float kFlickTime = 0.15f;  // a swipe rests where its speed would carry it in this time
+constexpr float kFlickSpeed = 2;     // cells per second: a release this fast moves on a cell
 constexpr float kVelocitySmoothing = 10;
 
 void SetFade(GameObject* o, float alpha) {
@@ -134,8 +134,10 @@ void CarouselScrollView::OnUIRelease(Vec2 screen, bool inside) {
     if (inside) SelectCell(CellAt(s.pressAt));
     return;
   }
-  // The swipe comes to rest on the cell its speed carries it to; selecting it starts the snap.
-  float rest = std::round(s.position + s.velocity * kFlickTime);
+  // The swipe rests on the nearest cell, or, flicked without leaving its cell, on the next one
+  // in the flick's direction; selecting it starts the snap.
+  float rest = std::round(s.position);
+  if (rest == std::round(s.startPosition) && std::fabs(s.velocity) > kFlickSpeed) rest += s.velocity > 0 ? 1 : -1;
   SelectCell(static_cast<int>(std::clamp(rest, 0.f, static_cast<float>(n - 1))));
 }
 

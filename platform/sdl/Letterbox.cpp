@@ -19,8 +19,8 @@ Letterbox Letterbox::Fit(int outputW, int outputH, int windowW, int windowH) {
 }
 
 SDL_Rect Letterbox::Viewport() const {
-  return {int(offsetX), int(offsetY), int(std::lround(eng::kDesignWidth * scale)),
-          int(std::lround(eng::kDesignHeight * scale))};
+  // Rounded down, so no column of the frame is left to the clear colour alone.
+  return {int(offsetX), int(offsetY), int(eng::kDesignWidth * scale + 0.01f), int(eng::kDesignHeight * scale + 0.01f)};
 }
 
 static eng::Vec2 ToDesign(const Letterbox& l, eng::Vec2 p) {

@@ -5,26 +5,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/io/Log.h"
 
 namespace plat {
 
 SdlApp::SdlApp(bool windowed) : windowed_(windowed) {
-  // Sound is an extra: a missing audio device must not stop the game.
+  // Audio is started by SdlAudio (made only with a window): a missing device must not stop the game.
   unsigned wanted = SDL_INIT_EVENTS | (windowed ? SDL_INIT_VIDEO : 0);
   if (SDL_InitSubSystem(wanted) != 0) {
     eng::Log::Error(std::string("SDL: ") + SDL_GetError());
     return;
   }
   subsystems_ = wanted;
-  if (windowed) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-      subsystems_ |= SDL_INIT_AUDIO;
-    else
-      eng::Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-    SDL_StopTextInput();  // typing is on only while a text field has the focus
-  }
+  if (windowed) SDL_StopTextInput();  // typing is on only while a text field has the focus
   imageFlags_ = IMG_Init(IMG_INIT_PNG);
   ok_ = true;
 }
@@ -42,10 +37,34 @@ std::string SdlApp::PrefPath() {
   return path;
 }
 
+namespace {
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// The desktop's own setting: XDG_PICTURES_DIR="$HOME/..." in user-dirs.dirs.
+std::string UserDirsPictures(const std::string& home) {
+  std::string config = Env("XDG_CONFIG_HOME");
+  if (config.empty()) config = home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    std::string dir = line.substr(key.size(), line.size() - key.size() - 1);
+    if (dir.rfind("$HOME", 0) == 0) dir = home + dir.substr(5);
+    return dir;
+  }
+  return "";
+}
+}  // namespace
+
 std::string SdlApp::PicturesDir() {
-  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
-  const char* home = std::getenv("HOME");
-  return (std::filesystem::path(home && *home ? home : ".") / "Pictures").string();
+  if (std::string xdg = Env("XDG_PICTURES_DIR"); !xdg.empty()) return xdg;
+  std::string home = Env("HOME");
+  if (home.empty()) home = ".";
+  if (std::string dir = UserDirsPictures(home); !dir.empty()) return dir;
+  return (std::filesystem::path(home) / "Pictures").string();
 }
 
 }  // namespace plat

@@ -3,8 +3,9 @@
 
 namespace plat {
 
-// SDL's libraries for one run: events always, video and audio only with a
-// window (a headless run needs neither), the image and font libraries.
+// SDL's libraries for one run: events always, video only with a window
+// (SdlAudio starts audio itself, and a headless run makes none), the image library.
+// The font library is held by the renderer's fonts.
 class SdlApp {
  public:
   explicit SdlApp(bool windowed);
@@ -17,7 +18,7 @@ class SdlApp {
 
   // Where settings and data live by default, with a trailing slash; empty if SDL cannot tell.
   static std::string PrefPath();
-  // The user's pictures folder: XDG_PICTURES_DIR, else ~/Pictures.
+  // The user's pictures folder: XDG_PICTURES_DIR (environment, then user-dirs.dirs), else ~/Pictures.
   static std::string PicturesDir();
 
  private:

@@ -15,7 +15,11 @@ void SdlEvents::Pump() {
   while (SDL_PollEvent(&e)) Handle(e);
 }
 
-void SdlEvents::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlEvents::WaitForEvent(int timeoutMs) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeoutMs)) Handle(e);
+  Pump();
+}
 
 void SdlEvents::Handle(const SDL_Event& e) {
   bool wasPaused = paused();

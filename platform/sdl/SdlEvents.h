@@ -23,7 +23,7 @@ class SdlEvents {
 
   void Pump();  // handles every pending event
   void Handle(const SDL_Event& e);
-  // Sleeps until an event is pending or the timeout passes (a paused game draws nothing).
+  // Sleeps until an event arrives or the timeout passes, then handles what came (a paused game draws nothing).
   void WaitForEvent(int timeoutMs);
 
   bool quit() const { return quit_; }

@@ -30,8 +30,7 @@ def loading_overlay(target, speed, active, backdrop=True, bar_y=-560):
                        active=backdrop)
     bar = obj("Bar", position=(0, bar_y), children=[
         obj("Frame", [image(art("shell/bar_frame.svg"), BAR_SIZE, raycast=False)]),
-        obj("Fill", [image(art("shell/bar_fill.svg"), BAR_SIZE, raycast=False, type="Filled",
-                           fillMethod="Horizontal", fillAmount=0)], oid=OVERLAY_FILL_ID),
+        obj("Fill", [image(art("shell/bar_fill.svg"), BAR_SIZE, raycast=False, fill="Horizontal")], oid=OVERLAY_FILL_ID),
         label("Caption", "Loading...", (800, 80), position=(0, 95), font="display", font_size=56, color=WHITE),
     ])
     return obj("LoadingCanvas", [
@@ -74,7 +73,7 @@ def _sound_manager(manifest):
 def _ad_loading_manager():
     spinner = obj("Spinner", [
         image(art("shell/spinner.svg"), (160, 160), raycast=False),
-        {"type": "TweenAnimation", "id": "spin", "kind": "rotate", "from": [0, 0, 0], "to": [0, 0, -360],
+        {"type": "TweenAnimation", "id": "spin", "kind": "rotate", "from": 0, "to": -360,
          "duration": 1.0, "ease": "Linear", "loops": -1, "loopType": "Restart", "autoPlay": True},
     ], position=(0, 50))
     panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420))], children=[

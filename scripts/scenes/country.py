@@ -27,10 +27,11 @@ def flag_sprite(i):
 
 def sparkle_burst():
     return {"type": "ParticleSystem", "sprite": art("shell/sparkle.svg"), "playOnAwake": False, "loop": False,
-            "duration": 0.8, "maxParticles": 24, "bursts": [{"time": 0, "count": 16}],
+            "duration": 0.8, "maxParticles": 24, "rateOverTime": 0, "bursts": [[0, 16]],
             "startLifetime": [0.45, 0.8], "startSpeed": [180, 380], "startSize": [22, 46],
-            "startColors": ["#FFE36E", MAGENTA, "#FFFFFF", VIOLET], "gravity": [0, -260],
-            "spread": 360, "angularVelocity": 180}
+            "startRotation": [0, 90], "angularVelocity": [-180, 180], "gravity": [0, -260], "spread": 360,
+            "radius": 30, "startColors": ["#FFE36E", MAGENTA, "#FFFFFF", VIOLET], "fadeOut": True,
+            "sizeOverLife": [1, 0.4]}
 
 
 def flag_slot_position(i):
@@ -54,9 +55,7 @@ def flag_panel():
     content = obj("Content", [], children=[flag_button(i) for i in range(FLAG_COUNT)],
                   position=(0, (CONTENT_H - VIEWPORT[1]) / 2), oid="flagContent")
     scroll = obj("ScrollView", [
-        # Invisible: only catches drags that start between the flags.
-        image(None, VIEWPORT),
-        {"type": "ScrollView", "content": "#flagContent", "viewportSize": list(VIEWPORT),
+        {"type": "ScrollView", "content": "#flagContent", "viewport": list(VIEWPORT),
          "contentSize": [VIEWPORT[0], CONTENT_H], "horizontal": False, "vertical": True, "elasticity": 0.1},
     ], children=[content], position=(0, round(viewport_y - PANEL_Y)))
     return obj("FlagPanel", [image(art("shell/panel.svg"), PANEL)], children=[
@@ -68,12 +67,19 @@ def flag_panel():
 
 def name_panel():
     size = scaled((860, 420), 816 / 860)
+    field_size = scaled((760, 150), 0.92)
+    # The pencil sits at the field's left end: the text starts after it.
+    text_box = (field_size[0] - 170, 90)
     field = obj("NameField", [
-        image(art("shell/name_field.svg"), scaled((760, 150), 0.92)),
-        {"type": "TextField", "placeholder": "Type your name", "characterLimit": 14, "font": "sans-bold",
-         "fontSize": 52, "textColor": OUTLINE, "placeholderColor": "#9A8AA6",
-         "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
+        image(art("shell/name_field.svg"), field_size),
+        {"type": "TextField", "size": field_size, "textComponent": "#nameText", "placeholder": "#namePlaceholder",
+         "characterLimit": 14, "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
          "onReturn": [call(CTRL, "OnReturn")]},
+    ], children=[
+        obj("Text", [text("", text_box, font="sans-bold", font_size=52, color=OUTLINE, align="Left")],
+            position=(45, 0), oid="nameText"),
+        obj("Placeholder", [text("Tap to type", text_box, font="sans", font_size=48, color="#9A8AA6",
+                                 align="Left")], position=(45, 0), oid="namePlaceholder"),
     ], position=(0, -50), oid="nameField")
     return obj("NamePanel", [image(art("shell/panel_small.svg"), size)], children=[
         label("Prompt", "Your name", (600, 80), position=(0, 100), font="display", font_size=60, color=VIOLET),

@@ -11,7 +11,7 @@ def build():
     title = obj("Title", [
         image(art("shell/title.svg"), (900, 420), raycast=False),
         # A soft breathing while the bar fills.
-        {"type": "TweenAnimation", "id": "breathe", "kind": "scale", "from": [1, 1, 1], "to": [1.05, 1.05, 1],
+        {"type": "TweenAnimation", "id": "breathe", "kind": "scale", "from": 1, "to": 1.05,
          "duration": 0.6, "ease": "InOutQuad", "loops": -1, "loopType": "PingPong", "autoPlay": True},
     ], position=(0, 330))
     ui = obj("Canvas", [canvas(0)], children=[

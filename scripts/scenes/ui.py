@@ -19,6 +19,9 @@ VIOLET = "#7B4FD6"
 OUTLINE = "#3A2B3F"
 WHITE = "#FFFFFF"
 
+# The scene-file name of Image's Simple/Filled switch; None while the engine offers none.
+FILL_TYPE_FIELD = None
+
 
 def obj(name, components=None, children=None, position=None, active=True, oid=None, tag=None,
         rotation=None, scale=None):
@@ -42,13 +45,18 @@ def obj(name, components=None, children=None, position=None, active=True, oid=No
     return o
 
 
-def image(sprite, size, color=None, raycast=None, **extra):
+def image(sprite, size, color=None, raycast=None, fill=None):
     c = {"type": "Image", "sprite": sprite, "size": list(size)}
     if color:
         c["color"] = color
     if raycast is not None:
         c["raycastTarget"] = raycast
-    c.update(extra)
+    if fill:
+        # A bar growing from empty in direction `fill`. The image type field shares its
+        # name with the component's "type" key, so scene files reach it as FILL_TYPE_FIELD.
+        if FILL_TYPE_FIELD:
+            c[FILL_TYPE_FIELD] = "Filled"
+        c.update({"fillMethod": fill, "fillAmount": 0})
     return c
 
 

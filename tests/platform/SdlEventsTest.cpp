@@ -35,7 +35,9 @@ TEST(Letterbox, FitsTheDesignFrameAndMapsPointsBack) {
     ASSERT_TRUE(l.WindowToDesign(window, design));
     EXPECT_NEAR(design.x, 100, 0.01);
     EXPECT_NEAR(design.y, 200, 0.01);
-    if (c.offX > 0) EXPECT_FALSE(l.WindowToDesign({c.offX / 2, 10}, design)) << "a press in a bar";
+    if (c.offX > 0) {
+      EXPECT_FALSE(l.WindowToDesign({c.offX / 2, 10}, design)) << "a press in a bar";
+    }
   }
 }
 

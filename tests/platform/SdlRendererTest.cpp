@@ -162,7 +162,9 @@ TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
     d.fill = c.fill;
     d.fillAmount = c.amount;
     eng::Image im = DrawOne(d);
-    if (c.drawn.x >= 0) EXPECT_PRED2(Same, Pixel(im, int(c.drawn.x), int(c.drawn.y)), kWhiteRGB) << c.amount;
+    if (c.drawn.x >= 0) {
+      EXPECT_PRED2(Same, Pixel(im, int(c.drawn.x), int(c.drawn.y)), kWhiteRGB) << c.amount;
+    }
     EXPECT_PRED2(Same, Pixel(im, int(c.empty.x), int(c.empty.y)), kBackground) << c.amount;
   }
 }

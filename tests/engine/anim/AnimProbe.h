@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/io/SceneLoader.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/Time.h"
 #include "tests/support/TestWorld.h"

@@ -1,0 +1,64 @@
+"""04_CharacterSelection: a snapping carousel of the three characters on the podium."""
+
+from .common import OVERLAY_ID, loading_overlay, scene
+from .ui import (BLUSH, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
+
+NAME = "04_CharacterSelection"
+CHARACTERS = 3
+CHARACTER = (620, 1300)
+# The podium top in the background is centred 680 px below the screen centre;
+# the art's feet are 640 px below its own centre.
+PODIUM_Y = -680
+CHARACTER_Y = PODIUM_Y + 640
+CELL_SPACING = 1080
+
+
+def character_sprite(i):
+    return art("characters/character_%d.svg" % i)
+
+
+def entry(i):
+    # Child 0: a soft glow behind the character; child 1: the character itself, also a button.
+    return obj("Entry_%d" % i, [], children=[
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 1.5), raycast=False)],
+            position=(0, 230)),
+        obj("Character", [image(character_sprite(i), CHARACTER), {"type": "Button", "onClick": []}]),
+    ], position=(i * CELL_SPACING, 0))
+
+
+def carousel():
+    content = obj("Content", [], children=[entry(i) for i in range(CHARACTERS)], oid="characters")
+    # The whole stage takes swipes; the neighbours wait off screen.
+    return obj("Carousel", [
+        {"type": "CarouselScrollView", "content": "#characters", "viewport": [SCREEN_W, CHARACTER[1] + 40],
+         "horizontal": True, "vertical": False, "cellSpacing": CELL_SPACING, "snapSpeed": 10,
+         "offCentreScale": 0.8, "offCentreAlpha": 0.6},
+    ], children=[content], position=(0, CHARACTER_Y), oid="carousel")
+
+
+def heading():
+    return obj("Heading", [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
+        obj("Text", [text("Pick your star", (600, 90), font="display", font_size=60, color=WHITE)],
+            position=(0, 12)),
+    ], position=(0, 835))
+
+
+def build():
+    ui = obj("Canvas", [canvas(0)], children=[
+        obj("Background", [image(art("shell/bg_character.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
+        carousel(),
+        heading(),
+        image_button("Prev", "shell/btn_prev.svg", (170, 170), (-430, CHARACTER_Y)),
+        image_button("Next", "shell/btn_next.svg", (170, 170), (430, CHARACTER_Y)),
+        image_button("Start", "shell/btn_start.svg", scaled((560, 190), 0.9), (0, -850),
+                     call("#characterSelection", "StartButtonClciked"), children=[
+                         obj("Word", [text("START", (250, 100), font="display", font_size=70, color=WHITE)],
+                             position=(-8, 4))]),
+    ])
+    controllers = obj("CharacterSelection", [
+        {"type": "CharacterSelection", "CanvasLoading": "#" + OVERLAY_ID},
+        {"type": "Example02", "Content": "#characters",
+         "ShoppingItems_Sprites": [character_sprite(i) for i in range(CHARACTERS)], "scrollView": "#carousel",
+         "prevCellButton": "Canvas/Prev", "nextCellButton": "Canvas/Next"},
+    ], oid="characterSelection")
+    return scene([ui, controllers], BLUSH, loading_overlay("05_Spa", 1.0, active=False))

@@ -1,0 +1,111 @@
+"""Checks a generated scene before it is written: files exist, references
+resolve, buttons are finger-sized and nothing on screen is clipped or
+covers another control."""
+
+import os
+
+from .ui import HALF_H, HALF_W
+
+MIN_BUTTON_H = 120
+# Objects whose children are laid out or clipped by a control at run time.
+SCROLLING = {"ScrollView", "CarouselScrollView"}
+
+
+# Components with an on-screen rectangle, the first one found names it.
+GRAPHICS = ["Image", "Text", "TextField", "ScrollView", "CarouselScrollView"]
+
+
+class SceneCheckError(Exception):
+    pass
+
+
+def _walk(objects, parent_path="", origin=(0.0, 0.0), on_canvas=False, scrolled=False, active=True):
+    for o in objects:
+        if "template" in o:  # sound entries: nothing on screen
+            continue
+        path = parent_path + "/" + o["name"] if parent_path else o["name"]
+        pos = o.get("position", [0, 0])
+        at = (origin[0] + pos[0], origin[1] + pos[1])
+        types = {c.get("type") for c in o.get("components", [])}
+        canvas_here = on_canvas or "Canvas" in types
+        live = active and o.get("active", True)
+        yield path, o, at, canvas_here, scrolled, live
+        yield from _walk(o.get("children", []), path, at, canvas_here, scrolled or bool(types & SCROLLING), live)
+
+
+def _rect(at, size):
+    return (at[0] - size[0] / 2, at[1] - size[1] / 2, at[0] + size[0] / 2, at[1] + size[1] / 2)
+
+
+def _overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _files(value, out):
+    if isinstance(value, str) and (value.startswith("art/") or value.startswith("audio/")):
+        out.append(value)
+    elif isinstance(value, list):
+        for v in value:
+            _files(v, out)
+    elif isinstance(value, dict):
+        for v in value.values():
+            _files(v, out)
+
+
+def _is_colour(value):
+    return len(value) in (7, 9) and all(ch in "0123456789abcdefABCDEF" for ch in value[1:])
+
+
+def _refs(value, out):
+    if isinstance(value, dict):
+        for v in value.values():
+            _refs(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            _refs(v, out)
+    elif isinstance(value, str) and value.startswith("#") and not _is_colour(value):
+        out.append(value[1:])
+
+
+def check(name, doc, content_dir):
+    problems = []
+    files = []
+    _files(doc, files)
+    for f in sorted(set(files)):
+        if not os.path.isfile(os.path.join(content_dir, f)):
+            problems.append("missing file " + f)
+
+    nodes = list(_walk(doc["objects"]))
+    ids = [o["id"] for _, o, *_ in nodes if "id" in o]
+    dupes = {i for i in ids if ids.count(i) > 1}
+    if dupes:
+        problems.append("ids used twice: " + ", ".join(sorted(dupes)))
+    used = []
+    for _, o, *_ in nodes:
+        _refs(o.get("components", []), used)
+    for r in sorted(set(used) - set(ids)):
+        problems.append("no object with id " + r)
+
+    buttons = []
+    for path, o, at, on_canvas, scrolled, live in nodes:
+        comps = {c.get("type"): c for c in o.get("components", [])}
+        graphic = next((comps[t] for t in GRAPHICS if t in comps), None)
+        if not on_canvas or not graphic:
+            continue
+        size = graphic.get("size") or graphic.get("viewport")
+        if "Button" in comps:
+            if size[1] < MIN_BUTTON_H:
+                problems.append("%s: a button %d px tall is too small for a finger" % (path, size[1]))
+            if live and not scrolled:
+                buttons.append((path, _rect(at, size)))
+        if scrolled or graphic.get("sprite", "") is None:
+            continue
+        r = _rect(at, size)
+        if r[0] < -HALF_W - 0.5 or r[2] > HALF_W + 0.5 or r[1] < -HALF_H - 0.5 or r[3] > HALF_H + 0.5:
+            problems.append("%s: clipped by the screen edge (%g, %g .. %g, %g)" % ((path,) + r))
+    for i, (pa, ra) in enumerate(buttons):
+        for pb, rb in buttons[i + 1:]:
+            if _overlap(ra, rb):
+                problems.append("%s and %s overlap" % (pa, pb))
+    if problems:
+        raise SceneCheckError(name + ":\n  " + "\n  ".join(problems))

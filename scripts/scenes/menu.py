@@ -1,0 +1,59 @@
+"""02_MainMenu: the title, the chosen flag, play, country and the sound switches."""
+
+from .common import OVERLAY_ID, loading_overlay, scene
+from .country import FLAG_COUNT, flag_sprite
+from .ui import (LAVENDER, SCREEN_H, SCREEN_W, art, call, canvas, image, image_button, obj, scaled)
+
+NAME = "02_MainMenu"
+CTRL = "#menu"
+UI = "#uiController"
+SWITCH = (170, 170)
+SWITCH_Y = 845
+
+
+def title():
+    # One playful turn, restarted by the menu every few seconds.
+    return obj("Title", [
+        image(art("shell/title.svg"), (900, 420), raycast=False),
+        {"type": "TweenAnimation", "id": "rotation", "kind": "rotate", "from": 0, "to": 360,
+         "duration": 0.8, "ease": "InOutQuad", "loops": 1, "loopType": "Restart", "autoPlay": False},
+    ], position=(0, 450), oid="title")
+
+
+def switch_pair(prefix, x, on_sprite, off_sprite, on_handler, off_handler):
+    # Entry 0 is shown while the switch is on and turns it off; entry 1 the reverse.
+    return [
+        image_button(prefix + "On", on_sprite, SWITCH, (x, SWITCH_Y), call(UI, on_handler)),
+        image_button(prefix + "Off", off_sprite, SWITCH, (x, SWITCH_Y), call(UI, off_handler), active=False),
+    ]
+
+
+def chosen_flag():
+    return obj("Chosen", [], children=[
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
+        obj("SelectedFlag", [image(flag_sprite(0), (300, 200), raycast=False)], oid="selectedFlag"),
+    ], position=(0, -20))
+
+
+def build():
+    ui = obj("Canvas", [canvas(0)], children=[
+        obj("Background", [image(art("shell/bg_menu.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
+        title(),
+        chosen_flag(),
+        image_button("Country", "shell/btn_country.svg", (200, 200), (330, -20),
+                     call(CTRL, "CountryButtonclciked")),
+        image_button("Play", "shell/btn_play.svg", (360, 360), (0, -500), call(CTRL, "PlayButtonClicked")),
+        *switch_pair("Music", -420, "shell/btn_music_on.svg", "shell/btn_music_off.svg", "MusicOn_ButtonClicked",
+                     "MusicOff_ButtonClicked"),
+        *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",
+                     "SoundOff_ButtonClicked"),
+    ])
+    menu = obj("MainMenuControl", [
+        {"type": "MainMenuControl", "title": "#title", "SelectedFlag": "#selectedFlag",
+         "Flags_Sprites": [flag_sprite(i) for i in range(FLAG_COUNT)], "LoadingObj": "#" + OVERLAY_ID},
+    ], oid="menu")
+    switches = obj("UIController", [
+        {"type": "UIController", "MusicButtons": ["Canvas/MusicOn", "Canvas/MusicOff"],
+         "SoundButtons": ["Canvas/SoundOn", "Canvas/SoundOff"]},
+    ], oid="uiController")
+    return scene([ui, menu, switches], LAVENDER, loading_overlay("04_CharacterSelection", 1.0, active=False))
