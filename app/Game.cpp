@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -31,9 +32,20 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+namespace {
+// Milliseconds since the process started (the clock is first read in main's static init).
+const auto kProcessStart = std::chrono::steady_clock::now();
+double SinceStartMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+}  // namespace
+
 constexpr const char* kFirstScene = "01_Splash";
 
-Game::Game(Options options) : options_(std::move(options)) {}
+Game::Game(Options options) : options_(std::move(options)) {
+  const char* t = std::getenv("MAKEOVER_TIMING");
+  timing_ = t && std::string(t) == "1";
+}
 
 Game::~Game() {
   // The world goes first: its audio sources and pictures use the backends.
@@ -96,9 +108,30 @@ bool Game::Start() {
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
   events_->Pump();
+  double started = SinceStartMs();
   world_->Step(FrameSeconds());
   if (beforePresent) beforePresent();
   renderer_->EndFrame();
+  ReportTiming(world_->sceneName(), started);
+}
+
+// A scene switch counts from the frame that loads it to the first frame drawn with it.
+void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
+  if (!timing_) return;
+  if (!firstFramePresented_) {
+    firstFramePresented_ = true;
+    lastScene_ = scene;
+    eng::Log::Info("timing: first frame presented at " + std::to_string(SinceStartMs()) + " ms");
+    return;
+  }
+  if (sceneLoadStartedMs_ >= 0) {
+    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) + " ms");
+    sceneLoadStartedMs_ = -1;
+  }
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    sceneLoadStartedMs_ = frameStartedMs;
+  }
 }
 
 std::string Game::ScreenshotPath(const std::string& file) const {
@@ -151,8 +184,10 @@ int Game::RunInteractive() {
     auto now = Clock::now();
     float dt = options_.headless ? FrameSeconds() : std::chrono::duration<float>(now - last).count();
     last = now;
+    double started = SinceStartMs();
     world_->Step(std::min(dt, 0.1f));
     renderer_->EndFrame();
+    ReportTiming(world_->sceneName(), started);
     if (!options_.headless) {
       auto spent = Clock::now() - now;
       auto frame = std::chrono::duration<float>(FrameSeconds());

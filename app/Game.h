@@ -36,6 +36,7 @@ class Game : public eng::ScriptHost {
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
   std::string ScreenshotPath(const std::string& file) const;
+  void ReportTiming(const std::string& scene, double loadStartedMs);
 
   Options options_;
   std::unique_ptr<plat::SdlApp> sdl_;
@@ -45,6 +46,10 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::SdlEvents> events_;
+  bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
+  bool firstFramePresented_ = false;
+  std::string lastScene_;
+  double sceneLoadStartedMs_ = -1;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
 
 namespace eng {
 
@@ -136,6 +137,7 @@ void AnimTrack::Apply(GameObject* o, float time) const {
       break;
     case AnimProperty::Sprite:
       if (auto* s = o->GetComponent<SpriteRenderer>()) s->sprite = a.sprite;
+      else if (auto* image = o->GetComponent<UIImage>()) image->sprite = a.sprite;
       break;
     case AnimProperty::Active: o->SetActive(a.flag); break;
   }

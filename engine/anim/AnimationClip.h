@@ -19,10 +19,10 @@ const std::vector<std::pair<const char*, AnimProperty>>& EnumNames(AnimProperty)
 // One key; only the member of the track's property is used.
 struct AnimKey {
   float time = 0;
-  Vec3 vec;       // position (local), scale, rotation (local euler)
-  Color color;    // color
+  Vec3 vec;          // position (local), scale, rotation (local euler)
+  Color color;       // color (the renderer tint)
   float number = 0;  // alpha
-  SpriteRef sprite;  // sprite
+  SpriteRef sprite;  // sprite (sprite renderer or UI image)
   bool flag = false;  // active
 };
 

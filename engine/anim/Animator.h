@@ -38,7 +38,8 @@ class Animator : public Component {
   };
   const AnimationClip* Clip() const;
   // Appends the events in (from, to], or [from, to] when `inclusive`.
-  static void Passed(const AnimationClip& c, double from, double to, bool inclusive, std::vector<const AnimEvent*>& out);
+  static void Passed(const AnimationClip& c, double from, double to, bool inclusive,
+                     std::vector<const AnimEvent*>& out);
   void Fire(const std::vector<const AnimEvent*>& due);
   Fresh<Run> run_;
 };

@@ -43,7 +43,6 @@ class UIEvent {
 
   void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
   void RemoveAllListeners() { listeners_.clear(); }
-  size_t listenerCount() const { return listeners_.size(); }
 
   void Invoke(A... a) const {
     Arg value{a...};

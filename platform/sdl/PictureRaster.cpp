@@ -8,7 +8,7 @@
 
 namespace plat {
 
-static bool EndsWithSvg(const std::string& file) {
+bool IsVectorPicture(const std::string& file) {
   if (file.size() < 4) return false;
   std::string ext = file.substr(file.size() - 4);
   for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -24,7 +24,7 @@ bool ReadPicture(const std::string& file, PictureFile& out, std::string& error) 
   std::ostringstream s;
   s << in.rdbuf();
   out.bytes = s.str();
-  out.vector = EndsWithSvg(file);
+  out.vector = IsVectorPicture(file);
   if (out.bytes.empty()) {
     error = "the file is empty";
     return false;

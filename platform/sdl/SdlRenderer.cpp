@@ -17,11 +17,12 @@ constexpr int kMaxRasterSide = 4096;
 constexpr float kMinRasterScale = 1.f / 32;
 constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
 
-Uint8 To255(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+constexpr int kMaxTextPx = 1000;        // output pixels; beyond it a glyph is larger than the screen
 
-bool IsVector(const std::string& path) {
-  return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
-}
+// A matrix gone wrong (a zero-size parent, a runaway tween) must not reach SDL as a size.
+bool Finite(const eng::Affine& m) { return std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty); }
+
+Uint8 To255(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 // Half-octave steps of the on-screen scale, so a tweened scale re-rasterises
 // only every 41 % of growth.
@@ -158,13 +159,26 @@ void SdlRenderer::ApplyClip() {
 
 // ---- drawing ----
 
+// Whether the local rectangle lands inside the current clip at a sane size
+// (nothing is rasterised for what is off screen). SDL rounds to int pixels:
+// a quad a million pixels wide is a runaway matrix, not art.
+bool SdlRenderer::Visible(const eng::Affine& m, SDL_FRect local) const {
+  float w = local.w * m.ScaleX(), h = local.h * m.ScaleY();
+  if (!(w >= 0.5f && h >= 0.5f && w <= 1e6f && h <= 1e6f)) return false;
+  eng::Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                    m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  SDL_Rect clip = clips_.empty() ? view_.Viewport() : clips_.back();
+  return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
+}
+
 void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m,
                            eng::Color c) {
-  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  if (!Visible(m, local)) return;
   float sx = m.ScaleX(), sy = m.ScaleY();
   eng::Vec2 centre = m.Apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
   float w = local.w * sx, h = local.h * sy;
-  if (w < 0.5f || h < 0.5f) return;
   // A negative determinant is a mirror: a vertical flip, then the rotation.
   bool mirrored = m.a * m.d - m.b * m.c < 0;
   double angle = m.RotationDegrees();
@@ -187,11 +201,12 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   float W = s.sizePx.x, H = s.sizePx.y;
   if (W <= 0 || H <= 0) return;
   eng::Affine m = ToOutput(d.toScreen);
+  if (!Finite(m)) return;
   float fill = std::clamp(d.fillAmount, 0.f, 1.f);
   SDL_FRect local{0, 0, W, H};
   if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
-  if (local.w <= 0 || local.h <= 0) return;
+  if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
   SDL_Texture* t = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
   if (!t) return;
   int tw = 0, th = 0;
@@ -207,7 +222,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
 
 SDL_Texture* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
   int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
-  if (IsVector(s.path)) {
+  if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
     float side = std::max(s.sizePx.x, s.sizePx.y) * k;
     if (side > kMaxRasterSide) k *= kMaxRasterSide / side;
@@ -271,7 +286,7 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   if (d.text.empty() || d.color.a <= 0) return;
   eng::Affine m = ToOutput(d.toScreen);
   float sx = m.ScaleX(), sy = m.ScaleY();
-  if (sx <= 0 || sy <= 0) return;
+  if (!Finite(m) || sx <= 0 || sy <= 0) return;
   SDL_Texture* t = TextTexture(d, d.sizePx * sy, d.box.x * sx);
   if (!t) return;
   int tw = 0, th = 0;
@@ -282,8 +297,8 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const eng::TextDraw& d, float outputPx, float boxWidthPx) {
-  int px = int(std::lround(outputPx));
-  if (px < 2) return nullptr;
+  if (!(outputPx >= 2)) return nullptr;
+  int px = int(std::lround(std::min(outputPx, float(kMaxTextPx))));
   TTF_Font* font = fonts_.Get(d.font, px);
   if (!font) return nullptr;
   int lineW = 0;
@@ -321,8 +336,10 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
                   " bytes of pixels: not drawn");
     return;
   }
+  eng::Affine m = ToOutput(d.toScreen);
+  if (!Finite(m)) return;
   SDL_Texture* t = ImageTexture(im);
-  if (t) DrawQuad(t, {0, 0, im.width, im.height}, {0, 0, d.box.x, d.box.y}, ToOutput(d.toScreen), d.color);
+  if (t) DrawQuad(t, {0, 0, im.width, im.height}, {0, 0, d.box.x, d.box.y}, m, d.color);
 }
 
 SDL_Texture* SdlRenderer::ImageTexture(const eng::Image& im) {

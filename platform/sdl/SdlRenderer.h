@@ -71,6 +71,7 @@ class SdlRenderer : public eng::IRenderer {
   SDL_Texture* TextTexture(const eng::TextDraw& d, float outputScale, float boxWidthPx);
   SDL_Texture* ImageTexture(const eng::Image& image);
   SDL_Texture* Upload(SDL_Surface* s);
+  bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
   void DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c);
   void ErrorOnce(const std::string& key, const std::string& line);

@@ -1,5 +1,6 @@
 """04_CharacterSelection: a snapping carousel of the three characters on the podium."""
 
+from .country import RIBBON_TEXT, RIBBON_TEXT_Y
 from .common import OVERLAY_ID, loading_overlay, scene
 from .ui import (BLUSH, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
 
@@ -38,8 +39,8 @@ def carousel():
 
 def heading():
     return obj("Heading", [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
-        obj("Text", [text("Pick your star", (600, 90), font="display", font_size=60, color=WHITE)],
-            position=(0, 12)),
+        obj("Text", [text("Pick your star", RIBBON_TEXT, font="display", font_size=54, color=WHITE)],
+            position=(0, RIBBON_TEXT_Y)),
     ], position=(0, 835))
 
 

@@ -23,7 +23,7 @@ def camera(background):
                position=(0, 0, -10), tag="MainCamera")
 
 
-def loading_overlay(target, speed, active, backdrop=True, bar_y=-560):
+def loading_overlay(target, speed, active, backdrop=True, bar_y=-560, caption=WHITE):
     """The scene's loading overlay: a full-screen backdrop that also keeps taps
     from reaching the screen under it, and a bar that fills, then loads `target`."""
     backdrop_obj = obj("Backdrop", [image(art("shell/loading_backdrop.svg"), (SCREEN_W, SCREEN_H))],
@@ -31,7 +31,7 @@ def loading_overlay(target, speed, active, backdrop=True, bar_y=-560):
     bar = obj("Bar", position=(0, bar_y), children=[
         obj("Frame", [image(art("shell/bar_frame.svg"), BAR_SIZE, raycast=False)]),
         obj("Fill", [image(art("shell/bar_fill.svg"), BAR_SIZE, raycast=False, fill="Horizontal")], oid=OVERLAY_FILL_ID),
-        label("Caption", "Loading...", (800, 80), position=(0, 95), font="display", font_size=56, color=WHITE),
+        label("Caption", "Loading...", (800, 80), position=(0, 95), font="display", font_size=56, color=caption),
     ])
     return obj("LoadingCanvas", [
         canvas(50),

@@ -16,6 +16,10 @@ VIEWPORT = (740, 740)
 FLAG_IN_SLOT = (180, 120)
 CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 
+# The band of ribbon.svg (820 x 170) sits above the picture's centre.
+RIBBON_TEXT = (548, 84)
+RIBBON_TEXT_Y = 20
+
 PANEL = scaled((960, 1100), 0.85)
 PANEL_Y = -270
 PANEL_RIBBON_H = round(170 * 0.85)
@@ -53,7 +57,7 @@ def flag_button(i):
 def flag_panel():
     viewport_y = PANEL_Y + PANEL[1] / 2 - PANEL_RIBBON_H - 20 - VIEWPORT[1] / 2
     content = obj("Content", [], children=[flag_button(i) for i in range(FLAG_COUNT)],
-                  position=(0, (CONTENT_H - VIEWPORT[1]) / 2), oid="flagContent")
+                  position=(0, -(CONTENT_H - VIEWPORT[1]) / 2), oid="flagContent")
     scroll = obj("ScrollView", [
         {"type": "ScrollView", "content": "#flagContent", "viewport": list(VIEWPORT),
          "contentSize": [VIEWPORT[0], CONTENT_H], "horizontal": False, "vertical": True, "elasticity": 0.1},
@@ -89,16 +93,18 @@ def name_panel():
 
 def heading(name, value, active):
     return obj(name, [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
-        obj("Text", [text(value, (600, 90), font="display", font_size=58, color=WHITE)], position=(0, 12)),
+        obj("Text", [text(value, RIBBON_TEXT, font="display", font_size=46, color=WHITE)],
+            position=(0, RIBBON_TEXT_Y)),
     ], position=(0, 835), active=active, oid=name)
 
 
 def selected_flag():
     return obj("Selected", [], children=[
         obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
+        obj("Frame", [image(art("shell/flag_slot.svg"), (330, 255), raycast=False)], position=(0, 20)),
         obj("SelectedFlag", [image(flag_sprite(0), (270, 180), raycast=False)], position=(0, 20),
             oid="selectedFlag"),
-        obj("MyName", [text("", (700, 70), font="sans-bold", font_size=56, color=MAGENTA)], position=(0, -135),
+        obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -170),
             oid="myName"),
     ], position=(0, 560))
 

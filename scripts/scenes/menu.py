@@ -17,7 +17,7 @@ def title():
         image(art("shell/title.svg"), (900, 420), raycast=False),
         {"type": "TweenAnimation", "id": "rotation", "kind": "rotate", "from": 0, "to": 360,
          "duration": 0.8, "ease": "InOutQuad", "loops": 1, "loopType": "Restart", "autoPlay": False},
-    ], position=(0, 450), oid="title")
+    ], position=(0, 480), oid="title")
 
 
 def switch_pair(prefix, x, on_sprite, off_sprite, on_handler, off_handler):
@@ -28,11 +28,28 @@ def switch_pair(prefix, x, on_sprite, off_sprite, on_handler, off_handler):
     ]
 
 
+FLAG_Y = 30
+PORTRAIT = (240, 240)
+
+
 def chosen_flag():
     return obj("Chosen", [], children=[
-        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.9), raycast=False)]),
+        obj("Frame", [image(art("shell/flag_slot.svg"), (366, 283), raycast=False)]),
         obj("SelectedFlag", [image(flag_sprite(0), (300, 200), raycast=False)], oid="selectedFlag"),
-    ], position=(0, -20))
+    ], position=(0, FLAG_Y))
+
+
+def portraits():
+    # The three girls waiting below the play button, bobbing out of step.
+    return obj("Portraits", [], children=[
+        obj("Portrait_%d" % i, [
+            image(art("characters/portrait_%d.svg" % i), PORTRAIT, raycast=False),
+            {"type": "TweenAnimation", "id": "bob", "kind": "move", "to": [0, 16], "relative": True,
+             "duration": 0.9, "delay": 0.3 * i, "ease": "InOutSine", "loops": -1, "loopType": "PingPong",
+             "autoPlay": True},
+        ], position=((i - 1) * 290, 0)) for i in range(3)
+    ], position=(0, -760))
 
 
 def build():
@@ -40,9 +57,10 @@ def build():
         obj("Background", [image(art("shell/bg_menu.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
         title(),
         chosen_flag(),
-        image_button("Country", "shell/btn_country.svg", (200, 200), (330, -20),
+        image_button("Country", "shell/btn_country.svg", (200, 200), (340, FLAG_Y),
                      call(CTRL, "CountryButtonclciked")),
-        image_button("Play", "shell/btn_play.svg", (360, 360), (0, -500), call(CTRL, "PlayButtonClicked")),
+        image_button("Play", "shell/btn_play.svg", (360, 360), (0, -370), call(CTRL, "PlayButtonClicked")),
+        portraits(),
         *switch_pair("Music", -420, "shell/btn_music_on.svg", "shell/btn_music_off.svg", "MusicOn_ButtonClicked",
                      "MusicOff_ButtonClicked"),
         *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",

@@ -23,5 +23,6 @@ def build():
     router = obj("Splash", [{"type": "Splash", "LoadingObj": "#" + OVERLAY_ID}])
     # The splash shows its own picture under the bar, so its overlay has no backdrop;
     # the starting target is the first-run route, the router overwrites it.
-    overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640)
+    overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640,
+                              caption=VIOLET)
     return scene([ui, router], BLUSH, overlay)

@@ -169,7 +169,7 @@ TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
   }
 }
 
-TEST_F(SdlRendererTest, BrokenOrMissingPictureLogsOneErrorAndDrawsNothing) {
+TEST_F(SdlRendererTest, BrokenPicturesAndMatricesLogOnceAndDrawNothing) {
   Write("art/broken.svg", "this is not a picture");
   eng::Sprite broken = SpriteOf("art/broken.svg"), missing = SpriteOf("art/missing.svg");
   auto r = Make();
@@ -177,6 +177,12 @@ TEST_F(SdlRendererTest, BrokenOrMissingPictureLogsOneErrorAndDrawsNothing) {
     r->BeginFrame(kClear);
     r->DrawSprite(At(broken, {1, 0, 0, 1, 200, 300}));
     r->DrawSprite(At(missing, {2, 0, 0, 2, 400, 300}));
+    // Runaway matrices are skipped or clamped, never handed to SDL as sizes.
+    eng::Sprite white = SpriteOf("art/white.svg");
+    r->DrawSprite(At(white, {std::nanf(""), 0, 0, 1, 0, 0}));
+    r->DrawSprite(At(white, {0, 0, 0, 0, 0, 0}));
+    r->DrawSprite(At(white, {1e7f, 0, 0, 1e7f, 1e5f, 1e5f}));
+    r->DrawSprite(At(white, {1e7f, 0, 0, 1e7f, -5e8f, -5e8f}));
     r->EndFrame();
   }
   eng::Image im = Capture(*r);

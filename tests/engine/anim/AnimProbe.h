@@ -1,6 +1,8 @@
 #pragma once
 // A behaviour that records the handlers called on it by name, with the frame of each call.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -15,6 +17,10 @@ class Probe : public eng::Behaviour {
  public:
   std::vector<std::string> calls;
   std::vector<long> frames;
+  std::function<void()> onUpdate;  // run once, in the next Update
+  void Update() override {
+    if (auto f = std::exchange(onUpdate, nullptr)) f();
+  }
   void Note(const std::string& name) {
     calls.push_back(name);
     frames.push_back(world().time().frameCount);

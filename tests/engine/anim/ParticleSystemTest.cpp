@@ -63,7 +63,9 @@ TEST_F(ParticleSystemTest, BurstsAreCappedDeterministicAndLiveOutTheirLives) {
   for (size_t i = 0; i < da.size(); ++i) {
     EXPECT_EQ(da[i].toScreen.tx, db[i].toScreen.tx) << "same seed, same flight";
     EXPECT_TRUE(da[i].color.r == 1 || da[i].color.g == 1) << "a colour from the list";
-    if (i < 30) EXPECT_LT(da[i].color.a, 1) << "the first burst is fading over its life";
+    if (i < 30) {
+      EXPECT_LT(da[i].color.a, 1) << "the first burst is fading over its life";
+    }
   }
   a->Stop();
   EXPECT_TRUE(a->isPlaying()) << "particles in flight finish";

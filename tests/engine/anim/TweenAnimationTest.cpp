@@ -112,7 +112,8 @@ TEST_F(TweenAnimationTest, AnAnimationThatCannotPlaySaysWhy) {
   fade->to = {{0, 0, 0}, 1};
   world.tweens().Restart(icon, "FadeOut");
   Frames(61);
-  EXPECT_NE(LastError().find("fade of \"Icon\": the object has no sprite or graphic colour"), std::string::npos) << LastError();
+  EXPECT_NE(LastError().find("fade of \"Icon\": the object has no sprite or graphic colour"), std::string::npos)
+      << LastError();
   fade->kind = eng::TweenAnimationKind::Move;
   world.tweens().Restart(icon, "FadeOut");
   EXPECT_NE(LastError().find("Icon: animation \"FadeOut\": a move needs [x, y] or [x, y, z]"), std::string::npos)

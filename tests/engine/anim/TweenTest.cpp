@@ -69,16 +69,19 @@ TEST_F(TweenTest, HitTweenWaitsForItsDelayOvershootsAndCompletesOnceByName) {
   EXPECT_EQ(world.tweens().active(), 0u);
 }
 
-TEST_F(TweenTest, TweenStartedDuringAFrameCountsFromTheNextFrame) {
-  // Started from a completion in frame 6: ends 0.4 s of game time later, in frame 30.
-  world.tweens().MoveLocal(tool, {1, 0, 0}, 0.1f).OnComplete([&] {
-    world.tweens().MoveLocal(tool, {2, 0, 0}, 0.3f).SetDelay(0.1f).OnComplete(controller, "Done");
+TEST_F(TweenTest, TweenStartedDuringAFrameEndsItsLengthOfGameTimeLater) {
+  // Started in frame 1's Update (a hit): 0.1 s delay + 0.3 s end in frame 25, 0.4 s later.
+  probe->onUpdate = [&] {
+    world.tweens().MoveLocal(tool, {1, 0, 0}, 0.3f).SetDelay(0.1f).OnComplete(controller, "Done");
+  };
+  // Started from a completion in frame 6: ends in frame 30.
+  eng::GameObject* other = world.CreateObject("Other");
+  world.tweens().MoveLocal(other, {1, 0, 0}, 0.1f).OnComplete([&] {
+    world.tweens().MoveLocal(other, {2, 0, 0}, 0.3f).SetDelay(0.1f).OnComplete(controller, "Done");
   });
-  Frames(29);
-  EXPECT_TRUE(probe->calls.empty());
-  Frames(1);
-  EXPECT_EQ(probe->frames, std::vector<long>{30});
-  EXPECT_EQ(tool->transform().localPosition.x, 2);
+  Frames(40);
+  EXPECT_EQ(probe->frames, (std::vector<long>{25, 30}));
+  EXPECT_EQ(other->transform().localPosition.x, 2);
 }
 
 TEST_F(TweenTest, TitlePulseSixPingPongLegsEndAtTheStartScale) {
@@ -103,7 +106,10 @@ TEST_F(TweenTest, TitlePulseSixPingPongLegsEndAtTheStartScale) {
 }
 
 TEST_F(TweenTest, EndlessLoopsNeverCompleteAndKillStopsThem) {
-  world.tweens().RotateLocal(tool, {0, 0, 90}, 0.5f).SetLoops(-1, eng::LoopType::Restart).OnComplete(controller, "Done");
+  world.tweens()
+      .RotateLocal(tool, {0, 0, 90}, 0.5f)
+      .SetLoops(-1, eng::LoopType::Restart)
+      .OnComplete(controller, "Done");
   Frames(600);
   EXPECT_EQ(world.tweens().active(), 1u);
   world.tweens().Kill(tool);

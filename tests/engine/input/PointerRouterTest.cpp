@@ -5,7 +5,10 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/run/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -74,6 +77,28 @@ TEST_F(PointerRouterTest, PressOutsideEveryColliderReachesNobody) {
   world.pointer().Release({20, 20});
   Frames(1);
   EXPECT_TRUE(gHits.empty());
+}
+
+TEST_F(PointerRouterTest, UserInterfaceTakesThePointerBeforeTheWorld) {
+  Box("under", 1, {0, 0});
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* button = world.CreateObject("Button", canvas);
+  button->AddComponent<eng::UIImage>()->size = {200, 200};
+  int clicks = 0;
+  button->AddComponent<eng::Button>()->AddListener([&] { ++clicks; });
+  Frames(1);
+  world.pointer().Press({540, 960});
+  Frames(1);
+  world.pointer().Release({540, 960});
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(gHits.empty()) << "the collider under the button gets nothing";
+  world.pointer().Press({540 + 150, 960});  // beside the button, still on the box: the world again
+  Frames(1);
+  world.pointer().Release({540 + 150, 960});
+  Frames(1);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"under.down", "under.drag", "under.up"}));
 }
 
 }  // namespace

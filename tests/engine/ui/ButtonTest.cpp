@@ -54,6 +54,20 @@ TEST_F(ButtonTest, SceneBindingsRunBeforeCodeListenersEachKeepingItsOwnIndex) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"Pick 7", "Ping"}));
 }
 
+TEST_F(ButtonTest, ACopyCallsItsOwnObjectAndLeavesCodeListenersBehind) {
+  auto* original = Row()[0];
+  auto* self = original->gameObject();
+  self->AddComponent<Recorder>();
+  original->onClick.bindings.push_back({self, "Ping", {}});
+  original->AddListener([] { gCalls.push_back("original's listener"); });
+  eng::GameObject* copy = world.Instantiate(*self, self->transform().parent()->gameObject);
+  copy->name = "Copy";
+  copy->GetComponent<eng::Button>()->Click();
+  ASSERT_EQ(copy->GetComponent<eng::Button>()->onClick.bindings.size(), 1u);
+  EXPECT_EQ(copy->GetComponent<eng::Button>()->onClick.bindings[0].target, copy);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Ping"}));
+}
+
 TEST_F(ButtonTest, BadBindingsFailTheSceneWithTheReason) {
   struct Case {
     const char* onClick;
