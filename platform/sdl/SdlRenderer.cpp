@@ -16,8 +16,9 @@ namespace {
 constexpr int kMaxRasterSide = 4096;
 constexpr float kMinRasterScale = 1.f / 32;
 constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
-
-constexpr int kMaxTextPx = 1000;        // output pixels; beyond it a glyph is larger than the screen
+// Shakes count frames, not wall time, so headless captures stay deterministic.
+constexpr float kShakeFramesPerSecond = 60;
+constexpr int kMaxTextPx = 1000;  // output pixels; beyond it a glyph is larger than the screen
 
 // A matrix gone wrong (a zero-size parent, a runaway tween) must not reach SDL as a size.
 bool Finite(const eng::Affine& m) { return std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty); }
@@ -94,20 +95,18 @@ Letterbox SdlRenderer::letterbox() const {
 }
 
 void SdlRenderer::Shake(float seconds) {
-  shakeSeconds_ = std::max(seconds, 0.01f);
-  shakeEnd_ = std::chrono::steady_clock::now() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(seconds));
+  shakeFrames_ = shakeFramesLeft_ = std::max(1, int(std::lround(seconds * kShakeFramesPerSecond)));
 }
 
 void SdlRenderer::BeginFrame(eng::Color clear) {
   disk_.ReportFailures();
   view_ = letterbox();
-  ++frame_;
   shakeOffset_ = {};
-  float left = std::chrono::duration<float>(shakeEnd_ - std::chrono::steady_clock::now()).count();
-  if (left > 0) {
+  if (shakeFramesLeft_ > 0) {
     static constexpr eng::Vec2 kPattern[] = {{1, 0.3f}, {-0.8f, -0.6f}, {0.5f, 0.9f}, {-0.3f, -1}};
-    shakeOffset_ = kPattern[frame_ % 4] * (kShakeAmplitude * view_.scale * std::min(1.f, left / shakeSeconds_));
+    float fade = float(shakeFramesLeft_) / shakeFrames_;
+    shakeOffset_ = kPattern[shakeFramesLeft_ % 4] * (kShakeAmplitude * view_.scale * fade);
+    --shakeFramesLeft_;
   }
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,10 +80,8 @@ class SdlRenderer : public eng::IRenderer {
   SDL_Surface* target_ = nullptr;  // headless only
   SDL_Renderer* renderer_ = nullptr;
   Letterbox view_;
-  eng::Vec2 shakeOffset_;
-  std::chrono::steady_clock::time_point shakeEnd_;
-  float shakeSeconds_ = 0;
-  int frame_ = 0;
+  eng::Vec2 shakeOffset_;  // output pixels, this frame
+  int shakeFrames_ = 0, shakeFramesLeft_ = 0;
   std::vector<SDL_Rect> clips_;
   TextureCache textures_;
   DiskRasterCache disk_;

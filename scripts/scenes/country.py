@@ -88,7 +88,7 @@ def name_panel():
     return obj("NamePanel", [image(art("shell/panel_small.svg"), size)], children=[
         label("Prompt", "Your name", (600, 80), position=(0, 100), font="display", font_size=60, color=VIOLET),
         field,
-    ], position=(0, -150), active=False, oid="namePanel")
+    ], position=(0, PANEL_Y + 40), active=False, oid="namePanel")
 
 
 def heading(name, value, active):
@@ -106,7 +106,7 @@ def selected_flag():
             oid="selectedFlag"),
         obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -170),
             oid="myName"),
-    ], position=(0, 560))
+    ], position=(0, 575))
 
 
 def tabs():

@@ -1,6 +1,7 @@
 // Plays the shell end to end with the real program, headless: each scenario
 // runs its play scripts one after another on one fresh data folder, as
-// successive starts of the game on one device.
+// successive starts of the game on one device. 30 frames a second is enough
+// for every timing the scripts check and halves the run time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +35,7 @@ void PlayScenario(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     std::string log = dir / (std::string(run.script) + ".log");
     std::string cmd = "MAKEOVER_CONTENT=" + Quote(source + "/content") + " " + Quote(MAKEOVER_BINARY) +
-                      " --headless --seed 1 --data-dir " + Quote(dir / "data") + " --script " +
+                      " --headless --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --script " +
                       Quote(source + "/tests/e2e/" + run.script);
     if (*run.scene) cmd += std::string(" --scene ") + run.scene;
     int status = std::system((cmd + " >" + Quote(log) + " 2>&1").c_str());

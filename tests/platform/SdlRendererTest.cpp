@@ -245,18 +245,21 @@ TEST_F(SdlRendererTest, ClipCutsDrawingUntilPopped) {
   EXPECT_PRED2(Same, Pixel(im, 650, 350), kWhiteRGB);
 }
 
-TEST_F(SdlRendererTest, ShakeOffsetsTheFrame) {
+TEST_F(SdlRendererTest, ShakeOffsetsTheFrameForAMoment) {
   eng::Sprite s = SpriteOf("art/white.svg");
   auto r = Make();
-  r->Shake(5);
-  r->BeginFrame(kClear);
-  r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
-  r->EndFrame();
-  eng::Image im = Capture(*r);
-  // Some edge of the square moved off its place.
-  bool moved = !Near(Pixel(im, 200, 350), kWhiteRGB) || !Near(Pixel(im, 199, 350), kBackground) ||
-               !Near(Pixel(im, 250, 300), kWhiteRGB) || !Near(Pixel(im, 250, 299), kBackground);
-  EXPECT_TRUE(moved);
+  auto squareMoved = [&] {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
+    r->EndFrame();
+    eng::Image im = Capture(*r);
+    return !Same(Pixel(im, 200, 350), kWhiteRGB) || !Same(Pixel(im, 199, 350), kBackground) ||
+           !Same(Pixel(im, 250, 300), kWhiteRGB) || !Same(Pixel(im, 250, 299), kBackground);
+  };
+  r->Shake(0.1f);  // six frames
+  EXPECT_TRUE(squareMoved());
+  for (int i = 0; i < 5; ++i) squareMoved();
+  EXPECT_FALSE(squareMoved());
 }
 
 TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {

@@ -98,7 +98,7 @@ TEST_F(SoundControlTest, FirstLaunchSetUpRunsOncePerDeviceAndProcess) {
     o->AddComponent<SoundController>();
     EXPECT_EQ(run.settings().HasKey("Launched"), c.writes || c.launchedBefore);
     EXPECT_EQ(run.settings().GetInt("BGSound"), c.writes ? 0 : 1);
-    EXPECT_TRUE(SoundController::debugMode);
+    EXPECT_EQ(SoundController::debugMode, c.writes || c.setUpThisProcess);
     EXPECT_TRUE(o->survivesSceneLoad());
   }
 }

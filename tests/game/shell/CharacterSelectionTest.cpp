@@ -125,7 +125,7 @@ TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndStopAtEitherE
     EXPECT_EQ(GameManager::Doll_Selected, s.index);
     EXPECT_EQ(store().GetInt("Doll_Selected"), s.index);
     EXPECT_EQ(Reports(), before + (s.reported ? 1 : 0));
-    if (s.reported) EXPECT_EQ(eng::Log::Lines().back(), "Current Player On Screen : " + std::to_string(s.index));
+    if (s.reported) { EXPECT_EQ(eng::Log::Lines().back(), "Current Player On Screen : " + std::to_string(s.index)); }
     EXPECT_EQ(Click9()->isPlaying(), s.reported);
   }
 }
@@ -167,7 +167,7 @@ TEST_F(ShellCharacterSelectionTest, StoredShowAdOfOneAsksForAnInterstitialAtStar
     game::CharacterSelection* screen = MakeScreen();
     Frames(1);
     EXPECT_EQ(GameManager::Doll_Selected, 0);
-    if (ads) EXPECT_EQ(ads->AdCanvas_Object->activeSelf(), c.expectAd);
+    if (ads) { EXPECT_EQ(ads->AdCanvas_Object->activeSelf(), c.expectAd); }
     EXPECT_FALSE(screen->CanvasLoading->activeSelf());
     world.Destroy(screen->gameObject());
     if (ads) world.Destroy(ads->gameObject());

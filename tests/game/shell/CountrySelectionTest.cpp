@@ -123,7 +123,7 @@ TEST_F(ShellCountryTest, SaveMarksTheProfileKeepsTheFlagAndAsksForTheAdAfterTheO
     std::vector<std::string> expected = {"Loading"};
     if (c.ads) expected.push_back("AdLoadingManager canvas");
     EXPECT_EQ(gEvents, expected);
-    if (c.ads) EXPECT_EQ(targetWhenShown, "05_Spa") << "activated first, then given its target";
+    if (c.ads) { EXPECT_EQ(targetWhenShown, "05_Spa") << "activated first, then given its target"; }
     world.Destroy(screen->gameObject());
     if (ads) world.Destroy(ads->gameObject());
     Frames(1);

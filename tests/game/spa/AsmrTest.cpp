@@ -1,4 +1,5 @@
 // The spa controller's set-up, steps, task icons, closing celebration and continue button.
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -21,6 +22,9 @@ bool* AllTaskFlags(int i) {
 }
 
 // --- set-up ------------------------------------------------------------------
+
+class AsmrSetUpTest : public SpaSceneTest {};
+class AsmrControllerTest : public SpaScenePlayTest {};
 
 struct SuccessorCase {
   int stored;  // -1: the key is absent
@@ -51,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AsmrSuccessorTest,
                                            SuccessorCase{3, true, 1, 1}, SuccessorCase{0, false, 2, 2},
                                            SuccessorCase{2, false, 1, 1}, SuccessorCase{-1, false, 0, 0}));
 
-TEST_F(SpaSceneTest, AsmrStartClearsEveryTaskFlagAndOpensStepOne) {
+TEST_F(AsmrSetUpTest, StartClearsEveryTaskFlagAndOpensStepOne) {
   for (int i = 0; AllTaskFlags(i); ++i) *AllTaskFlags(i) = true;
   ASMR::PlayRubSound = true;
   Frames(1);
@@ -62,7 +66,7 @@ TEST_F(SpaSceneTest, AsmrStartClearsEveryTaskFlagAndOpensStepOne) {
   EXPECT_EQ(ASMR::instance, c);
 }
 
-TEST_F(SpaSceneTest, AsmrCharacterOutsideTheListShowsNoneAndTheTreatmentStillRuns) {
+TEST_F(AsmrSetUpTest, CharacterOutsideTheListShowsNoneAndTheTreatmentStillRuns) {
   for (int chosen : {3, -1}) {
     SCOPED_TRACE(chosen);
     for (auto* ch : c->Characters) ch->SetActive(false);
@@ -78,7 +82,7 @@ TEST_F(SpaSceneTest, AsmrCharacterOutsideTheListShowsNoneAndTheTreatmentStillRun
 
 // --- icons and steps -----------------------------------------------------------
 
-TEST_F(SpaScenePlayTest, AsmrCurrentIconResetsTheColourWhetherShownOrHidden) {
+TEST_F(AsmrControllerTest, CurrentIconResetsTheColourWhetherShownOrHidden) {
   for (bool value : {false, true}) {
     SCOPED_TRACE(value);
     eng::GameObject* icon = c->Step1_icons[0];
@@ -134,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"TickIcon5", &ASMR::SetActiveFalse_Icon5, 5, false, "ScaleOff_Icon5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpaScenePlayTest, AsmrStepTwoReplacesStepOne) {
+TEST_F(AsmrControllerTest, StepTwoReplacesStepOne) {
   c->SetActiveTrue_Step2();
   EXPECT_FALSE(c->Steps[0]->activeSelf());
   EXPECT_TRUE(c->Steps[1]->activeSelf());
 }
 
-TEST_F(SpaScenePlayTest, AsmrEnableDragGivesEachSpotToolAFreshDragBehaviour) {
+TEST_F(AsmrControllerTest, EnableDragGivesEachSpotToolAFreshDragBehaviour) {
   const std::array<std::pair<void (ASMR::*)(), int>, 4> cases{
       {{&ASMR::EnableDrag_Item1, 1}, {&ASMR::EnableDrag_Item2, 2}, {&ASMR::EnableDrag_Item3, 3}, {&ASMR::EnableDrag_Item6, 6}}};
   for (auto [handler, n] : cases) {
@@ -150,7 +154,7 @@ TEST_F(SpaScenePlayTest, AsmrEnableDragGivesEachSpotToolAFreshDragBehaviour) {
   }
 }
 
-TEST_F(SpaScenePlayTest, AsmrZoomOutsRestartTheirPresetPairs) {
+TEST_F(AsmrControllerTest, ZoomOutsRestartTheirPresetPairs) {
   c->ZoomOut_Character();
   Settle();
   EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), 1);
@@ -165,7 +169,7 @@ TEST_F(SpaScenePlayTest, AsmrZoomOutsRestartTheirPresetPairs) {
 
 // --- celebration and continue --------------------------------------------------
 
-TEST_F(SpaScenePlayTest, AsmrCelebrationPlaysOneVoiceLineTheTaskSoundAndTheParticles) {
+TEST_F(AsmrControllerTest, CelebrationPlaysOneVoiceLineTheTaskSoundAndTheParticles) {
   c->PlayFinalParticlesAndSound();
   int voices = 0;
   for (auto& clip : s->audio.played) voices += clip.rfind("VoiceSounds/", 0) == 0;
@@ -174,7 +178,7 @@ TEST_F(SpaScenePlayTest, AsmrCelebrationPlaysOneVoiceLineTheTaskSoundAndTheParti
   EXPECT_TRUE(c->TaskParticles[0]->GetComponent<eng::ParticleSystem>()->isPlaying());
 }
 
-TEST_F(SpaScenePlayTest, AsmrVoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
+TEST_F(AsmrControllerTest, VoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
   constexpr int kDraws = 16000;
   world.random().Seed(20240607);
   for (int i = 0; i < kDraws; ++i) c->PlayVoiceSoundRadomly();
@@ -192,7 +196,7 @@ TEST_F(SpaScenePlayTest, AsmrVoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
   EXPECT_EQ(total, kDraws);
 }
 
-TEST_F(SpaScenePlayTest, AsmrContinueWithoutAdManagerOnlyOpensTheOverlay) {
+TEST_F(AsmrControllerTest, ContinueWithoutAdManagerOnlyOpensTheOverlay) {
   ASSERT_EQ(game::AdLoadingManager::instance, nullptr);
   GM::Doll_Selected = 1;
   std::string scene = world.sceneName();
@@ -204,7 +208,7 @@ TEST_F(SpaScenePlayTest, AsmrContinueWithoutAdManagerOnlyOpensTheOverlay) {
   EXPECT_FALSE(GM::GameplayCompleted);
 }
 
-TEST_F(SpaScenePlayTest, AsmrContinueAsksTheAdManagerForAnInterstitialFirst) {
+TEST_F(AsmrControllerTest, ContinueAsksTheAdManagerForAnInterstitialFirst) {
   eng::GameObject* canvas = world.CreateObject("AdCanvas");
   canvas->SetActive(false);
   auto* ads = world.CreateObject("AdLoadingManager")->AddComponent<game::AdLoadingManager>();
