@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ads/Handler.h"
+#include "game/audio/ButtonClickSound.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
   r.Register<SoundManager>("SoundManager");
   r.Register<UIController>("UIController");
   r.Register<BgSoundController>("BgSoundController");
+  r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<Handler>("Handler");
   r.Register<AdLoadingManager>("AdLoadingManager");
   r.Register<ASMR>("ASMR");

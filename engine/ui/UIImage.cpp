@@ -16,7 +16,7 @@ const std::vector<std::pair<const char*, FillMethod>>& EnumNames(FillMethod) {
 
 void UIImage::Describe(TypeBuilder<UIImage>& t) {
   t.Field("sprite", &UIImage::sprite)
-      .Field("type", &UIImage::type)
+      .Field("imageType", &UIImage::type)  // "type" names the component itself in scene files
       .Field("fillMethod", &UIImage::fillMethod)
       .Field("fillAmount", &UIImage::fillAmount_)
       .Field("preserveAspect", &UIImage::preserveAspect);

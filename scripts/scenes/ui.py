@@ -20,7 +20,7 @@ OUTLINE = "#3A2B3F"
 WHITE = "#FFFFFF"
 
 # The scene-file name of Image's Simple/Filled switch; None while the engine offers none.
-FILL_TYPE_FIELD = None
+FILL_TYPE_FIELD = "imageType"  # "type" names the component itself
 
 
 def obj(name, components=None, children=None, position=None, active=True, oid=None, tag=None,
@@ -52,10 +52,8 @@ def image(sprite, size, color=None, raycast=None, fill=None):
     if raycast is not None:
         c["raycastTarget"] = raycast
     if fill:
-        # A bar growing from empty in direction `fill`. The image type field shares its
-        # name with the component's "type" key, so scene files reach it as FILL_TYPE_FIELD.
-        if FILL_TYPE_FIELD:
-            c[FILL_TYPE_FIELD] = "Filled"
+        # A bar growing from empty in direction `fill`.
+        c[FILL_TYPE_FIELD] = "Filled"
         c.update({"fillMethod": fill, "fillAmount": 0})
     return c
 

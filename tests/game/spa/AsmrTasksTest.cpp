@@ -56,11 +56,13 @@ TEST_P(AsmrPimpleHitTest, PlacesTheToolThenTweensAndOpensThePimpleAtTheEnd) {
   Settle();
   EXPECT_EQ(s->Restarts(c->CharacterObj, "VibrateCharacter"), 1);
   for (int other = 0; other < 3; ++other)
-    if (other != k) EXPECT_FALSE(c->PimplesDamage_Objs[other]->activeSelf());
+    if (other != k) {
+      EXPECT_FALSE(c->PimplesDamage_Objs[other]->activeSelf());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spots, AsmrPimpleHitTest,
+    Spa, AsmrPimpleHitTest,
     ::testing::Values(PimpleCase{1, &ASMR::Item_1_Dragged_Pimple1, {-0.561f, 0.331f}, {-0.642f, 0.429f}, true},
                       PimpleCase{2, &ASMR::Item_1_Dragged_Pimple2, {-1, 1}, {-1.086f, 1.109f}, true},
                       PimpleCase{3, &ASMR::Item_1_Dragged_Pimple3, {-1.425f, 0.348f}, {-1.482f, 0.411f}, false}));
@@ -108,7 +110,7 @@ TEST_P(AsmrAnimatedHitTest, PlacesTheToolAndPlaysTheSpotStateFromItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spots, AsmrAnimatedHitTest,
+    Spa, AsmrAnimatedHitTest,
     ::testing::Values(
         AnimatedHitCase{"Extract1", 2, 1, &ASMR::Item2_Dragged_PimpleExtract1, {-1.17f, 0.68f}, 8, "PimpleExtract_Anim1"},
         AnimatedHitCase{"Extract2", 2, 2, &ASMR::Item2_Dragged_PimpleExtract2, {-2.27f, 2.6f}, 8, "PimpleExtract_Anim2"},
@@ -147,8 +149,12 @@ TEST_P(AsmrSpotEffectTest, ChangesOnlyItsOwnSpot) {
   for (int k = 0; k < 3; ++k) {
     bool mine = k == p.spot - 1;
     EXPECT_EQ((c->*p.shown)[k]->activeSelf(), mine) << "shown " << k;
-    if (p.hidden1) EXPECT_EQ((c->*p.hidden1)[k]->activeSelf(), !mine) << "hidden " << k;
-    if (p.hidden2) EXPECT_EQ((c->*p.hidden2)[k]->activeSelf(), !mine) << "hidden " << k;
+    if (p.hidden1) {
+      EXPECT_EQ((c->*p.hidden1)[k]->activeSelf(), !mine) << "hidden " << k;
+    }
+    if (p.hidden2) {
+      EXPECT_EQ((c->*p.hidden2)[k]->activeSelf(), !mine) << "hidden " << k;
+    }
   }
   EXPECT_EQ(s->audio.Plays(p.sound), 1);
   EXPECT_EQ(s->device.vibrations, p.vibrates ? 1 : 0);
@@ -157,7 +163,7 @@ TEST_P(AsmrSpotEffectTest, ChangesOnlyItsOwnSpot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Effects, AsmrSpotEffectTest,
+    Spa, AsmrSpotEffectTest,
     ::testing::Values(
         EffectCase{"Extract1", &ASMR::SetActiveTrue_PimpleExtract1, &ASMR::PimplesExtract_Objs, &ASMR::PimplesFull_Objs,
                    &ASMR::PimplesDamage_Objs, 1, "OtherzSounds/9", true, true},
@@ -243,8 +249,7 @@ TEST_P(AsmrCompletionTest, AllThreeSendTheToolOff) {
   EXPECT_EQ(world.tweens().active(), before + (p.zooms ? 3 : 1));
   EXPECT_TRUE(*p.toolFlag);
   EXPECT_EQ(s->tool(p.tool)->GetComponent<game::SpaDrag>(), nullptr);
-  if (p.tool == 2) EXPECT_EQ(s->order(2), 100);
-  else EXPECT_EQ(s->order(p.tool), 8);
+  EXPECT_EQ(s->order(p.tool), p.tool == 2 ? 100 : 8);
   Settle();
   EXPECT_EQ(s->Restarts(s->holder(p.tool), p.preset), 1);
   EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), p.zooms ? 1 : 0);
@@ -252,7 +257,7 @@ TEST_P(AsmrCompletionTest, AllThreeSendTheToolOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tools, AsmrCompletionTest,
+    Spa, AsmrCompletionTest,
     ::testing::Values(
         CompletionCase{"Pimples", &ASMR::CheckAll_Pimple_DragItem1, {&GM::Pimple_1, &GM::Pimple_2, &GM::Pimple_3}, 1,
                        "MoveOuside_DragItem1", &GM::Item_1_Dragged, false},

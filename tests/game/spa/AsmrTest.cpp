@@ -45,11 +45,11 @@ TEST_P(AsmrSuccessorTest, PicksTheCharacterAndConsumesTheCompletion) {
   EXPECT_FALSE(GM::GameplayCompleted);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c->Characters[i]->activeSelf(), i == p.expected) << "character " << i;
   // The stored choice is never rewritten, so every later game follows the same one.
-  if (p.stored >= 0) EXPECT_EQ(world.settings().GetInt("Doll_Selected"), p.stored);
-  else EXPECT_FALSE(world.settings().HasKey("Doll_Selected"));
+  EXPECT_EQ(world.settings().HasKey("Doll_Selected"), p.stored >= 0);
+  EXPECT_EQ(world.settings().GetInt("Doll_Selected"), std::max(p.stored, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AsmrSuccessorTest,
+INSTANTIATE_TEST_SUITE_P(Spa, AsmrSuccessorTest,
                          ::testing::Values(SuccessorCase{0, true, 2, 1}, SuccessorCase{1, true, 0, 2},
                                            SuccessorCase{2, true, 2, 0}, SuccessorCase{-1, true, 2, 1},
                                            SuccessorCase{3, true, 1, 1}, SuccessorCase{0, false, 2, 2},
@@ -114,7 +114,9 @@ TEST_P(AsmrIconTest, RestartsOnlyItsOwnPreset) {
   (c->*p.handler)();
   Settle();
   EXPECT_EQ(Icon(p.icon)->activeSelf(), p.shows);
-  if (p.shows) EXPECT_EQ(SR(Icon(p.icon))->color, (eng::Color{1, 1, 1, 1}));
+  if (p.shows) {
+    EXPECT_EQ(SR(Icon(p.icon))->color, (eng::Color{1, 1, 1, 1}));
+  }
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(Tick(n)->activeSelf(), !p.shows && n == p.icon) << "tick " << n;
     for (const char* kind : {"ScaleOn_Icon", "ScaleOff_Icon"}) {
@@ -127,7 +129,7 @@ TEST_P(AsmrIconTest, RestartsOnlyItsOwnPreset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Handlers, AsmrIconTest,
+    Spa, AsmrIconTest,
     ::testing::Values(IconCase{"ShowIcon1", &ASMR::SetActiveTrue_Icon1, 1, true, "ScaleOn_Icon1"},
                       IconCase{"ShowIcon2", &ASMR::SetActiveTrue_Icon2, 2, true, "ScaleOn_Icon2"},
                       IconCase{"ShowIcon3", &ASMR::SetActiveTrue_Icon3, 3, true, "ScaleOn_Icon3"},
@@ -188,10 +190,11 @@ TEST_F(AsmrControllerTest, VoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
     int n = s->audio.Plays(SpaScene::Clip("VoiceSounds", e));
     total += n;
     bool isAllowed = std::find(allowed.begin(), allowed.end(), e) != allowed.end();
-    if (isAllowed)
+    if (isAllowed) {
       EXPECT_NEAR(n, kDraws / 16, 150) << "entry " << e;  // about five standard deviations
-    else
+    } else {
       EXPECT_EQ(n, 0) << "entry " << e;
+    }
   }
   EXPECT_EQ(total, kDraws);
 }

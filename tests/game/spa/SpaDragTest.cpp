@@ -18,6 +18,14 @@ class SpaDragTest : public SpaScenePlayTest {
   }
   eng::Vec3 Local(int n) { return s->tool(n)->transform().localPosition; }
   game::SpaDrag* Drag(int n) { return s->tool(n)->GetComponent<game::SpaDrag>(); }
+  eng::GameObject* WithStrangerAt(eng::Vec2 at) {
+    eng::GameObject* o = world.CreateObject("Stranger");
+    o->AddComponent<eng::SpriteRenderer>();
+    o->AddComponent<eng::BoxCollider2D>()->size = {0.5f, 0.5f};
+    o->AddComponent<game::SpaDrag>();
+    o->transform().localPosition = {at.x, at.y, 0};
+    return o;
+  }
   // Sets the held tool's offset so that the next frame puts it exactly at `at`,
   // whatever rounding the pointer conversion brings.
   void AimExactly(game::SpaDrag* d, eng::Vec2 at) {
@@ -67,7 +75,7 @@ TEST_P(SpaDragToolTest, ReleaseOutsideEveryZoneReturnsToThePickUpPlace) {
   EXPECT_FALSE(GM::Pimple_1 || GM::PimpleExtract_1 || GM::CreamTool_1 || GM::FoundationBase_1 || GM::FoamTool);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, SpaDragToolTest, ::testing::Values(1, 2, 3, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Spa, SpaDragToolTest, ::testing::Values(1, 2, 3, 5, 6),
                          [](const auto& info) { return "Tool" + std::to_string(info.param); });
 
 TEST_F(SpaDragTest, ToolWithAnUnknownNameFollowsThePointerOnly) {
@@ -136,7 +144,7 @@ TEST_P(SpaDragHitTest, OverlappingZonesAreBothDoneInSpotOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tools, SpaDragHitTest,
+    Spa, SpaDragHitTest,
     ::testing::Values(
         HitCase{"Pimples", 1, {&GM::Pimple_1, &GM::Pimple_2, &GM::Pimple_3}, &GM::Item_1_Dragged, {-1, 1}},
         HitCase{"Extraction", 2, {&GM::PimpleExtract_1, &GM::PimpleExtract_2, &GM::PimpleExtract_3},
