@@ -54,6 +54,8 @@ class IRenderer {
   virtual void EndFrame() = 0;
   // The frame drawn so far as RGB at design size; false when capture is impossible.
   virtual bool Capture(Image& out) = 0;
+  // Width in design pixels of one line of `d.text`; negative when the renderer cannot tell.
+  virtual float MeasureTextWidth(const TextDraw& d) { (void)d; return -1; }
 };
 
 }  // namespace eng

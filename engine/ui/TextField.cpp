@@ -204,8 +204,14 @@ void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
   float fontSize = d ? d->fontSize : 48;
   TextAlign align = d ? d->alignment : TextAlign::Left;
   Color c = d ? d->DrawColor() : DrawColor();
-  // No font metrics here: the caret goes where the text's estimated width ends.
-  float width = std::min(box.size.x, kCharWidth * fontSize * static_cast<float>(CountChars(text_)));
+  // The caret goes where the text ends: measured when the renderer can, else estimated.
+  TextDraw probe;
+  probe.text = d ? d->text : text_;
+  probe.font = d ? FontName(d->font) : "sans";
+  probe.sizePx = fontSize;
+  float measured = out.MeasureTextWidth(probe);
+  float estimate = kCharWidth * fontSize * static_cast<float>(CountChars(text_));
+  float width = std::min(box.size.x, measured >= 0 ? measured : estimate);
   float x = align == TextAlign::Left ? -box.size.x * 0.5f + width
             : align == TextAlign::Right ? box.size.x * 0.5f
                                         : width * 0.5f;

@@ -295,6 +295,15 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   DrawQuad(t, {0, 0, tw, th}, {x, (d.box.y - h) * 0.5f, w, h}, m, d.color);
 }
 
+float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
+  // Measured at design size, which is what layout works in.
+  int px = int(std::lround(std::min(d.sizePx, float(kMaxTextPx))));
+  TTF_Font* font = px >= 2 ? fonts_.Get(d.font, px) : nullptr;
+  int w = 0;
+  if (!font || TTF_SizeUTF8(font, d.text.c_str(), &w, nullptr) != 0) return -1;
+  return float(w) * d.sizePx / float(px);
+}
+
 SDL_Texture* SdlRenderer::TextTexture(const eng::TextDraw& d, float outputPx, float boxWidthPx) {
   if (!(outputPx >= 2)) return nullptr;
   int px = int(std::lround(std::min(outputPx, float(kMaxTextPx))));

@@ -21,16 +21,16 @@ class SoundControlTest : public ShellTest {
   SoundController* MakeController(const std::string& name = "SoundController") {
     eng::GameObject* o = Detached(name);
     auto* sc = o->AddComponent<SoundController>();
-    struct ListSpec {
+    struct ListSetup {
       const char* name;
       SoundController::List* list;
       int size;
     };
-    const ListSpec lists[] = {{"BgSounds", &sc->BgSounds, 2},         {"GameSounds", &sc->GameSounds, 23},
+    const ListSetup lists[] = {{"BgSounds", &sc->BgSounds, 2},         {"GameSounds", &sc->GameSounds, 23},
                               {"Buttons", &sc->Buttons, 18},          {"OtherzSounds", &sc->OtherzSounds, 46},
                               {"PopupSounds", &sc->PopupSounds, 5},   {"TaskSounds", &sc->TaskSounds, 12},
                               {"VoiceSounds", &sc->VoiceSounds, 20}};
-    for (const ListSpec& l : lists)
+    for (const ListSetup& l : lists)
       for (int i = 0; i < l.size; ++i) {
         std::string entry = std::string(l.name) + " " + std::to_string(i);
         auto* source = Detached(entry, o)->AddComponent<eng::AudioSource>();
