@@ -26,6 +26,8 @@ struct PimpleCase {
   bool vibrates;
 };
 
+void PrintTo(const PimpleCase& p, std::ostream* os) { *os << "spot " << p.spot; }
+
 class AsmrPimpleHitTest : public AsmrTaskTest, public ::testing::WithParamInterface<PimpleCase> {};
 
 TEST_P(AsmrPimpleHitTest, PlacesTheToolThenTweensAndOpensThePimpleAtTheEnd) {
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     Spa, AsmrPimpleHitTest,
     ::testing::Values(PimpleCase{1, &ASMR::Item_1_Dragged_Pimple1, {-0.561f, 0.331f}, {-0.642f, 0.429f}, true},
                       PimpleCase{2, &ASMR::Item_1_Dragged_Pimple2, {-1, 1}, {-1.086f, 1.109f}, true},
-                      PimpleCase{3, &ASMR::Item_1_Dragged_Pimple3, {-1.425f, 0.348f}, {-1.482f, 0.411f}, false}));
+                      PimpleCase{3, &ASMR::Item_1_Dragged_Pimple3, {-1.425f, 0.348f}, {-1.482f, 0.411f}, false}),
+    [](const auto& info) { return "Spot" + std::to_string(info.param.spot); });
 
 // The out-back ease passes the target before it settles back on it.
 TEST_F(AsmrTaskTest, PimpleHitTweenOvershootsItsTarget) {
@@ -89,6 +92,8 @@ struct AnimatedHitCase {
   int order;
   const char* state;
 };
+
+void PrintTo(const AnimatedHitCase& p, std::ostream* os) { *os << p.name; }
 
 class AsmrAnimatedHitTest : public AsmrTaskTest, public ::testing::WithParamInterface<AnimatedHitCase> {};
 
@@ -139,6 +144,8 @@ struct EffectCase {
   bool vibrates;
   bool shakes;
 };
+
+void PrintTo(const EffectCase& p, std::ostream* os) { *os << p.name; }
 
 class AsmrSpotEffectTest : public AsmrTaskTest, public ::testing::WithParamInterface<EffectCase> {};
 
@@ -214,6 +221,8 @@ struct CompletionCase {
   bool* toolFlag;
   bool zooms;
 };
+
+void PrintTo(const CompletionCase& p, std::ostream* os) { *os << p.name; }
 
 class AsmrCompletionTest : public AsmrTaskTest, public ::testing::WithParamInterface<CompletionCase> {
  protected:

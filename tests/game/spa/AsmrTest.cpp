@@ -33,6 +33,10 @@ struct SuccessorCase {
   int expected;  // Doll_Selected after
 };
 
+void PrintTo(const SuccessorCase& p, std::ostream* os) {
+  *os << "stored " << p.stored << (p.completed ? ", completed" : "") << ", chosen " << p.chosen;
+}
+
 class AsmrSuccessorTest : public SpaSceneTest, public ::testing::WithParamInterface<SuccessorCase> {};
 
 TEST_P(AsmrSuccessorTest, PicksTheCharacterAndConsumesTheCompletion) {
@@ -101,6 +105,8 @@ struct IconCase {
   bool shows;   // true: the icon is shown; false: its tick is
   const char* preset;
 };
+
+void PrintTo(const IconCase& p, std::ostream* os) { *os << p.name; }
 
 class AsmrIconTest : public SpaScenePlayTest, public ::testing::WithParamInterface<IconCase> {
  protected:

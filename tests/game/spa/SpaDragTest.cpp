@@ -101,6 +101,8 @@ struct HitCase {
   eng::Vec2 place2;  // where the handler puts the tool for spot 2
 };
 
+void PrintTo(const HitCase& p, std::ostream* os) { *os << p.name; }
+
 class SpaDragHitTest : public SpaDragTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(SpaDragHitTest, EachZoneHandsItsSpotToTheController) {
