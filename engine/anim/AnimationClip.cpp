@@ -30,9 +30,11 @@ void Within(const std::string& where, F&& read) {
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed) {
-  for (auto& [key, value] : j.items())
+  for (auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       throw FieldError("unknown key \"" + key + "\"");
+  }
 }
 
 AnimKey ReadKey(const json& j, AnimProperty property, LoadContext& ctx) {
@@ -107,8 +109,11 @@ void FieldCodec<AnimationClip>::Read(AnimationClip& v, const json& j, LoadContex
 void FieldCodec<AnimatorStates>::Read(AnimatorStates& v, const json& j, LoadContext& ctx) {
   if (!j.is_object()) throw FieldError("expected {\"state name\": clip, ...}");
   AnimatorStates states;
-  for (auto& [name, clip] : j.items())
+  for (auto& item : j.items()) {
+    const std::string& name = item.key();
+    const json& clip = item.value();
     Within("state \"" + name + "\"", [&] { FieldCodec<AnimationClip>::Read(states[name], clip, ctx); });
+  }
   v = std::move(states);
 }
 
