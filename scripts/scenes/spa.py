@@ -9,6 +9,7 @@ Run on its own (python3 scripts/scenes/spa.py) it writes 05_Spa.json and the
 06_Dressup.json placeholder; scripts/gen_scenes picks up `build` for 05_Spa.
 """
 
+import math
 import os
 import sys
 
@@ -147,15 +148,13 @@ def tool_frames():
 # --- small builders ---------------------------------------------------------
 
 
-def sprite(pic, order, color=None, pivot=None, flip_y=False):
+def sprite(pic, order, color=None, pivot=None):
     ref = art("spa/%s.svg" % pic)
     if pivot is not None:
         ref = {"file": ref, "pivot": r4(pivot)}
     c = {"type": "SpriteRenderer", "sprite": ref, "sortingOrder": order}
     if color:
         c["color"] = color
-    if flip_y:
-        c["flipY"] = True
     return c
 
 
@@ -270,10 +269,12 @@ def soap():
     return obj("SoapImages", children=images, oid="soapImages")
 
 
+HANDS_WAIT_DROP = 0.9
+
+
 def hands():
     # The two hands circle against each other, a little out of step.
     r, steps, period = 0.1, 8, 0.8
-    import math
     left, right = [], []
     for i in range(steps + 1):
         a = 2 * math.pi * i / steps
@@ -283,9 +284,14 @@ def hands():
     rub = {"length": period, "loop": True, "tracks": [
         {"path": "HandLeft", "property": "position", "keys": left},
         {"path": "HandRight", "property": "position", "keys": right}]}
+    # They wait lower down, off the cheeks, so the cream stays in sight until
+    # the soap is pressed and the rub lifts them onto the face.
+    wait = [0, -HANDS_WAIT_DROP, 0]
     return obj("HandsOnFace", [
-        {"type": "Animator", "enabled": False, "states": {"Rub": rub}, "defaultState": "Rub"}],
-        children=[obj("HandLeft", [sprite("hand_left", 7)]), obj("HandRight", [sprite("hand_right", 7)])],
+        {"type": "Animator", "enabled": False, "states": {"Rub": rub}, "defaultState": "Rub"},
+        tween("SlideIn", "move", to=[0, 0], frm=[0, -1.6], duration=0.45, ease="OutBack", auto=True)],
+        children=[obj("HandLeft", [sprite("hand_left", 7)], position=wait),
+                  obj("HandRight", [sprite("hand_right", 7)], position=wait)],
         active=False, oid="hands")
 
 
@@ -307,12 +313,25 @@ def zones():
     return obj("Zones", children=out)
 
 
-# The zoom-out at the end: the face group comes down and shrinks a little, then
-# the face leans in, leaving the bottom of the screen to the continue button.
-ZOOM_POSITION = (0, 0.8)
-ZOOM_SCALE = 0.86
-FINAL_LIFT = 0.1
-FINAL_SCALE = 1.05
+# The zoom-out at the end: the face group pulls back, then the face springs
+# forward again, framed under the task panel, with the empty tray left to the
+# continue button. The canvas's lower edge (a cut through the shoulders) stays
+# tucked behind the tray, and the final size leaves the cut sides of the
+# shoulders at the screen's edge.
+CANVAS_BOTTOM_SCREEN = 1292
+ZOOM_SCALE = 0.9
+FINAL_SCALE = 1.08
+
+
+def _zoom():
+    first_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * ZOOM_SCALE
+    total = ZOOM_SCALE * FINAL_SCALE
+    final_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * total
+    lift = (first_centre - final_centre) / PPU / ZOOM_SCALE  # in the group's space
+    return world(540, first_centre), round(lift, 4), world(540, final_centre)
+
+
+ZOOM_POSITION, FINAL_LIFT, FINAL_CENTRE = _zoom()
 
 
 def character():
@@ -328,14 +347,17 @@ def character():
     layers = [faces(), spots(), foundation(), cream(),
               obj("DustImages", children=[obj("Dust", [sprite("dust", 5)])], oid="dust"),
               soap(), hands(),
-              obj("FacePrompt", [sprite("face_prompt", 9), pulse("Pulse", 1.03, 0.7)], active=False, oid="prompt"),
+              # Pulses by fading: a picture this big drawn at a new size every frame is rasterised anew.
+              obj("FacePrompt", [sprite("face_prompt", 9),
+                                 tween("Pulse", "fade", to=0.45, frm=1, duration=0.7, ease="InOutSine", loops=-1,
+                                       loop_type="PingPong", auto=True)], active=False, oid="prompt"),
               circles(), zones()]
     return obj("Character", comps, children=layers, oid="character")
 
 
 def gameplay():
     return obj("GamePlay", [
-        tween("MoveOut_Character", "move", to=list(ZOOM_POSITION), duration=0.7, ease="OutCubic"),
+        tween("MoveOut_Character", "move", to=r4(ZOOM_POSITION), duration=0.7, ease="OutCubic"),
         tween("ScaleOff_Character", "scale", to=ZOOM_SCALE, duration=0.7, ease="OutCubic",
               done=call(ASMR, "ZoomOut_CharacterFinal")),
     ], children=[character()], position=r4(world(*FACE_CENTRE_SCREEN)) + [0], oid="gamePlay")
@@ -379,7 +401,7 @@ def spot_tool_states(n, f):
     return states
 
 
-def cap(n, f, pic, size, at_px, handler, oid):
+def cap(f, pic, at_px, handler, oid):
     """A cap on the tool's tip: a still copy that waits with the tool, and the
     animated copy that takes its place and pops off when the tool's turn comes."""
     tip = f["tip"]
@@ -414,10 +436,9 @@ def tool(n, f):
     if n == 5:
         comps.append({"type": "SpaDrag"})
     if n == 3:
-        children = cap(n, f, "cap_cream", (90, 90), (80, 44), "CreamCap_AnimationCompleted", "creamCap")
+        children = cap(f, "cap_cream", (80, 44), "CreamCap_AnimationCompleted", "creamCap")
     if n == 6:
-        children = cap(n, f, "cap_foundation", (100, 100), (75, 46), "FoundationCap_AnimationCompleted",
-                       "foundationCap")
+        children = cap(f, "cap_foundation", (75, 46), "FoundationCap_AnimationCompleted", "foundationCap")
     return obj(f["name"], comps, children=children, position=r4(f["rest"]) + [0],
                scale=r4((1 / sx, 1 / sy, 1)), oid="tool%d" % n)
 
@@ -447,8 +468,7 @@ def holders(frames):
         3: send_off(3, call(ASMR, "SetActive_Item4"), call(ASMR, "SetActiveFalse_Icon2")),
         5: send_off(5, call(ASMR, "SetActiveTrue_Step2"), call(ASMR, "EnableDrag_Item6"), call("#hint6", "Activate"),
                     call("#foundationCapRest", "Deactivate"), call("#foundationCap", "Activate"), *show_circles()),
-        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5"), call("#tray", "Deactivate"),
-                    call("#trayLeaving", "Activate")),
+        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5")),
     }
     out = []
     for n in range(1, 7):
@@ -469,12 +489,7 @@ def holders(frames):
 
 def tray():
     centre = r4(world(TRAY_SIZE[0] / 2, TRAY_TOP + TRAY_SIZE[1] / 2)) + [0]
-    return [obj("Tray", [sprite("tray", 10), ACTIONS], position=centre, oid="tray"),
-            # Takes the tray's place at the end and slides it away.
-            obj("TrayLeaving", [sprite("tray", 10), ACTIONS,
-                                tween("Leave", "move", to=[0, -3.6], relative=True, duration=0.5, ease="InBack",
-                                      auto=True)],
-                position=centre, active=False, oid="trayLeaving")]
+    return [obj("Tray", [sprite("tray", 10)], position=centre, oid="tray")]
 
 
 def panel_local(px):
@@ -511,6 +526,11 @@ def steps():
     for n in range(1, 5):
         step1 += list(step_icon(n, n - 1))
     icon5, tick5 = step_icon(5, 0)
+    # Step 2 has one task; stickers keep the other wells from looking like tasks still to come.
+    stickers = [obj("Sticker_%d" % i, [sprite(pic, 21, color=tint)], position=panel_local(PANEL_WELLS_X[i]),
+                    rotation=tilt, scale=1.1)
+                for i, pic, tint, tilt in ((1, "heart", "#F58AB5", -8), (2, "sparkle", "#F5C542", 0),
+                                           (3, "star", "#B9A0F0", 8))]
     centre = r4(world(*PANEL_SCREEN)) + [0]
     return obj("Steps", children=[
         obj("Step_1", [sprite("steps_panel", 20),
@@ -518,7 +538,7 @@ def steps():
                              done=call(ASMR, "SetActiveTrue_Icon1"))],
             children=step1, position=centre, active=False, oid="step1"),
         obj("Step_2", [sprite("steps_panel", 20), pop("ScaleOn", frm=0.6, duration=0.35)],
-            children=[icon5, tick5], position=centre, active=False, oid="step2"),
+            children=[icon5, tick5] + stickers, position=centre, active=False, oid="step2"),
     ])
 
 
@@ -532,17 +552,20 @@ def celebration():
         return dict(common, type="ParticleSystem", sprite=art("spa/%s.svg" % pic), bursts=[[0, count]],
                     startSize=size, seed=seed, playOnAwake=play_on_awake, startColors=colors)
 
-    cy = ZOOM_POSITION[1] + FINAL_LIFT * ZOOM_SCALE
-    return obj("Celebration", [system("sparkle", 30, [0.25, 0.45], 7, False, [])], children=[
-        obj("Hearts", [system("heart", 14, [0.25, 0.4], 11, True, []), ACTIONS], active=False, oid="hearts"),
-        obj("Stars", [system("star", 14, [0.22, 0.38], 13, True, []), ACTIONS], active=False, oid="stars"),
-    ], position=[0, round(cy, 4), 0], oid="celebration")
+    gold, magenta, violet, pink, sky = "#F5C542", "#E0457B", "#7B4FD6", "#F58AB5", "#8CCBFF"
+    return obj("Celebration", [system("sparkle", 30, [0.25, 0.45], 7, False, [gold, "#FFFFFF", sky])], children=[
+        obj("Hearts", [system("heart", 14, [0.25, 0.4], 11, True, [magenta, pink]), ACTIONS], active=False,
+            oid="hearts"),
+        obj("Stars", [system("star", 14, [0.22, 0.38], 13, True, [gold, violet]), ACTIONS], active=False,
+            oid="stars"),
+    ], position=[0, round(FINAL_CENTRE[1], 4), 0], oid="celebration")
 
 
 def continue_button():
     return obj("ContinueCanvas", [canvas(10)], children=[
         obj("Continue", [image(art("spa/btn_continue.svg"), (600, 200)),
                          {"type": "Button", "onClick": [call(ASMR, "ContinueButtonClciked")]},
+                         {"type": "ButtonClickSound", "clip": 0},  # as every button of the game
                          ACTIONS, pop("Pop", frm=0.5, duration=0.35)],
             children=[obj("Word", [text("CONTINUE", (400, 110), font="display", font_size=68, color=WHITE)],
                           position=(-60, 4))],

@@ -1,0 +1,115 @@
+// Frame cost of the spa scene during the foam rub, its busiest stretch: the
+// soap images over the face fade every frame while the sponge is held on it.
+// Measured headless without drawing (the engine and the behaviours) and with
+// drawing into the off-screen software renderer the game uses headless; for
+// comparison, a drawn frame of the treatment's first stage, before any foam.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/PlayScript.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/io/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GameTypes.h"
+#include "game/spa/ASMR.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+void SetSoapAlpha(game::ASMR& c, float a) {
+  for (eng::GameObject* o : c.SoapImages_Objs)
+    if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = {1, 1, 1, a};
+}
+
+float SoapAlpha(game::ASMR& c) {
+  auto* sr = c.SoapImages_Objs[0]->GetComponent<eng::SpriteRenderer>();
+  return sr ? sr->color.a : 0.f;
+}
+
+void BM_SpaFrame(benchmark::State& state) {
+  const bool draw = state.range(0) != 0;
+  const bool foam = state.range(1) != 0;
+  eng::Log::SetEcho(false);
+  eng::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  eng::TypeRegistry::Instance().ResetAllStatics();
+  const std::string content = std::string(MAKEOVER_SOURCE_DIR) + "/content";
+
+  std::unique_ptr<plat::SdlApp> sdl;
+  std::unique_ptr<plat::SdlRenderer> renderer;
+  if (draw) {
+    sdl = std::make_unique<plat::SdlApp>(false);
+    plat::SdlRendererOptions ro;
+    ro.headless = true;
+    ro.contentDir = content;
+    renderer = plat::SdlRenderer::Create(ro);
+    if (!sdl->ok() || !renderer) {
+      state.SkipWithError("no headless renderer");
+      return;
+    }
+  }
+  {
+    eng::World world(content);
+    world.renderer = renderer.get();
+    auto step = [&] {
+      world.Step(kFrame);
+      if (renderer) renderer->EndFrame();
+    };
+    if (!world.LoadSceneNow("05_Spa")) {
+      state.SkipWithError("05_Spa did not load");
+      return;
+    }
+    for (int i = 0; i < 150; ++i) step();  // the step panel and its icons come in
+
+    game::ASMR& c = *game::ASMR::instance;
+    if (!foam) {
+      for (auto _ : state) step();
+      return;
+    }
+    // Straight to the foam: the soap task done, the foam at full strength.
+    c.SetActive_Item4();
+    c.SetActiveTrue_SoapImages();
+    SetSoapAlpha(c, 0.95f);
+    c.SoapAnimationsCompleted();
+    step();
+    eng::Vec2 sponge;
+    eng::PlayScript::ScreenCenter(*c.DragItems[4], sponge);
+    world.pointer().MoveTo(sponge);
+    world.pointer().Press(sponge);
+    step();
+
+    int frame = 0;
+    for (auto _ : state) {
+      // Small circles over the cheeks and the nose, well inside the face zone.
+      float a = static_cast<float>(frame++) * 0.12f;
+      world.pointer().MoveTo({540 + 160 * std::cos(a), 700 + 140 * std::sin(a)});
+      step();
+      if (SoapAlpha(c) < 0.3f) {  // keep rubbing: the foam never runs out
+        state.PauseTiming();
+        SetSoapAlpha(c, 0.95f);
+        state.ResumeTiming();
+      }
+    }
+    state.counters["foam"] = SoapAlpha(c);
+  }
+}
+BENCHMARK(BM_SpaFrame)
+    ->ArgNames({"draw", "foam"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
