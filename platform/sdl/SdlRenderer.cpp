@@ -190,6 +190,21 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
   if (std::abs(angle) < 0.01) angle = 0;
   SDL_SetTextureColorMod(t, To255(c.r), To255(c.g), To255(c.b));
   SDL_SetTextureAlphaMod(t, To255(c.a));
+  if (angle == 0) {
+    // Whole-pixel edges taken from the corners, so the tiles of one picture meet
+    // without gaps or double-blended seams at any scale.
+    eng::Vec2 a = m.Apply({local.x, local.y}), b = m.Apply({local.x + local.w, local.y + local.h});
+    int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
+    int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect edge{x0, y0, x1 - x0, y1 - y0};
+    // The software renderer's rotating path copies through temporary surfaces: plain copies avoid it.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopy(renderer_, t, &src, &edge);
+    else
+      SDL_RenderCopyEx(renderer_, t, &src, &edge, 0, nullptr, SDL_RendererFlip(flip));
+    return;
+  }
   SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
@@ -206,20 +221,79 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
-  SDL_Texture* t = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
-  if (!t) return;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  float kx = tw / W, ky = th / H;
-  SDL_Rect src{int(std::lround(local.x * kx)), int(std::lround(local.y * ky)),
-               std::max(1, int(std::lround(local.w * kx))), std::max(1, int(std::lround(local.h * ky)))};
-  src.w = std::min(src.w, tw - src.x);
-  src.h = std::min(src.h, th - src.y);
-  if (src.w <= 0 || src.h <= 0) return;
-  DrawQuad(t, src, local, m, d.color);
+  const SpriteRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
+  if (!r) return;
+  for (const Tile& tile : r->tiles) DrawTile(tile, *r, local, W, H, m, d.color);
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
+void SdlRenderer::DrawTile(const Tile& tile, const SpriteRaster& r, SDL_FRect local, float W, float H,
+                           const eng::Affine& m, eng::Color c) {
+  float kx = r.fullW / W, ky = r.fullH / H;
+  const SDL_Rect& k = tile.rect;
+  float x0 = std::max(local.x, k.x / kx), y0 = std::max(local.y, k.y / ky);
+  float x1 = std::min(local.x + local.w, (k.x + k.w) / kx), y1 = std::min(local.y + local.h, (k.y + k.h) / ky);
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect src{std::max(0, int(std::lround(x0 * kx)) - k.x), std::max(0, int(std::lround(y0 * ky)) - k.y),
+               std::max(1, int(std::lround(part.w * kx))), std::max(1, int(std::lround(part.h * ky)))};
+  src.w = std::min(src.w, k.w - src.x);
+  src.h = std::min(src.h, k.h - src.y);
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureBlendMode(tile.texture, tile.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawQuad(tile.texture, src, part, m, c);
+}
+
+namespace {
+
+constexpr int kTile = 128;
+
+// 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
+int Coverage(SDL_Surface* s, const SDL_Rect& r) {
+  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return 2;
+  Uint32 amask = s->format->Amask;
+  bool any = false, all = true;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      Uint32 a = row[x] & amask;
+      any = any || a != 0;
+      all = all && a == amask;
+    }
+  }
+  return !any ? 0 : all ? 2 : 1;
+}
+
+// The box around every pixel that is not fully transparent (the whole surface without alpha).
+SDL_Rect VisibleBox(SDL_Surface* s) {
+  SDL_Rect all{0, 0, s->w, s->h};
+  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return all;
+  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & s->format->Amask) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = y;
+      }
+  }
+  if (maxX < 0) return {0, 0, 0, 0};
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, s->format->format);
+  if (!part) return nullptr;
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_Rect from = r;
+  SDL_BlitSurface(s, &from, part, nullptr);
+  return part;
+}
+
+}  // namespace
+
+const SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
   int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
@@ -229,14 +303,34 @@ SDL_Texture* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale)
     h = std::max(1, int(std::ceil(s.sizePx.y * k - 1e-3f)));
   }
   std::string key = s.path + "@" + SizeKey(w, h);
-  if (SDL_Texture* t = textures_.Find(key)) return t;
+  auto known = rasters_.find(key);
+  if (known != rasters_.end()) {
+    bool all = true;
+    for (size_t i = 0; i < known->second.tiles.size() && all; ++i)
+      all = textures_.Find(key + "#" + std::to_string(i)) == known->second.tiles[i].texture;
+    if (all) return &known->second;
+  }
   if (reported_.count(s.path)) return nullptr;
   SDL_Surface* raster = LoadRaster(s.path, w, h);
   if (!raster) return nullptr;
-  SDL_Texture* t = Upload(raster);
-  if (t) textures_.Put(key, t, size_t(raster->w) * raster->h * 4);
+  SpriteRaster r;
+  r.fullW = raster->w;
+  r.fullH = raster->h;
+  SDL_Rect box = VisibleBox(raster);
+  for (int y = box.y; y < box.y + box.h; y += kTile)
+    for (int x = box.x; x < box.x + box.w; x += kTile) {
+      SDL_Rect cell{x, y, std::min(kTile, box.x + box.w - x), std::min(kTile, box.y + box.h - y)};
+      int coverage = Coverage(raster, cell);
+      if (coverage == 0) continue;
+      SDL_Surface* part = CopyPart(raster, cell);
+      SDL_Texture* t = part ? Upload(part) : nullptr;
+      if (part) SDL_FreeSurface(part);
+      if (!t) continue;
+      textures_.Put(key + "#" + std::to_string(r.tiles.size()), t, size_t(cell.w) * cell.h * 4);
+      r.tiles.push_back({t, cell, coverage == 2});
+    }
   SDL_FreeSurface(raster);
-  return t;
+  return &(rasters_[key] = std::move(r));
 }
 
 SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
@@ -66,7 +67,20 @@ class SdlRenderer : public eng::IRenderer {
   bool Open();
   void ApplyClip();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
-  SDL_Texture* SpriteTexture(const eng::Sprite& s, float outputScale);
+  // A raster of a picture as tiles, without the tiles that are fully transparent:
+  // the software renderer's blending cost follows the area drawn.
+  struct Tile {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};  // where it sits in the whole raster
+    bool opaque = false;        // no transparent pixel: can be copied without blending
+  };
+  struct SpriteRaster {
+    int fullW = 0, fullH = 0;  // the whole raster
+    std::vector<Tile> tiles;
+  };
+  const SpriteRaster* SpriteTexture(const eng::Sprite& s, float outputScale);
+  void DrawTile(const Tile& tile, const SpriteRaster& r, SDL_FRect local, float W, float H, const eng::Affine& m,
+                eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   SDL_Texture* TextTexture(const eng::TextDraw& d, float outputScale, float boxWidthPx);
   SDL_Texture* ImageTexture(const eng::Image& image);
@@ -87,6 +101,7 @@ class SdlRenderer : public eng::IRenderer {
   TextureCache textures_;
   DiskRasterCache disk_;
   Fonts fonts_;
+  std::unordered_map<std::string, SpriteRaster> rasters_;  // tiles by texture key
   std::set<std::string> reported_;  // pictures whose failure was logged
   Stats stats_;
 };
