@@ -57,7 +57,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
   static const std::map<std::string, std::pair<int, int>> a = {
       {"wait", {1, 1}},         {"frames", {1, 1}},         {"tap", {1, 1}},          {"tap-at", {2, 2}},
       {"press", {1, 1}},        {"press-at", {2, 2}},       {"move-to", {1, 4}},      {"release", {0, 0}},
-      {"drag", {3, 5}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
+      {"drag", {3, 7}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
       {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
       {"screenshot", {1, 1}},   {"quit", {0, 0}}};
   return a;

@@ -1,0 +1,106 @@
+#include "engine/input/PlayScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/run/Behaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct ParseCase {
+  const char* script;
+  const char* error;  // empty: parses
+};
+
+class PlayScriptParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(PlayScriptParseTest, ReportsTheLineAndWhatIsWrong) {
+  eng::PlayScript s;
+  std::string error;
+  bool ok = s.Parse(GetParam().script, "t.play", error);
+  if (std::string(GetParam().error).empty()) {
+    EXPECT_TRUE(ok) << error;
+  } else {
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlayScriptParseTest,
+    ::testing::Values(ParseCase{"# comment\n\nwait 1.5\nframes 3\ntap Canvas/Play # trailing\nquit\n", ""},
+                      ParseCase{"drag 10 20 to 300 400 over 0.5\ndrag A to B\nmove-to 5 6 over 1\n", ""},
+                      ParseCase{"type \"Mia Rose\"\nkey return\nexpect-log \"a b\"\n", ""},
+                      ParseCase{"wait 1\nwiat 2\n", "t.play:2: unknown command \"wiat\""},
+                      ParseCase{"wait\n", "t.play:1: wrong number of arguments for wait"},
+                      ParseCase{"wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
+                      ParseCase{"tap-at 10 x\n", "is not a number"},
+                      ParseCase{"key space\n", "unknown key \"space\""},
+                      ParseCase{"type \"open\n", "t.play:1: unclosed quote"}));
+
+class Grabbed : public eng::Behaviour {
+ public:
+  int downs = 0, drags = 0, ups = 0;
+  void OnPointerDown() override { ++downs; }
+  void OnPointerDrag() override { ++drags; }
+  void OnPointerUp() override { ++ups; }
+};
+
+class Host : public eng::ScriptHost {
+ public:
+  explicit Host(eng::World& w) : world(w) {}
+  void StepFrame(const std::function<void()>& beforePresent) override {
+    world.Step(FrameSeconds());
+    if (beforePresent) beforePresent();
+    ++frames;
+  }
+  float FrameSeconds() const override { return 0.1f; }
+  bool Screenshot(const std::string&, std::string& error) override {
+    error = "no renderer";
+    return false;
+  }
+  eng::World& world;
+  int frames = 0;
+};
+
+class PlayScriptRunTest : public test::WorldTest {
+ protected:
+  int Run(const std::string& text) {
+    eng::PlayScript s;
+    std::string error;
+    EXPECT_TRUE(s.Parse(text, "t.play", error)) << error;
+    return s.Run(world, host);
+  }
+  Host host{world};
+};
+
+TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) {
+  static bool registered = false;
+  if (!registered) eng::TypeRegistry::Instance().Register<Grabbed>("ScriptGrabbed");
+  registered = true;
+  auto* cam = world.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<eng::Camera>();
+  auto* tool = world.CreateObject("Tool");
+  tool->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
+  auto* g = tool->AddComponent<Grabbed>();
+  world.settings().SetInt("BGSound", 1);
+
+  EXPECT_EQ(Run("drag Tool to 540 200 over 0.5\nexpect-setting BGSound 1\nexpect-setting Nope absent\n"), 0);
+  EXPECT_EQ(g->downs, 1);
+  EXPECT_EQ(g->ups, 1);
+  EXPECT_GE(g->drags, 5) << "the pointer moves over five frames, not in one jump";
+  EXPECT_EQ(host.frames, 7);
+
+  EXPECT_EQ(Run("wait 0.3\nexpect-setting BGSound 0\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-setting BGSound 0"));
+  EXPECT_TRUE(eng::Log::Contains("the setting holds \"1\""));
+  EXPECT_EQ(Run("expect-active Missing\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));
+}
+
+}  // namespace
