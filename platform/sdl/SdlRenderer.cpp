@@ -55,6 +55,7 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
     : options_(options), textures_(options.textureBudgetBytes), disk_(options.cacheDir) {}
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [key, r] : rasters_) DropFaded(r);
   textures_.Clear();  // textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -221,13 +222,78 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
-  const SpriteRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
+  SpriteRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
   if (!r) return;
-  for (const Tile& tile : r->tiles) DrawTile(tile, *r, local, W, H, m, d.color);
+  eng::Color c = d.color;
+  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * kFadeLevels));
+  bool faded = level < kFadeLevels && level > 0 && PrepareFade(*r, level);
+  if (faded) c.a = 1;
+  for (const Tile& tile : r->tiles) DrawTile(tile, faded ? tile.faded : tile.texture, *r, local, W, H, m, c);
 }
 
-void SdlRenderer::DrawTile(const Tile& tile, const SpriteRaster& r, SDL_FRect local, float W, float H,
-                           const eng::Affine& m, eng::Color c) {
+void SdlRenderer::DropFaded(SpriteRaster& r) {
+  for (Tile& t : r.tiles) {
+    if (t.faded) SDL_DestroyTexture(t.faded);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t.faded = nullptr;
+    t.pixels = nullptr;
+  }
+  r.fadedLevel = -1;
+}
+
+// The tiles' own pixels, read once from the raster when the picture first fades.
+bool SdlRenderer::KeepTilePixels(SDL_Surface* raster, std::vector<Tile>& tiles) {
+  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+  for (auto& t : tiles) {
+    t.pixels = SDL_CreateRGBSurfaceWithFormat(0, t.rect.w, t.rect.h, 32, raster->format->format);
+    if (!t.pixels) return false;
+    SDL_Rect from = t.rect;
+    SDL_BlitSurface(raster, &from, t.pixels, nullptr);
+  }
+  return true;
+}
+
+// Makes the tiles' copies with alpha scaled to level / kFadeLevels, from the raster
+// (read again: the disk cache has it); false when that cannot be done.
+bool SdlRenderer::PrepareFade(SpriteRaster& r, int level) {
+  if (r.fadedLevel == level) return true;
+  if (r.tiles.empty()) return false;
+  if (!r.tiles.front().pixels) {
+    SDL_Surface* raster = LoadRaster(r.path, r.requestW, r.requestH);
+    if (!raster) return false;
+    bool usable = raster->format->BytesPerPixel == 4 && raster->format->Amask != 0 && raster->w == r.fullW &&
+                  raster->h == r.fullH && KeepTilePixels(raster, r.tiles);
+    SDL_FreeSurface(raster);
+    if (!usable) {
+      DropFaded(r);
+      return false;
+    }
+  }
+  for (Tile& t : r.tiles) {
+    SDL_Surface* part = SDL_ConvertSurface(t.pixels, t.pixels->format, 0);
+    if (!part) return false;
+    const SDL_PixelFormat* f = part->format;
+    for (int y = 0; y < part->h; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(part->pixels) + y * part->pitch);
+      for (int x = 0; x < part->w; ++x) {
+        Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+        row[x] = (row[x] & ~f->Amask) | (((a * Uint32(level)) / kFadeLevels) << f->Ashift);
+      }
+    }
+    if (t.faded) SDL_DestroyTexture(t.faded);
+    t.faded = Upload(part);
+    SDL_FreeSurface(part);
+    if (!t.faded) {
+      r.fadedLevel = -1;
+      return false;
+    }
+  }
+  r.fadedLevel = level;
+  return true;
+}
+
+void SdlRenderer::DrawTile(const Tile& tile, SDL_Texture* t, const SpriteRaster& r, SDL_FRect local, float W,
+                           float H, const eng::Affine& m, eng::Color c) {
   float kx = r.fullW / W, ky = r.fullH / H;
   const SDL_Rect& k = tile.rect;
   float x0 = std::max(local.x, k.x / kx), y0 = std::max(local.y, k.y / ky);
@@ -239,8 +305,9 @@ void SdlRenderer::DrawTile(const Tile& tile, const SpriteRaster& r, SDL_FRect lo
   src.w = std::min(src.w, k.w - src.x);
   src.h = std::min(src.h, k.h - src.y);
   if (src.w <= 0 || src.h <= 0) return;
-  SDL_SetTextureBlendMode(tile.texture, tile.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  DrawQuad(tile.texture, src, part, m, c);
+  bool copy = tile.opaque && c.a >= 1 && t == tile.texture;
+  SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawQuad(t, src, part, m, c);
 }
 
 namespace {
@@ -293,7 +360,7 @@ SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
 
 }  // namespace
 
-const SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
+SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
   int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
@@ -310,10 +377,14 @@ const SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s
       all = textures_.Find(key + "#" + std::to_string(i)) == known->second.tiles[i].texture;
     if (all) return &known->second;
   }
+  if (known != rasters_.end()) DropFaded(known->second);
   if (reported_.count(s.path)) return nullptr;
   SDL_Surface* raster = LoadRaster(s.path, w, h);
   if (!raster) return nullptr;
   SpriteRaster r;
+  r.path = s.path;
+  r.requestW = w;
+  r.requestH = h;
   r.fullW = raster->w;
   r.fullH = raster->h;
   SDL_Rect box = VisibleBox(raster);
