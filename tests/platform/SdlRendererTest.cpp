@@ -145,6 +145,30 @@ TEST_F(SdlRendererTest, ColourAndAlphaTintTheSprite) {
   EXPECT_PRED2(Same, Pixel(im, 250, 350), (RGB{128, 128, 191}));
 }
 
+// A large picture is kept as tiles; scaled and faded, they still meet without seams.
+TEST_F(SdlRendererTest, LargeFadedPicturesDrawEvenlyAcrossTheirTiles) {
+  Write("art/big.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='400' viewBox='0 0 600 400'>"
+        "<rect x='50' y='40' width='500' height='320' fill='#ffffff'/></svg>");
+  eng::Sprite s = SpriteOf("art/big.svg");
+  s.sizePx = {600, 400};
+  auto r = Make();
+  for (float alpha : {1.f, 0.5f, 0.3f}) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(s, {1.37f, 0, 0, 1.37f, 40, 100}, {1, 1, 1, alpha}));
+    r->EndFrame();
+    eng::Image im = Capture(*r);
+    RGB want = Pixel(im, 400, 400);
+    int expected = int(std::lround(255 * alpha));
+    EXPECT_NEAR(want.r, expected, 5) << "alpha " << alpha;
+    for (int x = 120; x < 780; x += 3)
+      ASSERT_PRED2(Same, Pixel(im, x, 400), want) << "alpha " << alpha << " at x " << x;
+    for (int y = 170; y < 580; y += 3)
+      ASSERT_PRED2(Same, Pixel(im, 400, y), want) << "alpha " << alpha << " at y " << y;
+    EXPECT_PRED2(Same, Pixel(im, 60, 120), kBackground) << "the empty border draws nothing";
+  }
+}
+
 TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
   struct Case {
     eng::FillMethod fill;
