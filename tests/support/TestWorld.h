@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/io/SceneLoader.h"
 
 namespace test {
 
@@ -48,6 +49,18 @@ class WorldTest : public ::testing::Test {
   }
   void Frames(int n, float dt = 1.f / 60) {
     for (int i = 0; i < n; ++i) world.Step(dt);
+  }
+  // Builds and starts a scene from JSON text; false with the loader's error in LastError().
+  bool Load(const std::string& text, const std::string& label = "scenes/t.json") {
+    std::vector<eng::GameObject*> roots;
+    bool ok = world.scenes().BuildFromText(text, label, roots);
+    if (ok) world.Begin(roots);
+    return ok;
+  }
+  static std::string LastError() {
+    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
+      if (it->rfind("error: ", 0) == 0) return *it;
+    return "";
   }
   eng::World world;
 };

@@ -47,18 +47,7 @@ class AnimTest : public test::WorldTest {
     if (!registered) eng::TypeRegistry::Instance().Register<Probe>("AnimProbe");
     registered = true;
   }
-  // Builds and starts a scene from JSON text; false with the loader's error in LastError().
-  bool Load(const std::string& text) {
-    std::vector<eng::GameObject*> roots;
-    bool ok = world.scenes().BuildFromText(text, "scenes/anim.json", roots);
-    if (ok) world.Begin(roots);
-    return ok;
-  }
-  std::string LastError() const {
-    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
-      if (it->rfind("error: ", 0) == 0) return *it;
-    return "";
-  }
+  bool Load(const std::string& text) { return WorldTest::Load(text, "scenes/anim.json"); }
 };
 
 }  // namespace animtest

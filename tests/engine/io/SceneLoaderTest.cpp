@@ -36,17 +36,6 @@ class SceneLoaderTest : public test::WorldTest {
     if (!registered) eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
     registered = true;
   }
-  bool Load(const std::string& text) {
-    std::vector<eng::GameObject*> roots;
-    bool ok = world.scenes().BuildFromText(text, "scenes/t.json", roots);
-    if (ok) world.Begin(roots);
-    return ok;
-  }
-  std::string LastError() const {
-    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
-      if (it->rfind("error: ", 0) == 0) return *it;
-    return "";
-  }
 };
 
 TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
