@@ -55,7 +55,7 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
     : options_(options), textures_(options.textureBudgetBytes), disk_(options.cacheDir) {}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, r] : rasters_) DropFaded(r);
+  for (auto& [key, r] : rasters_) r.DropFaded();
   textures_.Clear();  // textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -222,77 +222,19 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
-  SpriteRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
+  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
   if (!r) return;
   eng::Color c = d.color;
-  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * kFadeLevels));
-  bool faded = level < kFadeLevels && level > 0 && PrepareFade(*r, level);
+  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  bool faded = level < TiledRaster::kFadeLevels && level > 0 &&
+               r->PrepareFade(
+                   level, [&] { return LoadRaster(r->path, r->requestW, r->requestH); },
+                   [this](SDL_Surface* part) { return Upload(part); });
   if (faded) c.a = 1;
-  for (const Tile& tile : r->tiles) DrawTile(tile, faded ? tile.faded : tile.texture, *r, local, W, H, m, c);
+  for (const RasterTile& tile : r->tiles) DrawTile(tile, faded ? tile.faded : tile.texture, *r, local, W, H, m, c);
 }
 
-void SdlRenderer::DropFaded(SpriteRaster& r) {
-  for (Tile& t : r.tiles) {
-    if (t.faded) SDL_DestroyTexture(t.faded);
-    if (t.pixels) SDL_FreeSurface(t.pixels);
-    t.faded = nullptr;
-    t.pixels = nullptr;
-  }
-  r.fadedLevel = -1;
-}
-
-// The tiles' own pixels, read once from the raster when the picture first fades.
-bool SdlRenderer::KeepTilePixels(SDL_Surface* raster, std::vector<Tile>& tiles) {
-  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-  for (auto& t : tiles) {
-    t.pixels = SDL_CreateRGBSurfaceWithFormat(0, t.rect.w, t.rect.h, 32, raster->format->format);
-    if (!t.pixels) return false;
-    SDL_Rect from = t.rect;
-    SDL_BlitSurface(raster, &from, t.pixels, nullptr);
-  }
-  return true;
-}
-
-// Makes the tiles' copies with alpha scaled to level / kFadeLevels, from the raster
-// (read again: the disk cache has it); false when that cannot be done.
-bool SdlRenderer::PrepareFade(SpriteRaster& r, int level) {
-  if (r.fadedLevel == level) return true;
-  if (r.tiles.empty()) return false;
-  if (!r.tiles.front().pixels) {
-    SDL_Surface* raster = LoadRaster(r.path, r.requestW, r.requestH);
-    if (!raster) return false;
-    bool usable = raster->format->BytesPerPixel == 4 && raster->format->Amask != 0 && raster->w == r.fullW &&
-                  raster->h == r.fullH && KeepTilePixels(raster, r.tiles);
-    SDL_FreeSurface(raster);
-    if (!usable) {
-      DropFaded(r);
-      return false;
-    }
-  }
-  for (Tile& t : r.tiles) {
-    SDL_Surface* part = SDL_ConvertSurface(t.pixels, t.pixels->format, 0);
-    if (!part) return false;
-    const SDL_PixelFormat* f = part->format;
-    for (int y = 0; y < part->h; ++y) {
-      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(part->pixels) + y * part->pitch);
-      for (int x = 0; x < part->w; ++x) {
-        Uint32 a = (row[x] & f->Amask) >> f->Ashift;
-        row[x] = (row[x] & ~f->Amask) | (((a * Uint32(level)) / kFadeLevels) << f->Ashift);
-      }
-    }
-    if (t.faded) SDL_DestroyTexture(t.faded);
-    t.faded = Upload(part);
-    SDL_FreeSurface(part);
-    if (!t.faded) {
-      r.fadedLevel = -1;
-      return false;
-    }
-  }
-  r.fadedLevel = level;
-  return true;
-}
-
-void SdlRenderer::DrawTile(const Tile& tile, SDL_Texture* t, const SpriteRaster& r, SDL_FRect local, float W,
+void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect local, float W,
                            float H, const eng::Affine& m, eng::Color c) {
   float kx = r.fullW / W, ky = r.fullH / H;
   const SDL_Rect& k = tile.rect;
@@ -310,57 +252,7 @@ void SdlRenderer::DrawTile(const Tile& tile, SDL_Texture* t, const SpriteRaster&
   DrawQuad(t, src, part, m, c);
 }
 
-namespace {
-
-constexpr int kTile = 128;
-
-// 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
-int Coverage(SDL_Surface* s, const SDL_Rect& r) {
-  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return 2;
-  Uint32 amask = s->format->Amask;
-  bool any = false, all = true;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      Uint32 a = row[x] & amask;
-      any = any || a != 0;
-      all = all && a == amask;
-    }
-  }
-  return !any ? 0 : all ? 2 : 1;
-}
-
-// The box around every pixel that is not fully transparent (the whole surface without alpha).
-SDL_Rect VisibleBox(SDL_Surface* s) {
-  SDL_Rect all{0, 0, s->w, s->h};
-  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return all;
-  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & s->format->Amask) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = y;
-      }
-  }
-  if (maxX < 0) return {0, 0, 0, 0};
-  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
-}
-
-SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, s->format->format);
-  if (!part) return nullptr;
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  SDL_Rect from = r;
-  SDL_BlitSurface(s, &from, part, nullptr);
-  return part;
-}
-
-}  // namespace
-
-SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
+TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
   int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
@@ -377,30 +269,19 @@ SdlRenderer::SpriteRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, floa
       all = textures_.Find(key + "#" + std::to_string(i)) == known->second.tiles[i].texture;
     if (all) return &known->second;
   }
-  if (known != rasters_.end()) DropFaded(known->second);
+  if (known != rasters_.end()) known->second.DropFaded();
   if (reported_.count(s.path)) return nullptr;
   SDL_Surface* raster = LoadRaster(s.path, w, h);
   if (!raster) return nullptr;
-  SpriteRaster r;
+  TiledRaster r = TiledRaster::Build(raster, [this](SDL_Surface* part) { return Upload(part); });
+  SDL_FreeSurface(raster);
   r.path = s.path;
   r.requestW = w;
   r.requestH = h;
-  r.fullW = raster->w;
-  r.fullH = raster->h;
-  SDL_Rect box = VisibleBox(raster);
-  for (int y = box.y; y < box.y + box.h; y += kTile)
-    for (int x = box.x; x < box.x + box.w; x += kTile) {
-      SDL_Rect cell{x, y, std::min(kTile, box.x + box.w - x), std::min(kTile, box.y + box.h - y)};
-      int coverage = Coverage(raster, cell);
-      if (coverage == 0) continue;
-      SDL_Surface* part = CopyPart(raster, cell);
-      SDL_Texture* t = part ? Upload(part) : nullptr;
-      if (part) SDL_FreeSurface(part);
-      if (!t) continue;
-      textures_.Put(key + "#" + std::to_string(r.tiles.size()), t, size_t(cell.w) * cell.h * 4);
-      r.tiles.push_back({t, cell, coverage == 2});
-    }
-  SDL_FreeSurface(raster);
+  for (size_t i = 0; i < r.tiles.size(); ++i) {
+    const SDL_Rect& cell = r.tiles[i].rect;
+    textures_.Put(key + "#" + std::to_string(i), r.tiles[i].texture, size_t(cell.w) * cell.h * 4);
+  }
   return &(rasters_[key] = std::move(r));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TiledRaster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -67,31 +68,8 @@ class SdlRenderer : public eng::IRenderer {
   bool Open();
   void ApplyClip();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
-  // A raster of a picture as tiles, without the tiles that are fully transparent:
-  // the software renderer's blending cost follows the area drawn.
-  struct Tile {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect rect{0, 0, 0, 0};  // where it sits in the whole raster
-    bool opaque = false;        // no transparent pixel: can be copied without blending
-    SDL_Texture* faded = nullptr;   // the tile with its alpha already scaled (owned here)
-    SDL_Surface* pixels = nullptr;  // its pixels, kept once the picture fades (owned here)
-  };
-  struct SpriteRaster {
-    int fullW = 0, fullH = 0;  // the whole raster
-    std::vector<Tile> tiles;
-    std::string path;
-    int requestW = 0, requestH = 0;
-    int fadedLevel = -1;  // alpha level the faded tiles hold
-  };
-  // Fading pictures are drawn from copies with their alpha scaled in steps of
-  // 1/kFadeLevels: the software renderer blends those several times faster
-  // than it applies an alpha modulation.
-  static constexpr int kFadeLevels = 64;
-  bool PrepareFade(SpriteRaster& r, int level);
-  static void DropFaded(SpriteRaster& r);
-  static bool KeepTilePixels(SDL_Surface* raster, std::vector<Tile>& tiles);
-  SpriteRaster* SpriteTexture(const eng::Sprite& s, float outputScale);
-  void DrawTile(const Tile& tile, SDL_Texture* t, const SpriteRaster& r, SDL_FRect local, float W, float H,
+  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale);
+  void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect local, float W, float H,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   SDL_Texture* TextTexture(const eng::TextDraw& d, float outputScale, float boxWidthPx);
@@ -113,7 +91,7 @@ class SdlRenderer : public eng::IRenderer {
   TextureCache textures_;
   DiskRasterCache disk_;
   Fonts fonts_;
-  std::unordered_map<std::string, SpriteRaster> rasters_;  // tiles by texture key
+  std::unordered_map<std::string, TiledRaster> rasters_;  // tiles by texture key
   std::set<std::string> reported_;  // pictures whose failure was logged
   Stats stats_;
 };

@@ -1,0 +1,130 @@
+#include "platform/sdl/TiledRaster.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+bool HasAlpha(SDL_Surface* s) { return s->format->BytesPerPixel == 4 && s->format->Amask != 0; }
+
+// 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
+int Coverage(SDL_Surface* s, const SDL_Rect& r) {
+  if (!HasAlpha(s)) return 2;
+  Uint32 amask = s->format->Amask;
+  bool any = false, all = true;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      Uint32 a = row[x] & amask;
+      any = any || a != 0;
+      all = all && a == amask;
+    }
+  }
+  return !any ? 0 : all ? 2 : 1;
+}
+
+// The box around every pixel that is not fully transparent (the whole surface without alpha).
+SDL_Rect VisibleBox(SDL_Surface* s) {
+  if (!HasAlpha(s)) return {0, 0, s->w, s->h};
+  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & s->format->Amask) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = y;
+      }
+  }
+  if (maxX < 0) return {0, 0, 0, 0};
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, s->format->format);
+  if (!part) return nullptr;
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_Rect from = r;
+  SDL_BlitSurface(s, &from, part, nullptr);
+  return part;
+}
+
+void ScaleAlpha(SDL_Surface* s, int level) {
+  const SDL_PixelFormat* f = s->format;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+      row[x] = (row[x] & ~f->Amask) | (((a * Uint32(level)) / TiledRaster::kFadeLevels) << f->Ashift);
+    }
+  }
+}
+
+}  // namespace
+
+TiledRaster TiledRaster::Build(SDL_Surface* raster, const Upload& upload) {
+  TiledRaster r;
+  r.fullW = raster->w;
+  r.fullH = raster->h;
+  SDL_Rect box = VisibleBox(raster);
+  for (int y = box.y; y < box.y + box.h; y += kTile)
+    for (int x = box.x; x < box.x + box.w; x += kTile) {
+      SDL_Rect cell{x, y, std::min(kTile, box.x + box.w - x), std::min(kTile, box.y + box.h - y)};
+      int coverage = Coverage(raster, cell);
+      if (coverage == 0) continue;
+      SDL_Surface* part = CopyPart(raster, cell);
+      SDL_Texture* t = part ? upload(part) : nullptr;
+      if (part) SDL_FreeSurface(part);
+      if (t) r.tiles.push_back({t, cell, coverage == 2});
+    }
+  return r;
+}
+
+void TiledRaster::DropFaded() {
+  for (RasterTile& t : tiles) {
+    if (t.faded) SDL_DestroyTexture(t.faded);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t.faded = nullptr;
+    t.pixels = nullptr;
+  }
+  fadedLevel_ = -1;
+}
+
+bool TiledRaster::KeepPixels(SDL_Surface* raster) {
+  if (!HasAlpha(raster) || raster->w != fullW || raster->h != fullH) return false;
+  for (RasterTile& t : tiles)
+    if (!(t.pixels = CopyPart(raster, t.rect))) return false;
+  return true;
+}
+
+bool TiledRaster::PrepareFade(int level, const std::function<SDL_Surface*()>& reload, const Upload& upload) {
+  if (fadedLevel_ == level) return true;
+  if (tiles.empty()) return false;
+  if (!tiles.front().pixels) {
+    SDL_Surface* raster = reload();
+    bool kept = raster && KeepPixels(raster);
+    if (raster) SDL_FreeSurface(raster);
+    if (!kept) {
+      DropFaded();
+      return false;
+    }
+  }
+  fadedLevel_ = -1;
+  for (RasterTile& t : tiles) {
+    SDL_Surface* part = SDL_ConvertSurface(t.pixels, t.pixels->format, 0);
+    if (!part) return false;
+    ScaleAlpha(part, level);
+    if (t.faded) SDL_DestroyTexture(t.faded);
+    t.faded = upload(part);
+    SDL_FreeSurface(part);
+    if (!t.faded) return false;
+  }
+  fadedLevel_ = level;
+  return true;
+}
+
+}  // namespace plat
