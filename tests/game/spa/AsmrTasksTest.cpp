@@ -350,7 +350,9 @@ TEST_F(AsmrRelayTest, EveryEventActsExactlyAsTheControllersHandler) {
       {"SetActiveTrue_FoundationBase2", &ASMR::SetActiveTrue_FoundationBase2},
       {"SetActiveTrue_FoundationBase3", &ASMR::SetActiveTrue_FoundationBase3}};
   const std::string untouched = RunOnce([](ASMR&, eng::GameObject&) {});
-  for (auto& [name, handler] : events) {
+  for (auto& event : events) {
+    const std::string name = event.first;
+    auto handler = event.second;
     SCOPED_TRACE(name);
     int taken = 0;
     std::string relayed = RunOnce([&](ASMR&, eng::GameObject& relay) { taken = relay.SendMessage(name); });
