@@ -11,6 +11,11 @@ namespace eng {
 
 Affine RenderSystem::CanvasToScreen() { return {1, 0, 0, -1, kDesignWidth * 0.5f, kDesignHeight * 0.5f}; }
 
+static Renderer* LiveRenderer(const std::unique_ptr<Component>& c) {
+  auto* r = dynamic_cast<Renderer*>(c.get());
+  return r && r->isActiveAndEnabled() ? r : nullptr;
+}
+
 void RenderSystem::CollectWorld(GameObject* o, std::vector<GameObject*>& canvases) {
   if (!o->activeInHierarchy()) return;
   if (o->GetComponent<Canvas>()) {
@@ -18,21 +23,20 @@ void RenderSystem::CollectWorld(GameObject* o, std::vector<GameObject*>& canvase
     return;
   }
   for (auto& c : o->components())
-    if (auto* r = dynamic_cast<Renderer*>(c.get()))
-      if (r->isActiveAndEnabled()) worldRenderers_.push_back(r);
+    if (Renderer* r = LiveRenderer(c)) worldRenderers_.push_back({r, r->transform()->position().z});
   for (Transform* ch : o->transform().children()) CollectWorld(ch->gameObject, canvases);
 }
 
 void RenderSystem::DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen) {
   if (!o->activeInHierarchy()) return;
-  std::vector<Renderer*> mine;
-  for (auto& c : o->components())
-    if (auto* r = dynamic_cast<Renderer*>(c.get()))
-      if (r->isActiveAndEnabled()) mine.push_back(r);
-  for (Renderer* r : mine) r->Draw(out, toScreen);
-  for (Renderer* r : mine) r->BeginChildren(out, toScreen);
+  const auto& comps = o->components();
+  for (auto& c : comps)
+    if (Renderer* r = LiveRenderer(c)) r->Draw(out, toScreen);
+  for (auto& c : comps)
+    if (Renderer* r = LiveRenderer(c)) r->BeginChildren(out, toScreen);
   for (Transform* ch : o->transform().children()) DrawUI(ch->gameObject, out, toScreen);
-  for (auto it = mine.rbegin(); it != mine.rend(); ++it) (*it)->EndChildren(out);
+  for (auto it = comps.rbegin(); it != comps.rend(); ++it)
+    if (Renderer* r = LiveRenderer(*it)) r->EndChildren(out);
 }
 
 void RenderSystem::Draw(IRenderer& out) {
@@ -43,12 +47,13 @@ void RenderSystem::Draw(IRenderer& out) {
   for (GameObject* r : world_.roots()) CollectWorld(r, canvases);
   if (cam) {
     // Order: sorting order, then farther (higher z) first, then hierarchy order.
-    std::stable_sort(worldRenderers_.begin(), worldRenderers_.end(), [](Renderer* a, Renderer* b) {
-      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-      return a->transform()->position().z > b->transform()->position().z;
+    std::stable_sort(worldRenderers_.begin(), worldRenderers_.end(), [](const Queued& a, const Queued& b) {
+      if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+      return a.z > b.z;
     });
     Affine toScreen = cam->WorldToScreen();
-    for (Renderer* r : worldRenderers_) r->Draw(out, toScreen);
+    for (const Queued& q : worldRenderers_) q.renderer->Draw(out, toScreen);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;

@@ -22,7 +22,11 @@ class RenderSystem {
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   World& world_;
-  std::vector<Renderer*> worldRenderers_;
+  struct Queued {
+    Renderer* renderer;
+    float z;  // world depth, read once per frame for the sort
+  };
+  std::vector<Queued> worldRenderers_;
 };
 
 }  // namespace eng

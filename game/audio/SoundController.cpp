@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
+#include "game/ObjectList.h"
 
 namespace game {
 
@@ -49,8 +50,7 @@ void SoundController::OnDestroy() {
 }
 
 static eng::AudioSource* SourceOf(const SoundController::List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) return nullptr;
-  return list[static_cast<size_t>(index)]->GetComponent<eng::AudioSource>();
+  return ComponentAt<eng::AudioSource>(list, index);
 }
 
 void SoundController::Play(const List& list, int index) {
@@ -59,6 +59,14 @@ void SoundController::Play(const List& list, int index) {
 
 void SoundController::Stop(const List& list, int index) {
   if (auto* s = SourceOf(list, index)) s->Stop();
+}
+
+void SoundController::Play(List SoundController::*list, int index) {
+  if (instance) Play(instance->*list, index);
+}
+
+void SoundController::Stop(List SoundController::*list, int index) {
+  if (instance) Stop(instance->*list, index);
 }
 
 bool SoundController::IsPlaying(const List& list, int index) {

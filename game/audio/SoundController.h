@@ -30,6 +30,9 @@ class SoundController : public eng::Behaviour {
   static void Play(const List& list, int index);
   static void Stop(const List& list, int index);
   static bool IsPlaying(const List& list, int index);
+  // The same on a list of the surviving controller; skipped when there is none.
+  static void Play(List SoundController::*list, int index);
+  static void Stop(List SoundController::*list, int index);
 
   static void ResetStatics();
   static void Describe(eng::TypeBuilder<SoundController>& t);

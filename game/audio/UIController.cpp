@@ -100,12 +100,12 @@ void UIController::SoundOff_ButtonClicked() {
 
 void UIController::PlayBubbleSound() {
   if (Store().GetInt("GameSounds") != 0) return;
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->Buttons, 0);
+  SoundController::Play(&SoundController::Buttons, 0);
 }
 
 void UIController::NextTaskSound() {
   if (Store().GetInt("GameSounds") != 0) return;
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->OtherzSounds, 24);
+  SoundController::Play(&SoundController::OtherzSounds, 24);
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ void Example02::OnSelectionChanged(int index) {
   eng::Log::Info("Current Player On Screen : " + std::to_string(index));
   GameManager::Doll_Selected = index;
   world().settings().SetInt("Doll_Selected", index);
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->Buttons, 9);
+  SoundController::Play(&SoundController::Buttons, 9);
 }
 
 void Example02::TaskWithParameters(int index) { eng::Log::Info("Current Button : " + std::to_string(index)); }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Random.h"
 #include "game/ads/AdLoadingManager.h"
+#include "game/ObjectList.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/SpaDrag.h"
@@ -28,20 +29,12 @@ void ASMR::OnDestroy() {
 
 // --- helpers -------------------------------------------------------------
 
-eng::GameObject* ASMR::At(const Objects& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
-}
-
 void ASMR::Show(const Objects& list, int i, bool on) {
-  if (eng::GameObject* o = At(list, i)) o->SetActive(on);
+  if (eng::GameObject* o = EntryAt(list, i)) o->SetActive(on);
 }
 
 void ASMR::Restart(eng::GameObject* o, const char* id) {
   if (o) world().tweens().Restart(o, id);
-}
-
-static void PlaySound(SoundController::List SoundController::*list, int index) {
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->*list, index);
 }
 
 void ASMR::Vibrate() {
@@ -52,7 +45,7 @@ void ASMR::Vibrate() {
 }
 
 void ASMR::PlaceTool(int tool, float x, float y, int drawingOrder) {
-  eng::GameObject* o = At(DragItems, tool - 1);
+  eng::GameObject* o = EntryAt(DragItems, tool - 1);
   if (!o) return;
   o->transform().localPosition = {x, y, 0};
   if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->sortingOrder = drawingOrder;
@@ -94,9 +87,9 @@ void ASMR::SetActive_CurrentIcon(eng::GameObject* icon, bool value) {
 }
 
 void ASMR::ShowIcon(int n) {
-  SetActive_CurrentIcon(At(Step1_icons, n - 1), true);
+  SetActive_CurrentIcon(EntryAt(Step1_icons, n - 1), true);
   std::string id = "ScaleOn_Icon" + std::to_string(n);
-  Restart(At(Step1_icons, n - 1), id.c_str());
+  Restart(EntryAt(Step1_icons, n - 1), id.c_str());
 }
 
 void ASMR::SetActiveTrue_Icon1() { ShowIcon(1); }
@@ -105,7 +98,7 @@ void ASMR::SetActiveTrue_Icon3() { ShowIcon(3); }
 
 void ASMR::TickIcon(const Objects& ticks, const Objects& icons, int i, const char* preset) {
   Show(ticks, i, true);
-  Restart(At(icons, i), preset);
+  Restart(EntryAt(icons, i), preset);
 }
 
 void ASMR::SetActiveFalse_Icon1() { TickIcon(Step1_iconsTicks, Step1_icons, 0, "ScaleOff_Icon1"); }
@@ -120,7 +113,7 @@ void ASMR::SetActiveTrue_Step2() {
 }
 
 void ASMR::EnableDrag(int tool) {
-  if (eng::GameObject* o = At(DragItems, tool - 1)) o->AddComponent<SpaDrag>();
+  if (eng::GameObject* o = EntryAt(DragItems, tool - 1)) o->AddComponent<SpaDrag>();
 }
 
 void ASMR::EnableDrag_Item1() { EnableDrag(1); }
@@ -140,7 +133,7 @@ void ASMR::ZoomOut_CharacterFinal() {
 
 void ASMR::PlayFinalParticlesAndSound() {
   PlayVoiceSoundRadomly();
-  PlaySound(&SoundController::TaskSounds, 10);
+  SoundController::Play(&SoundController::TaskSounds, 10);
   if (TaskParticles[0])
     if (auto* p = TaskParticles[0]->GetComponent<eng::ParticleSystem>()) p->Play();
 }
@@ -149,7 +142,7 @@ void ASMR::PlayFinalParticlesAndSound() {
 void ASMR::PlayVoiceSoundRadomly() {
   static constexpr int kEntry[17] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18};
   int r = world().random().Range(1, 17);
-  PlaySound(&SoundController::VoiceSounds, kEntry[r]);
+  SoundController::Play(&SoundController::VoiceSounds, kEntry[r]);
 }
 
 void ASMR::ContinueButtonClciked() {
@@ -164,7 +157,7 @@ void ASMR::PimpleHit(int spot) {
   static constexpr float kTarget[3][2] = {{-0.642f, 0.429f}, {-1.086f, 1.109f}, {-1.482f, 0.411f}};
   if (PimpleCirlces[static_cast<size_t>(spot - 1)]) PimpleCirlces[static_cast<size_t>(spot - 1)]->SetActive(false);
   PlaceTool(1, kPlace[spot - 1][0], kPlace[spot - 1][1], 100);
-  if (eng::GameObject* tool = At(DragItems, 0)) {
+  if (eng::GameObject* tool = EntryAt(DragItems, 0)) {
     eng::Vec3 to = tool->transform().localPosition;
     to.x = kTarget[spot - 1][0];
     to.y = kTarget[spot - 1][1];
@@ -176,7 +169,7 @@ void ASMR::PimpleHit(int spot) {
         .SetEase(eng::Ease::OutBack)
         .OnComplete(gameObject(), "SetEnableTrue_PimpleDamage" + std::to_string(spot));
   }
-  PlaySound(&SoundController::Buttons, 2);
+  SoundController::Play(&SoundController::Buttons, 2);
 }
 
 void ASMR::Item_1_Dragged_Pimple1() { PimpleHit(1); }
@@ -186,7 +179,7 @@ void ASMR::Item_1_Dragged_Pimple3() { PimpleHit(3); }
 void ASMR::PimpleDamage(int spot) {
   Show(PimplesDamage_Objs, spot - 1, true);
   Restart(CharacterObj, "VibrateCharacter");
-  PlaySound(&SoundController::GameSounds, 4);
+  SoundController::Play(&SoundController::GameSounds, 4);
   if (spot != 3) Vibrate();
 }
 
@@ -194,7 +187,7 @@ void ASMR::SetEnableTrue_PimpleDamage1() { PimpleDamage(1); }
 void ASMR::SetEnableTrue_PimpleDamage2() { PimpleDamage(2); }
 void ASMR::SetEnableTrue_PimpleDamage3() { PimpleDamage(3); }
 
-void ASMR::SendOff(int tool, const char* preset) { Restart(At(Items, tool - 1), preset); }
+void ASMR::SendOff(int tool, const char* preset) { Restart(EntryAt(Items, tool - 1), preset); }
 
 void ASMR::CheckAll_Pimple_DragItem1() {
   if (GM::Pimple_1 && GM::Pimple_2 && GM::Pimple_3) {
@@ -218,7 +211,7 @@ void ASMR::AnimatedToolHit(int tool, int spot, int drawingOrder, const char* sta
       {{-1.35f, 3.85f}, {-2.7f, 5.75f}, {-3.85f, 4.f}}};
   if (PimpleCirlces[static_cast<size_t>(spot - 1)]) PimpleCirlces[static_cast<size_t>(spot - 1)]->SetActive(false);
   PlaceTool(tool, kPlace[tool][spot - 1][0], kPlace[tool][spot - 1][1], drawingOrder);
-  if (eng::GameObject* o = At(DragItems, tool - 1))
+  if (eng::GameObject* o = EntryAt(DragItems, tool - 1))
     if (auto* anim = o->GetComponent<eng::Animator>()) {
       anim->SetEnabled(true);
       anim->Play(state, -1, 0);
@@ -226,7 +219,7 @@ void ASMR::AnimatedToolHit(int tool, int spot, int drawingOrder, const char* sta
 }
 
 void ASMR::DisableAnimator(int tool) {
-  if (eng::GameObject* o = At(DragItems, tool - 1))
+  if (eng::GameObject* o = EntryAt(DragItems, tool - 1))
     if (auto* anim = o->GetComponent<eng::Animator>()) anim->SetEnabled(false);
 }
 
@@ -239,7 +232,7 @@ void ASMR::PimpleExtract(int spot) {
   Show(PimplesFull_Objs, spot - 1, false);
   Show(PimplesDamage_Objs, spot - 1, false);
   Restart(CharacterObj, "VibrateCharacter");
-  PlaySound(&SoundController::OtherzSounds, 9);
+  SoundController::Play(&SoundController::OtherzSounds, 9);
   Vibrate();
 }
 
@@ -253,7 +246,7 @@ void ASMR::Animate_PimpleExtract3() { DisableAnimator(2); }
 void ASMR::CheckAll_PimpleExtract_DragItem2() {
   if (GM::PimpleExtract_1 && GM::PimpleExtract_2 && GM::PimpleExtract_3) {
     SendOff(2, "MoveOuside_DragItem2");
-    if (eng::GameObject* o = At(DragItems, 1))
+    if (eng::GameObject* o = EntryAt(DragItems, 1))
       if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->sortingOrder = 100;
     GM::Item_2_Dragged = true;
   } else {
@@ -267,7 +260,7 @@ void ASMR::Item3_Dragged_CreamTool3() { AnimatedToolHit(3, 3, 100, "CreamToolAni
 
 void ASMR::CreamOnPimple(int spot) {
   Show(CreamOnFace_Objs, spot - 1, true);
-  PlaySound(&SoundController::OtherzSounds, 42);
+  SoundController::Play(&SoundController::OtherzSounds, 42);
 }
 
 void ASMR::SetActiveTrue_CreamOnPimple1() { CreamOnPimple(1); }
@@ -336,7 +329,7 @@ void ASMR::Item6_Dragged_FoundationBase3() { AnimatedToolHit(6, 3, 100, "Foundat
 void ASMR::FoundationBase(int spot) {
   Show(FoundationBase_Objs, spot - 1, true);
   Show(Pimples_Objs, spot - 1, false);
-  PlaySound(&SoundController::OtherzSounds, 41);
+  SoundController::Play(&SoundController::OtherzSounds, 41);
 }
 
 void ASMR::SetActiveTrue_FoundationBase1() { FoundationBase(1); }

@@ -126,7 +126,6 @@ class ASMR : public eng::Behaviour {
   static void Describe(eng::TypeBuilder<ASMR>& t);
 
  private:
-  static eng::GameObject* At(const Objects& list, int i);
   static void Show(const Objects& list, int i, bool on);
   void ShowIcon(int n);
   void TickIcon(const Objects& ticks, const Objects& icons, int i, const char* preset);

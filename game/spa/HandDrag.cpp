@@ -3,28 +3,15 @@
 #include "engine/platform/IDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundController.h"
+#include "game/ObjectList.h"
 #include "game/spa/ASMR.h"
+#include "game/spa/SpriteAlpha.h"
 
 namespace game {
 
-namespace {
-
-eng::SpriteRenderer* RendererAt(const std::vector<eng::GameObject*>& list, int i) {
-  if (i < 0 || i >= static_cast<int>(list.size()) || !list[static_cast<size_t>(i)]) return nullptr;
-  return list[static_cast<size_t>(i)]->GetComponent<eng::SpriteRenderer>();
-}
-
-float Alpha(eng::SpriteRenderer* sr) { return sr ? sr->color.a : 0.f; }
-
-void SetAlpha(eng::SpriteRenderer* sr, float a) {
-  if (sr) sr->color = {1, 1, 1, a};
-}
-
-}  // namespace
-
 void HandDrag::OnPointerDown() {
   if (ASMR* c = ASMR::instance) c->PlayAnimation_HandOnFace();
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->OtherzSounds, 43);
+  SoundController::Play(&SoundController::OtherzSounds, 43);
 }
 
 void HandDrag::OnPointerDrag() {
@@ -34,19 +21,19 @@ void HandDrag::OnPointerDrag() {
   transform()->localPosition = {0, isSoap ? 0.f : -3.11f, 0};
   if (!c) return;
   for (int i = 0; i < 3; ++i) {
-    eng::SpriteRenderer* dab = RendererAt(c->CreamOnFace_Objs, i);
-    SetAlpha(dab, Alpha(dab) - 0.004f);
+    eng::SpriteRenderer* dab = ComponentAt<eng::SpriteRenderer>(c->CreamOnFace_Objs, i);
+    SetWhite(dab, AlphaOf(dab) - 0.004f);
   }
-  eng::SpriteRenderer* first = RendererAt(c->SoapImages_Objs, 0);
-  SetAlpha(first, Alpha(first) + 0.004f);
-  for (int i = 1; i <= 3; ++i) SetAlpha(RendererAt(c->SoapImages_Objs, i), Alpha(first) + 0.004f);
-  if (Alpha(first) >= 0.95f) c->SoapAnimationsCompleted();
+  eng::SpriteRenderer* first = ComponentAt<eng::SpriteRenderer>(c->SoapImages_Objs, 0);
+  SetWhite(first, AlphaOf(first) + 0.004f);
+  for (int i = 1; i <= 3; ++i) SetWhite(ComponentAt<eng::SpriteRenderer>(c->SoapImages_Objs, i), AlphaOf(first) + 0.004f);
+  if (AlphaOf(first) >= 0.95f) c->SoapAnimationsCompleted();
 }
 
 void HandDrag::OnPointerUp() {
   if (world().device) world().device->ShowCursor(true);
   if (ASMR* c = ASMR::instance) c->StopAnimation_HandOnFace();
-  if (SoundController* sc = SoundController::Instance()) SoundController::Stop(sc->OtherzSounds, 43);
+  SoundController::Stop(&SoundController::OtherzSounds, 43);
 }
 
 }  // namespace game

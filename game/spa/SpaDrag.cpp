@@ -5,9 +5,11 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ObjectList.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
+#include "game/spa/SpriteAlpha.h"
 
 namespace game {
 
@@ -39,37 +41,14 @@ const SpotRow& Row(int i) {
   return rows[i];
 }
 
-eng::GameObject* Entry(const std::vector<eng::GameObject*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
-}
-
 void SetOrder(eng::GameObject* o, int order) {
   if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->sortingOrder = order;
-}
-
-void PlaySound(SoundController::List SoundController::*list, int index) {
-  if (SoundController* sc = SoundController::Instance()) SoundController::Play(sc->*list, index);
-}
-
-void StopSound(SoundController::List SoundController::*list, int index) {
-  if (SoundController* sc = SoundController::Instance()) SoundController::Stop(sc->*list, index);
-}
-
-void SetWhite(eng::GameObject* o, float alpha) {
-  if (!o) return;
-  if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = {1, 1, 1, alpha};
-}
-
-float AlphaOf(eng::GameObject* o) {
-  auto* sr = o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
-  return sr ? sr->color.a : 0.f;
 }
 
 }  // namespace
 
 bool InsideZone(const ASMR& c, int zone, float x, float y) {
-  eng::GameObject* z = Entry(c.DragItem_TargetOjects, zone);
-  auto* sr = z ? z->GetComponent<eng::SpriteRenderer>() : nullptr;
+  auto* sr = ComponentAt<eng::SpriteRenderer>(c.DragItem_TargetOjects, zone);
   if (!sr) return false;
   eng::Bounds b = sr->bounds();
   return b.min.x < x && x < b.max.x && b.min.y < y && y < b.max.y;
@@ -93,9 +72,9 @@ void SpaDrag::OnPointerDown() {
   for (int entry : kDraggedEntries) {
     if (!Is(*c, entry)) continue;
     if (c->CurrentDragItem_Pivot) c->CurrentDragItem_Pivot->transform().localPosition = transform()->localPosition;
-    if (eng::GameObject* hint = Entry(c->DragItems_Indications, entry)) hint->SetActive(false);
+    if (eng::GameObject* hint = EntryAt(c->DragItems_Indications, entry)) hint->SetActive(false);
     SetOrder(gameObject(), 150);
-    PlaySound(&SoundController::Buttons, 1);
+    SoundController::Play(&SoundController::Buttons, 1);
   }
 }
 
@@ -114,7 +93,7 @@ void SpaDrag::SpotTools(ASMR& c, float x, float y) {
     for (int k = 0; k < 3; ++k) {
       if (!Is(c, row.entry) || *row.spotFlags[k] || !InsideZone(c, k, x, y)) continue;
       *row.spotFlags[k] = true;
-      if (eng::GameObject* tool = Entry(c.DragItems, row.entry))
+      if (eng::GameObject* tool = EntryAt(c.DragItems, row.entry))
         if (auto* drag = tool->GetComponent<SpaDrag>()) world().RemoveComponent(drag);
       (c.*row.hit[k])();
     }
@@ -130,19 +109,19 @@ void SpaDrag::SpotTools(ASMR& c, float x, float y) {
 void SpaDrag::FoamRub(ASMR& c, float x, float y) {
   if (GM::Item_5_Dragged || !Is(c, 4) || GM::FoamTool || !InsideZone(c, 3, x, y)) return;
   if (ASMR::PlayRubSound) {
-    PlaySound(&SoundController::OtherzSounds, 45);
+    SoundController::Play(&SoundController::OtherzSounds, 45);
     ASMR::PlayRubSound = false;
   }
   if (c.DustImages_Obj) c.DustImages_Obj->SetActive(false);
-  eng::GameObject* first = Entry(c.SoapImages_Objs, 0);
-  SetWhite(first, AlphaOf(first) - 0.004f);
-  for (int i = 1; i <= 3; ++i) SetWhite(Entry(c.SoapImages_Objs, i), AlphaOf(first) - 0.004f);
-  if (AlphaOf(Entry(c.SoapImages_Objs, 3)) > 0.1f) return;
-  for (int i = 0; i <= 3; ++i) SetWhite(Entry(c.SoapImages_Objs, i), 0);
-  StopSound(&SoundController::OtherzSounds, 43);
+  auto soap = [&](int i) { return ComponentAt<eng::SpriteRenderer>(c.SoapImages_Objs, i); };
+  SetWhite(soap(0), AlphaOf(soap(0)) - 0.004f);
+  for (int i = 1; i <= 3; ++i) SetWhite(soap(i), AlphaOf(soap(0)) - 0.004f);
+  if (AlphaOf(soap(3)) > 0.1f) return;
+  for (int i = 0; i <= 3; ++i) SetWhite(soap(i), 0);
+  SoundController::Stop(&SoundController::OtherzSounds, 43);
   GM::FoamTool = true;
   c.MoveOut_Item5();
-  if (eng::GameObject* tool = Entry(c.DragItems, 4)) {
+  if (eng::GameObject* tool = EntryAt(c.DragItems, 4)) {
     if (auto* drag = tool->GetComponent<SpaDrag>()) world().RemoveComponent(drag);
     if (auto* box = tool->GetComponent<eng::BoxCollider2D>()) world().RemoveComponent(box);
   }
@@ -155,13 +134,13 @@ void SpaDrag::OnPointerUp() {
   for (int entry : kDraggedEntries) {
     if (!Is(*c, entry)) continue;
     if (c->CurrentDragItem_Pivot) transform()->localPosition = c->CurrentDragItem_Pivot->transform().localPosition;
-    if (eng::GameObject* hint = Entry(c->DragItems_Indications, entry)) hint->SetActive(true);
+    if (eng::GameObject* hint = EntryAt(c->DragItems_Indications, entry)) hint->SetActive(true);
     SetOrder(gameObject(), 100);
     if (entry == 5) {
-      StopSound(&SoundController::OtherzSounds, 43);
+      SoundController::Stop(&SoundController::OtherzSounds, 43);
     } else {
-      PlaySound(&SoundController::GameSounds, 22);
-      if (entry == 4) StopSound(&SoundController::OtherzSounds, 45);
+      SoundController::Play(&SoundController::GameSounds, 22);
+      if (entry == 4) SoundController::Stop(&SoundController::OtherzSounds, 45);
     }
   }
 }
