@@ -181,13 +181,6 @@ def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0,
     return t
 
 
-def also(tid, duration, target, handler, delay=0.0, auto=False):
-    """A second preset under an id that changes nothing (a turn from 0 to 0)
-    and only serves to call one more handler when the first one ends."""
-    return tween(tid, "rotate", to=0, frm=0, duration=duration, ease="Linear", delay=delay, auto=auto,
-                 done=call(target, handler))
-
-
 def pop(tid, done=None, frm=1.3, duration=0.3, ease="OutBack"):
     """The small pop a picture makes when it is switched on."""
     return tween(tid, "scale", to=1, frm=frm, duration=duration, ease=ease, auto=True, done=done)
@@ -210,11 +203,12 @@ def at_face(fx, fy):
 
 def faces():
     # Each face picks its own skin tone for the foundation dabs when it is shown.
+    # The turn from 0 to 0 changes nothing: it only calls the tone choice when the face is first shown.
     out = []
     for i in range(CHARACTERS):
-        tone = [also("Tone", 0.02, "#tone%d_%d" % (k + 1, i), "Activate", auto=True)
-                for k in range(3)]
-        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0)] + tone, active=False, oid="face%d" % i))
+        tone = tween("Tone", "rotate", to=0, frm=0, duration=0.02, ease="Linear", auto=True,
+                     done=[call("#tone%d_%d" % (k + 1, i), "Activate") for k in range(3)])
+        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], active=False, oid="face%d" % i))
     return obj("Characters", children=out)
 
 
@@ -339,10 +333,8 @@ def character():
         tween("VibrateCharacter", "shake", strength=0.05, vibrato=12, duration=0.25, ease="Linear"),
         tween("MoveOut_FinalCharacter", "move", to=[0, FINAL_LIFT], duration=0.45, ease="OutBack"),
         tween("ScaleOut_FinalCharacter", "scale", to=FINAL_SCALE, duration=0.45, ease="OutBack",
-              done=call(ASMR, "PlayFinalParticlesAndSound")),
-        also("ScaleOut_FinalCharacter", 0.45, "#continue", "Activate"),
-        also("ScaleOut_FinalCharacter", 0.45, "#hearts", "Activate"),
-        also("ScaleOut_FinalCharacter", 0.45, "#stars", "Activate"),
+              done=[call(ASMR, "PlayFinalParticlesAndSound"), call("#continue", "Activate"),
+                    call("#hearts", "Activate"), call("#stars", "Activate")]),
     ]
     layers = [faces(), spots(), foundation(), cream(),
               obj("DustImages", children=[obj("Dust", [sprite("dust", 5)])], oid="dust"),
@@ -449,11 +441,8 @@ def hint(n, position, active):
 
 
 def send_off(n, *calls):
-    tid = "MoveOuside_DragItem%d" % n
-    first = tween(tid, "move", to=list(SEND_OFF), relative=True, delay=SEND_OFF_DELAY, duration=SEND_OFF_TIME,
-                  ease="InBack", done=calls[0] if calls else None)
-    rest = [also(tid, SEND_OFF_TIME, c["target"], c["handler"], delay=SEND_OFF_DELAY) for c in calls[1:]]
-    return [first] + rest
+    return [tween("MoveOuside_DragItem%d" % n, "move", to=list(SEND_OFF), relative=True, delay=SEND_OFF_DELAY,
+                  duration=SEND_OFF_TIME, ease="InBack", done=list(calls))]
 
 
 def show_circles():
@@ -509,8 +498,7 @@ def step_icon(n, well):
         # The scene shows icon 4 itself; once it is in, tool 1 is ready.
         comps += [ACTIONS,
                   tween("ScaleOn_Icon4", "scale", to=1, frm=0, duration=ICON_ON, ease="OutBack", auto=True,
-                        done=call(ASMR, "EnableDrag_Item1")),
-                  also("ScaleOn_Icon4", ICON_ON, "#hint1", "Activate", auto=True)]
+                        done=[call(ASMR, "EnableDrag_Item1"), call("#hint1", "Activate")])]
     else:
         comps.append(tween("ScaleOn_Icon5", "scale", to=1, frm=0, duration=ICON_ON, ease="OutBack", delay=0.2,
                            auto=True))
