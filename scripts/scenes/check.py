@@ -30,6 +30,8 @@ def _walk(objects, parent_path="", origin=(0.0, 0.0), on_canvas=False, scrolled=
         pos = o.get("position", [0, 0])
         at = (origin[0] + pos[0], origin[1] + pos[1])
         types = {c.get("type") for c in o.get("components", [])}
+        if "Canvas" in types and not on_canvas:  # a canvas lays out in screen pixels wherever it hangs
+            at = (0.0, 0.0)
         canvas_here = on_canvas or "Canvas" in types
         live = active and o.get("active", True)
         yield path, o, at, canvas_here, scrolled, live
