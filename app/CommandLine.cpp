@@ -8,7 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
-         "       makeover --help | --version\n"
+         "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
          "  --headless            no window and no audio device; fixed time step; draws off screen\n"
@@ -17,7 +17,8 @@ const char* Usage() {
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
-         "  --screenshot-dir DIR  folder for the screenshots a script takes\n";
+         "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
+         "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
@@ -45,6 +46,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.help = true;
     } else if (a == "--version") {
       out.version = true;
+    } else if (a == "--dump-registry") {
+      out.dumpRegistry = true;
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--data-dir") {

@@ -15,6 +15,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshotDir;  // relative screenshot names are put here
   bool help = false, version = false;
+  bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };
 
 // False with a message in `error` for an unknown flag or a bad value.

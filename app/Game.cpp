@@ -16,7 +16,10 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "game/GameTypes.h"
+#include "game/ObjectList.h"
+#include "game/audio/SoundEntries.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -137,6 +140,18 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
 std::string Game::ScreenshotPath(const std::string& file) const {
   if (options_.screenshotDir.empty() || fs::path(file).is_absolute()) return file;
   return (fs::path(options_.screenshotDir) / file).string();
+}
+
+eng::AudioSource* Game::SoundEntry(const std::string& list, int index, std::string& error) {
+  game::SoundController* sc = game::SoundController::instance;
+  for (const auto& named : game::sound::kLists) {
+    if (named.name != list) continue;
+    if (auto* source = sc ? game::ComponentAt<eng::AudioSource>(sc->*named.list, index) : nullptr) return source;
+    error = sc ? list + " has no entry " + std::to_string(index) : "there is no sound controller";
+    return nullptr;
+  }
+  error = "no sound list \"" + list + "\"";
+  return nullptr;
 }
 
 bool Game::Screenshot(const std::string& file, std::string& error) {

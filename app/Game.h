@@ -30,6 +30,7 @@ class Game : public eng::ScriptHost {
   void StepFrame(const std::function<void()>& beforePresent = {}) override;
   float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps); }
   bool Screenshot(const std::string& file, std::string& error) override;
+  eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override;
 
  private:
   bool Start();

@@ -3,6 +3,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/GameTypes.h"
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
@@ -21,6 +24,12 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::printf("makeover %s\n", MAKEOVER_VERSION);
+    return 0;
+  }
+  if (options.dumpRegistry) {
+    eng::RegisterEngineTypes();
+    game::RegisterGameTypes();
+    std::fputs(eng::TypeRegistry::Instance().DumpJson().c_str(), stdout);
     return 0;
   }
   app::Game game(options);

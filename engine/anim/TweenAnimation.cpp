@@ -44,6 +44,25 @@ void FieldCodec<CompletionCall>::Read(CompletionCall& v, const json& j, LoadCont
   v = {target, std::move(handler)};
 }
 
+void FieldCodec<std::vector<CompletionCall>>::Read(std::vector<CompletionCall>& v, const json& j,
+                                                   LoadContext& ctx) {
+  v.clear();
+  if (j.is_null()) return;
+  if (!j.is_array()) {
+    v.emplace_back();
+    FieldCodec<CompletionCall>::Read(v.back(), j, ctx);
+    return;
+  }
+  for (size_t i = 0; i < j.size(); ++i) {
+    v.emplace_back();
+    try {
+      FieldCodec<CompletionCall>::Read(v.back(), j[i], ctx);
+    } catch (const FieldError& e) {
+      throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+    }
+  }
+}
+
 void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& t) {
   t.Field("id", &TweenAnimation::id)
       .Field("kind", &TweenAnimation::kind)
@@ -142,6 +161,11 @@ Tween& TweenAnimation::MakeTween(TweenManager& tweens, Vec3 end) {
   return tweens.MoveLocal(o, end, duration);
 }
 
+void TweenAnimation::CallCompletions() const {
+  for (const CompletionCall& c : onComplete)
+    if (c.target && !c.target->destroyed()) c.target->SendMessage(c.handler);
+}
+
 void TweenAnimation::Restart() {
   TweenManager& tweens = gameObject()->world().tweens();
   tweens.KillOwnedBy(this);
@@ -151,7 +175,7 @@ void TweenAnimation::Restart() {
   if (!EndValue(start, end)) return;
   Tween& t = MakeTween(tweens, end);
   t.SetFrom(start).SetDelay(delay).SetEase(ease).SetLoops(loops, loopType).SetId(id).SetOwner(this);
-  if (onComplete.target) t.OnComplete(onComplete.target, onComplete.handler);
+  if (!onComplete.empty()) t.OnComplete([this] { CallCompletions(); });  // the tween dies with its owner
   t.Rewind();  // the start values show during the delay too
 }
 

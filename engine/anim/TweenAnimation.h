@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Fresh.h"
@@ -39,6 +40,16 @@ struct FieldCodec<CompletionCall> {
   static void Remap(CompletionCall& v, const CloneMap& m) { v.target = m.Map(v.target); }
 };
 
+// The handlers an animation calls when it ends, in order.
+template <>
+struct FieldCodec<std::vector<CompletionCall>> {
+  // One call object or a list of them; null for none.
+  static void Read(std::vector<CompletionCall>& v, const json& j, LoadContext& ctx);
+  static void Remap(std::vector<CompletionCall>& v, const CloneMap& m) {
+    for (auto& c : v) FieldCodec<CompletionCall>::Remap(c, m);
+  }
+};
+
 // A preset tween declared on the object it moves, restarted by id
 // (TweenManager::Restart). Without "from" it starts from the values the object
 // had when the animation woke.
@@ -55,7 +66,7 @@ class TweenAnimation : public Component {
   LoopType loopType = LoopType::Restart;
   bool autoPlay = false;
   bool relative = false;  // "to" is an offset from the start values
-  CompletionCall onComplete;
+  std::vector<CompletionCall> onComplete;
 
   // Back to the start values, then plays again from the start of the delay.
   void Restart();
@@ -78,6 +89,7 @@ class TweenAnimation : public Component {
   bool EndValue(Vec3 start, Vec3& out) const;
   Tween& MakeTween(TweenManager& tweens, Vec3 end);
   std::string Label() const;
+  void CallCompletions() const;
   Fresh<State> state_;
 };
 

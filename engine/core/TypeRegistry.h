@@ -116,6 +116,9 @@ class TypeRegistry {
   }
   // Every class-level value back to its process-start value.
   void ResetAllStatics() const;
+  // The registered types, their fields and handlers (their bases' included) as
+  // JSON, for tools that check scene files without running the game.
+  std::string DumpJson() const;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> types_;

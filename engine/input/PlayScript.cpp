@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
@@ -59,7 +60,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"press", {1, 1}},        {"press-at", {2, 2}},       {"move-to", {1, 4}},      {"release", {0, 0}},
       {"drag", {3, 7}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
       {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
-      {"screenshot", {1, 1}},   {"quit", {0, 0}}};
+      {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"quit", {0, 0}}};
   return a;
 }
 
@@ -106,6 +107,11 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
         error = label + ":" + std::to_string(n) + ": \"" + c.args[i] + "\" is not a number >= 0";
         return false;
       }
+    bool sound = cmd == "expect-playing" || cmd == "expect-silent";
+    if (sound && (!ParseFloat(c.args[2], f) || f < 0 || f != std::floor(f))) {
+      error = label + ":" + std::to_string(n) + ": \"" + c.args[2] + "\" is not an entry index";
+      return false;
+    }
     if (cmd == "key" && c.args[1] != "return" && c.args[1] != "escape" && c.args[1] != "down" &&
         c.args[1] != "backspace") {
       error = label + ":" + std::to_string(n) + ": unknown key \"" + c.args[1] + "\"";
@@ -292,6 +298,14 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     std::string have = text != "\x01" ? text : std::to_string(s.GetInt(a[1]));
     if (have != a[2]) {
       failure = "the setting holds \"" + have + "\"";
+      return false;
+    }
+  } else if (cmd == "expect-playing" || cmd == "expect-silent") {
+    AudioSource* source = host.SoundEntry(a[1], static_cast<int>(std::strtof(a[2].c_str(), nullptr)), failure);
+    if (!source) return false;
+    bool want = cmd == "expect-playing";
+    if (source->isPlaying() != want) {
+      failure = a[1] + " entry " + a[2] + " is " + (source->isPlaying() ? "playing" : "silent");
       return false;
     }
   } else if (cmd == "screenshot") {

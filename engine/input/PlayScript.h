@@ -9,6 +9,7 @@ namespace eng {
 
 class World;
 class GameObject;
+class AudioSource;
 
 // What a play script needs from the program that runs it.
 class ScriptHost {
@@ -18,6 +19,13 @@ class ScriptHost {
   virtual void StepFrame(const std::function<void()>& beforePresent = {}) = 0;
   virtual float FrameSeconds() const = 0;
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+  // The audio source of entry `index` of the game's sound list `list`, for
+  // expect-playing and expect-silent; null with `error` saying why.
+  virtual AudioSource* SoundEntry(const std::string& list, int index, std::string& error) {
+    (void)list, (void)index;
+    error = "this program has no sound lists";
+    return nullptr;
+  }
 };
 
 // A play script: one command a line, '#' starts a comment. Drives the game as a

@@ -10,9 +10,10 @@
 #include "engine/run/Random.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ObjectList.h"
-#include "game/audio/SoundController.h"
+#include "game/audio/SoundEntries.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/SpaDrag.h"
+#include "game/spa/SpaPlacements.h"
 
 namespace game {
 
@@ -44,10 +45,10 @@ void ASMR::Vibrate() {
     eng::Log::Info("Vibrate");
 }
 
-void ASMR::PlaceTool(int tool, float x, float y, int drawingOrder) {
+void ASMR::PlaceTool(int tool, spa::Place at, int drawingOrder) {
   eng::GameObject* o = EntryAt(DragItems, tool - 1);
   if (!o) return;
-  o->transform().localPosition = {x, y, 0};
+  o->transform().localPosition = {at.x, at.y, 0};
   if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->sortingOrder = drawingOrder;
 }
 
@@ -133,7 +134,7 @@ void ASMR::ZoomOut_CharacterFinal() {
 
 void ASMR::PlayFinalParticlesAndSound() {
   PlayVoiceSoundRadomly();
-  SoundController::Play(&SoundController::TaskSounds, 10);
+  sound::Play(sound::kTaskSounds10_SpaFinished);
   if (TaskParticles[0])
     if (auto* p = TaskParticles[0]->GetComponent<eng::ParticleSystem>()) p->Play();
 }
@@ -153,14 +154,12 @@ void ASMR::ContinueButtonClciked() {
 // --- tool 1: opening the pimples -------------------------------------------
 
 void ASMR::PimpleHit(int spot) {
-  static constexpr float kPlace[3][2] = {{-0.561f, 0.331f}, {-1.f, 1.f}, {-1.425f, 0.348f}};
-  static constexpr float kTarget[3][2] = {{-0.642f, 0.429f}, {-1.086f, 1.109f}, {-1.482f, 0.411f}};
   if (PimpleCirlces[static_cast<size_t>(spot - 1)]) PimpleCirlces[static_cast<size_t>(spot - 1)]->SetActive(false);
-  PlaceTool(1, kPlace[spot - 1][0], kPlace[spot - 1][1], 100);
+  PlaceTool(1, spa::kTool1Placements[spot - 1], 100);
   if (eng::GameObject* tool = EntryAt(DragItems, 0)) {
     eng::Vec3 to = tool->transform().localPosition;
-    to.x = kTarget[spot - 1][0];
-    to.y = kTarget[spot - 1][1];
+    to.x = spa::kTool1Targets[spot - 1].x;
+    to.y = spa::kTool1Targets[spot - 1].y;
     world()
         .tweens()
         .MoveLocal(tool, to, 0.3f)
@@ -169,7 +168,7 @@ void ASMR::PimpleHit(int spot) {
         .SetEase(eng::Ease::OutBack)
         .OnComplete(gameObject(), "SetEnableTrue_PimpleDamage" + std::to_string(spot));
   }
-  SoundController::Play(&SoundController::Buttons, 2);
+  sound::Play(sound::kButtons2_PimpleHit);
 }
 
 void ASMR::Item_1_Dragged_Pimple1() { PimpleHit(1); }
@@ -179,7 +178,7 @@ void ASMR::Item_1_Dragged_Pimple3() { PimpleHit(3); }
 void ASMR::PimpleDamage(int spot) {
   Show(PimplesDamage_Objs, spot - 1, true);
   Restart(CharacterObj, "VibrateCharacter");
-  SoundController::Play(&SoundController::GameSounds, 4);
+  sound::Play(sound::kGameSounds4_PimpleDamaged);
   if (spot != 3) Vibrate();
 }
 
@@ -200,17 +199,9 @@ void ASMR::CheckAll_Pimple_DragItem1() {
 
 // --- tools 2, 3 and 6: animated tools -------------------------------------
 
-void ASMR::AnimatedToolHit(int tool, int spot, int drawingOrder, const char* state) {
-  static constexpr float kPlace[7][3][2] = {
-      {},
-      {},
-      {{-1.17f, 0.68f}, {-2.27f, 2.6f}, {-3.8f, 0.6f}},
-      {{-1.2f, -3.5f}, {-2.37f, -5.43f}, {-3.58f, -3.53f}},
-      {},
-      {},
-      {{-1.35f, 3.85f}, {-2.7f, 5.75f}, {-3.85f, 4.f}}};
+void ASMR::AnimatedToolHit(int tool, const spa::Spots& places, int spot, int drawingOrder, const char* state) {
   if (PimpleCirlces[static_cast<size_t>(spot - 1)]) PimpleCirlces[static_cast<size_t>(spot - 1)]->SetActive(false);
-  PlaceTool(tool, kPlace[tool][spot - 1][0], kPlace[tool][spot - 1][1], drawingOrder);
+  PlaceTool(tool, places[spot - 1], drawingOrder);
   if (eng::GameObject* o = EntryAt(DragItems, tool - 1))
     if (auto* anim = o->GetComponent<eng::Animator>()) {
       anim->SetEnabled(true);
@@ -223,16 +214,16 @@ void ASMR::DisableAnimator(int tool) {
     if (auto* anim = o->GetComponent<eng::Animator>()) anim->SetEnabled(false);
 }
 
-void ASMR::Item2_Dragged_PimpleExtract1() { AnimatedToolHit(2, 1, 8, "PimpleExtract_Anim1"); }
-void ASMR::Item2_Dragged_PimpleExtract2() { AnimatedToolHit(2, 2, 8, "PimpleExtract_Anim2"); }
-void ASMR::Item2_Dragged_PimpleExtract3() { AnimatedToolHit(2, 3, 8, "PimpleExtract_Anim3"); }
+void ASMR::Item2_Dragged_PimpleExtract1() { AnimatedToolHit(2, spa::kTool2Placements, 1, 8, "PimpleExtract_Anim1"); }
+void ASMR::Item2_Dragged_PimpleExtract2() { AnimatedToolHit(2, spa::kTool2Placements, 2, 8, "PimpleExtract_Anim2"); }
+void ASMR::Item2_Dragged_PimpleExtract3() { AnimatedToolHit(2, spa::kTool2Placements, 3, 8, "PimpleExtract_Anim3"); }
 
 void ASMR::PimpleExtract(int spot) {
   Show(PimplesExtract_Objs, spot - 1, true);
   Show(PimplesFull_Objs, spot - 1, false);
   Show(PimplesDamage_Objs, spot - 1, false);
   Restart(CharacterObj, "VibrateCharacter");
-  SoundController::Play(&SoundController::OtherzSounds, 9);
+  sound::Play(sound::kOtherzSounds9_ExtractionPop);
   Vibrate();
 }
 
@@ -254,13 +245,13 @@ void ASMR::CheckAll_PimpleExtract_DragItem2() {
   }
 }
 
-void ASMR::Item3_Dragged_CreamTool1() { AnimatedToolHit(3, 1, 100, "CreamToolAnimation_1"); }
-void ASMR::Item3_Dragged_CreamTool2() { AnimatedToolHit(3, 2, 100, "CreamToolAnimation_2"); }
-void ASMR::Item3_Dragged_CreamTool3() { AnimatedToolHit(3, 3, 100, "CreamToolAnimation_3"); }
+void ASMR::Item3_Dragged_CreamTool1() { AnimatedToolHit(3, spa::kTool3Placements, 1, 100, "CreamToolAnimation_1"); }
+void ASMR::Item3_Dragged_CreamTool2() { AnimatedToolHit(3, spa::kTool3Placements, 2, 100, "CreamToolAnimation_2"); }
+void ASMR::Item3_Dragged_CreamTool3() { AnimatedToolHit(3, spa::kTool3Placements, 3, 100, "CreamToolAnimation_3"); }
 
 void ASMR::CreamOnPimple(int spot) {
   Show(CreamOnFace_Objs, spot - 1, true);
-  SoundController::Play(&SoundController::OtherzSounds, 42);
+  sound::Play(sound::kOtherzSounds42_CreamSqueeze);
 }
 
 void ASMR::SetActiveTrue_CreamOnPimple1() { CreamOnPimple(1); }
@@ -322,14 +313,14 @@ void ASMR::MoveOut_Item5() {
 
 // --- tool 6: foundation ----------------------------------------------------
 
-void ASMR::Item6_Dragged_FoundationBase1() { AnimatedToolHit(6, 1, 100, "FoundationBase1_Animation"); }
-void ASMR::Item6_Dragged_FoundationBase2() { AnimatedToolHit(6, 2, 100, "FoundationBase2_Animation"); }
-void ASMR::Item6_Dragged_FoundationBase3() { AnimatedToolHit(6, 3, 100, "FoundationBase3_Animation"); }
+void ASMR::Item6_Dragged_FoundationBase1() { AnimatedToolHit(6, spa::kTool6Placements, 1, 100, "FoundationBase1_Animation"); }
+void ASMR::Item6_Dragged_FoundationBase2() { AnimatedToolHit(6, spa::kTool6Placements, 2, 100, "FoundationBase2_Animation"); }
+void ASMR::Item6_Dragged_FoundationBase3() { AnimatedToolHit(6, spa::kTool6Placements, 3, 100, "FoundationBase3_Animation"); }
 
 void ASMR::FoundationBase(int spot) {
   Show(FoundationBase_Objs, spot - 1, true);
   Show(Pimples_Objs, spot - 1, false);
-  SoundController::Play(&SoundController::OtherzSounds, 41);
+  sound::Play(sound::kOtherzSounds41_FoundationPat);
 }
 
 void ASMR::SetActiveTrue_FoundationBase1() { FoundationBase(1); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run/Behaviour.h"
+#include "game/spa/SpaPlacements.h"
 
 namespace game {
 
@@ -132,12 +133,12 @@ class ASMR : public eng::Behaviour {
   void EnableDrag(int tool);
   void PimpleHit(int spot);
   void PimpleDamage(int spot);
-  void AnimatedToolHit(int tool, int spot, int drawingOrder, const char* state);
+  void AnimatedToolHit(int tool, const spa::Spots& places, int spot, int drawingOrder, const char* state);
   void PimpleExtract(int spot);
   void DisableAnimator(int tool);
   void CreamOnPimple(int spot);
   void FoundationBase(int spot);
-  void PlaceTool(int tool, float x, float y, int drawingOrder);
+  void PlaceTool(int tool, spa::Place at, int drawingOrder);
   void Vibrate();
   void Restart(eng::GameObject* o, const char* id);
   void SendOff(int tool, const char* preset);

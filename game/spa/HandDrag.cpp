@@ -2,7 +2,7 @@
 
 #include "engine/platform/IDevice.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/audio/SoundController.h"
+#include "game/audio/SoundEntries.h"
 #include "game/ObjectList.h"
 #include "game/spa/ASMR.h"
 #include "game/spa/SpriteAlpha.h"
@@ -11,7 +11,7 @@ namespace game {
 
 void HandDrag::OnPointerDown() {
   if (ASMR* c = ASMR::instance) c->PlayAnimation_HandOnFace();
-  SoundController::Play(&SoundController::OtherzSounds, 43);
+  sound::Play(sound::kOtherzSounds43_HandRubLoop);
 }
 
 void HandDrag::OnPointerDrag() {
@@ -33,7 +33,7 @@ void HandDrag::OnPointerDrag() {
 void HandDrag::OnPointerUp() {
   if (world().device) world().device->ShowCursor(true);
   if (ASMR* c = ASMR::instance) c->StopAnimation_HandOnFace();
-  SoundController::Stop(&SoundController::OtherzSounds, 43);
+  sound::Stop(sound::kOtherzSounds43_HandRubLoop);
 }
 
 }  // namespace game

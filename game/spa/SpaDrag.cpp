@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ObjectList.h"
-#include "game/audio/SoundController.h"
+#include "game/audio/SoundEntries.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
 #include "game/spa/SpriteAlpha.h"
@@ -74,7 +74,7 @@ void SpaDrag::OnPointerDown() {
     if (c->CurrentDragItem_Pivot) c->CurrentDragItem_Pivot->transform().localPosition = transform()->localPosition;
     if (eng::GameObject* hint = EntryAt(c->DragItems_Indications, entry)) hint->SetActive(false);
     SetOrder(gameObject(), 150);
-    SoundController::Play(&SoundController::Buttons, 1);
+    sound::Play(sound::kButtons1_ToolPickup);
   }
 }
 
@@ -109,7 +109,7 @@ void SpaDrag::SpotTools(ASMR& c, float x, float y) {
 void SpaDrag::FoamRub(ASMR& c, float x, float y) {
   if (GM::Item_5_Dragged || !Is(c, 4) || GM::FoamTool || !InsideZone(c, 3, x, y)) return;
   if (ASMR::PlayRubSound) {
-    SoundController::Play(&SoundController::OtherzSounds, 45);
+    sound::Play(sound::kOtherzSounds45_FoamRubLoop);
     ASMR::PlayRubSound = false;
   }
   if (c.DustImages_Obj) c.DustImages_Obj->SetActive(false);
@@ -118,7 +118,9 @@ void SpaDrag::FoamRub(ASMR& c, float x, float y) {
   for (int i = 1; i <= 3; ++i) SetWhite(soap(i), AlphaOf(soap(0)) - 0.004f);
   if (AlphaOf(soap(3)) > 0.1f) return;
   for (int i = 0; i <= 3; ++i) SetWhite(soap(i), 0);
-  SoundController::Stop(&SoundController::OtherzSounds, 43);
+  sound::Stop(sound::kOtherzSounds43_HandRubLoop);
+  // The behaviour goes below, so no release will come to stop the rub loop.
+  sound::Stop(sound::kOtherzSounds45_FoamRubLoop);
   GM::FoamTool = true;
   c.MoveOut_Item5();
   if (eng::GameObject* tool = EntryAt(c.DragItems, 4)) {
@@ -137,10 +139,10 @@ void SpaDrag::OnPointerUp() {
     if (eng::GameObject* hint = EntryAt(c->DragItems_Indications, entry)) hint->SetActive(true);
     SetOrder(gameObject(), 100);
     if (entry == 5) {
-      SoundController::Stop(&SoundController::OtherzSounds, 43);
+      sound::Stop(sound::kOtherzSounds43_HandRubLoop);
     } else {
-      SoundController::Play(&SoundController::GameSounds, 22);
-      if (entry == 4) SoundController::Stop(&SoundController::OtherzSounds, 45);
+      sound::Play(sound::kGameSounds22_ToolPutdown);
+      if (entry == 4) sound::Stop(sound::kOtherzSounds45_FoamRubLoop);
     }
   }
 }

@@ -4,6 +4,8 @@ Entries the game plays get the clip made for their role; the rest are
 filled with fitting generic clips so every list is as long as the scenes
 expect. Paths are relative to content/audio/.
 """
+import os
+
 from voice import LINES, slug
 
 MIN_LENGTHS = {"BgSounds": 2, "Buttons": 18, "GameSounds": 23, "OtherzSounds": 46,
@@ -23,20 +25,32 @@ def volume(path):
     return 1.0
 
 
-def entry(path):
-    return {"file": path, "loop": path in LOOPED, "volume": volume(path)}
+def entry(path, name):
+    """`name` (the clip's own name) marks an entry the game plays by role; fillers have none."""
+    e = {"file": path, "loop": path in LOOPED, "volume": volume(path)}
+    if name:
+        e["name"] = name
+    return e
+
+
+def _path(clip):
+    return "sfx/" + clip + ".wav" if "/" not in clip else clip
+
+
+def _role(clip):
+    return os.path.splitext(os.path.basename(clip))[0]
 
 
 def fill(named, length, spares):
-    """List of `length` paths: named {index: clip} first, spares cycled in."""
+    """`length` (path, role) pairs: named {index: clip} first, spares cycled in without a role."""
     out, k = [], 0
     for i in range(length):
         if i in named:
-            out.append(named[i])
+            out.append((_path(named[i]), _role(named[i])))
         else:
-            out.append(spares[k % len(spares)])
+            out.append((_path(spares[k % len(spares)]), None))
             k += 1
-    return ["sfx/" + p + ".wav" if "/" not in p else p for p in out]
+    return out
 
 
 def build():
@@ -66,7 +80,7 @@ def build():
                             11: "dressup_ready"},
                            12, ["task_done", "next_task", "sparkle", "chime_2", "random_pick",
                                 "spa_finished", "chime_3", "task_done"]),
-        "VoiceSounds": ["voice/%s.wav" % slug(t) for t in LINES],
+        "VoiceSounds": [("voice/%s.wav" % slug(t), slug(t)) for t in LINES],
         "SoundManager": fill({}, 6, clicks + ["bubble_pop"]),
     }
-    return {name: [entry(p) for p in paths] for name, paths in lists.items()}
+    return {name: [entry(p, role) for p, role in pairs] for name, pairs in lists.items()}

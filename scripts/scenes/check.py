@@ -1,8 +1,11 @@
 """Checks a generated scene before it is written: files exist, references
-resolve, buttons are finger-sized and nothing on screen is clipped or
-covers another control."""
+resolve, component types, their fields and the handlers scenes call exist
+in the engine's registry, buttons are finger-sized and nothing on screen is
+clipped or covers another control."""
 
+import json
 import os
+import subprocess
 
 from .ui import HALF_H, HALF_W
 
@@ -27,6 +30,8 @@ def _walk(objects, parent_path="", origin=(0.0, 0.0), on_canvas=False, scrolled=
         pos = o.get("position", [0, 0])
         at = (origin[0] + pos[0], origin[1] + pos[1])
         types = {c.get("type") for c in o.get("components", [])}
+        if "Canvas" in types and not on_canvas:  # a canvas lays out in screen pixels wherever it hangs
+            at = (0.0, 0.0)
         canvas_here = on_canvas or "Canvas" in types
         live = active and o.get("active", True)
         yield path, o, at, canvas_here, scrolled, live
@@ -67,7 +72,70 @@ def _refs(value, out):
         out.append(value[1:])
 
 
-def check(name, doc, content_dir):
+def load_registry(binary):
+    """The engine's types, fields and handlers, as `makeover --dump-registry` prints them."""
+    out = subprocess.run([binary, "--dump-registry"], capture_output=True, text=True, check=True).stdout
+    return json.loads(out)["types"]
+
+
+def _calls(value, out):
+    """Every {"target": ..., "handler": ...} binding in a component's fields."""
+    if isinstance(value, dict):
+        if "target" in value and "handler" in value:
+            out.append(value)
+        for v in value.values():
+            _calls(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            _calls(v, out)
+
+
+def _handlers(types, registry):
+    return {h for t in types if t in registry for h in registry[t]["handlers"]}
+
+
+def _check_components(where, components, registry, problems):
+    for c in components:
+        t = c.get("type")
+        if t not in registry:
+            problems.append("%s: no component type %s" % (where, t))
+            continue
+        for field in c:
+            if field not in ("type", "enabled") and field not in registry[t]["fields"]:
+                problems.append("%s: %s has no field %s" % (where, t, field))
+
+
+def check_registry(doc, nodes, registry):
+    problems = []
+    for tname, body in doc.get("templates", {}).items():
+        _check_components("template " + tname, body.get("components", []), registry, problems)
+    by_ref = {}
+    for path, o, *_ in nodes:
+        types = [c.get("type") for c in o.get("components", [])]
+        by_ref[path] = types
+        by_ref.setdefault(o["name"], types)
+        if "id" in o:
+            by_ref["#" + o["id"]] = types
+    for path, o, *_ in nodes:
+        comps = o.get("components", [])
+        _check_components(path, comps, registry, problems)
+        calls = []
+        _calls(comps, calls)
+        for b in calls:
+            target = by_ref.get(b["target"]) if isinstance(b["target"], str) else None
+            if target is not None and b["handler"] not in _handlers(target, registry):
+                problems.append("%s: %s has no handler %s" % (path, b["target"], b["handler"]))
+        own = _handlers(by_ref[path], registry)
+        for c in comps:
+            for state, clip in (c.get("states") or {}).items() if c.get("type") == "Animator" else ():
+                for _, handler in clip.get("events", []):
+                    if handler not in own:
+                        problems.append("%s: animation %s raises %s, which no component here handles"
+                                        % (path, state, handler))
+    return problems
+
+
+def check(name, doc, content_dir, registry=None):
     problems = []
     files = []
     _files(doc, files)
@@ -85,6 +153,8 @@ def check(name, doc, content_dir):
         _refs(o.get("components", []), used)
     for r in sorted(set(used) - set(ids)):
         problems.append("no object with id " + r)
+    if registry is not None:
+        problems += check_registry(doc, nodes, registry)
 
     buttons = []
     for path, o, at, on_canvas, scrolled, live in nodes:

@@ -39,7 +39,7 @@ def loading_overlay(target, speed, active, backdrop=True, bar_y=-560, caption=WH
     ], children=[backdrop_obj, bar], oid=OVERLAY_ID, active=active)
 
 
-def _sound_manifest():
+def sound_manifest():
     with open(os.path.join(CONTENT, "audio", "soundlists.json"), encoding="utf-8") as f:
         return json.load(f)
 
@@ -93,7 +93,7 @@ def _ad_loading_manager():
 def persistent_objects():
     """The same copy in every scene: whichever scene opens first keeps them,
     the copies that come with later scenes remove themselves."""
-    manifest = _sound_manifest()
+    manifest = sound_manifest()
     return [_sound_controller(manifest), _sound_manager(manifest), _ad_loading_manager()]
 
 

@@ -181,13 +181,6 @@ def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0,
     return t
 
 
-def also(tid, duration, target, handler, delay=0.0, auto=False):
-    """A second preset under an id that changes nothing (a turn from 0 to 0)
-    and only serves to call one more handler when the first one ends."""
-    return tween(tid, "rotate", to=0, frm=0, duration=duration, ease="Linear", delay=delay, auto=auto,
-                 done=call(target, handler))
-
-
 def pop(tid, done=None, frm=1.3, duration=0.3, ease="OutBack"):
     """The small pop a picture makes when it is switched on."""
     return tween(tid, "scale", to=1, frm=frm, duration=duration, ease=ease, auto=True, done=done)
@@ -210,11 +203,12 @@ def at_face(fx, fy):
 
 def faces():
     # Each face picks its own skin tone for the foundation dabs when it is shown.
+    # The turn from 0 to 0 changes nothing: it only calls the tone choice when the face is first shown.
     out = []
     for i in range(CHARACTERS):
-        tone = [also("Tone", 0.02, "#tone%d_%d" % (k + 1, i), "Activate", auto=True)
-                for k in range(3)]
-        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0)] + tone, active=False, oid="face%d" % i))
+        tone = tween("Tone", "rotate", to=0, frm=0, duration=0.02, ease="Linear", auto=True,
+                     done=[call("#tone%d_%d" % (k + 1, i), "Activate") for k in range(3)])
+        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], active=False, oid="face%d" % i))
     return obj("Characters", children=out)
 
 
@@ -249,7 +243,8 @@ def foundation():
         tones = [obj("Tone_%d" % i, [sprite("foundation_dab_%d" % i, 4), ACTIONS], active=False, oid="tone%d_%d" % (n, i))
                  for i in range(CHARACTERS)]
         out.append(obj("FoundationBase_%d" % n, [
-            pop("Pop", call(ASMR, "CheckAll_FoundationBaseItems_DragItem6"), frm=0.4, duration=0.75)],
+            pop("Pop", [call(ASMR, "CheckAll_FoundationBaseItems_DragItem6"), call("#stickerTick%d" % n, "Activate")],
+                frm=0.4, duration=0.75)],
             children=tones, position=at_face(*SPOTS_PX[k]), active=False, oid="foundation%d" % n))
     return obj("Foundation", children=out)
 
@@ -339,10 +334,8 @@ def character():
         tween("VibrateCharacter", "shake", strength=0.05, vibrato=12, duration=0.25, ease="Linear"),
         tween("MoveOut_FinalCharacter", "move", to=[0, FINAL_LIFT], duration=0.45, ease="OutBack"),
         tween("ScaleOut_FinalCharacter", "scale", to=FINAL_SCALE, duration=0.45, ease="OutBack",
-              done=call(ASMR, "PlayFinalParticlesAndSound")),
-        also("ScaleOut_FinalCharacter", 0.45, "#continue", "Activate"),
-        also("ScaleOut_FinalCharacter", 0.45, "#hearts", "Activate"),
-        also("ScaleOut_FinalCharacter", 0.45, "#stars", "Activate"),
+              done=[call(ASMR, "PlayFinalParticlesAndSound"), call("#continue", "Activate"),
+                    call("#hearts", "Activate"), call("#stars", "Activate")]),
     ]
     layers = [faces(), spots(), foundation(), cream(),
               obj("DustImages", children=[obj("Dust", [sprite("dust", 5)])], oid="dust"),
@@ -428,6 +421,8 @@ def tool(n, f):
     sx, sy = f["scale"]
     comps = [sprite(f["pic"], SORT_TOOL, pivot=(tx / w, 1 - ty / h)), {"type": "BoxCollider2D"}]
     children = []
+    if n in (1, 2, 3, 6):  # the hint sits on the picture's middle, the tool's origin is its tip
+        children.append(hint(n, r4(((w / 2 - tx) / PPU, (ty - h / 2) / PPU, 0)), False))
     if n in (2, 3, 6):
         comps += [{"type": "Animator", "enabled": False, "states": spot_tool_states(n, f)},
                   {"type": "CurrentAnimationCompleted"}]
@@ -436,24 +431,24 @@ def tool(n, f):
     if n == 5:
         comps.append({"type": "SpaDrag"})
     if n == 3:
-        children = cap(f, "cap_cream", (80, 44), "CreamCap_AnimationCompleted", "creamCap")
+        children += cap(f, "cap_cream", (80, 44), "CreamCap_AnimationCompleted", "creamCap")
     if n == 6:
-        children = cap(f, "cap_foundation", (75, 46), "FoundationCap_AnimationCompleted", "foundationCap")
+        children += cap(f, "cap_foundation", (75, 46), "FoundationCap_AnimationCompleted", "foundationCap")
     return obj(f["name"], comps, children=children, position=r4(f["rest"]) + [0],
                scale=r4((1 / sx, 1 / sy, 1)), oid="tool%d" % n)
 
 
-def hint(n, position, active):
-    return obj("Hint_%d" % n, [sprite("hint", SORT_TOOL - 10), pulse("Pulse", 1.1, 0.55), ACTIONS], position=position,
-               active=active, oid="hint%d" % n)
+def hint(n, position, active, children=None):
+    # Over the tool, so it shows on the soap and the sponge too; it rides with
+    # the tool, so it never pulses over a slot the tool has left.
+    return obj("Hint_%d" % n, [sprite("hint", SORT_TOOL + 2), pulse("Pulse", 1.1, 0.55), ACTIONS], position=position,
+               active=active, oid="hint%d" % n, children=children)
+
 
 
 def send_off(n, *calls):
-    tid = "MoveOuside_DragItem%d" % n
-    first = tween(tid, "move", to=list(SEND_OFF), relative=True, delay=SEND_OFF_DELAY, duration=SEND_OFF_TIME,
-                  ease="InBack", done=calls[0] if calls else None)
-    rest = [also(tid, SEND_OFF_TIME, c["target"], c["handler"], delay=SEND_OFF_DELAY) for c in calls[1:]]
-    return [first] + rest
+    return [tween("MoveOuside_DragItem%d" % n, "move", to=list(SEND_OFF), relative=True, delay=SEND_OFF_DELAY,
+                  duration=SEND_OFF_TIME, ease="InBack", done=list(calls))]
 
 
 def show_circles():
@@ -480,8 +475,7 @@ def holders(frames):
         out.append(obj("Holder_%d" % n, sends.get(n, []),
                        children=children, position=r4(f["holder"]) + [0], scale=r4((sx, sy, 1)),
                        active=n not in (4, 5), oid="holder%d" % n))
-    hints = [hint(n, r4(frames[n]["slot"]) + [0], False) for n in (1, 2, 3, 6)]
-    return obj("Tools", children=out + [obj("Hints", children=hints)])
+    return obj("Tools", children=out)
 
 
 # --- tray, steps, celebration ---------------------------------------------------
@@ -509,8 +503,7 @@ def step_icon(n, well):
         # The scene shows icon 4 itself; once it is in, tool 1 is ready.
         comps += [ACTIONS,
                   tween("ScaleOn_Icon4", "scale", to=1, frm=0, duration=ICON_ON, ease="OutBack", auto=True,
-                        done=call(ASMR, "EnableDrag_Item1")),
-                  also("ScaleOn_Icon4", ICON_ON, "#hint1", "Activate", auto=True)]
+                        done=[call(ASMR, "EnableDrag_Item1"), call("#hint1", "Activate")])]
     else:
         comps.append(tween("ScaleOn_Icon5", "scale", to=1, frm=0, duration=ICON_ON, ease="OutBack", delay=0.2,
                            auto=True))
@@ -527,10 +520,14 @@ def steps():
         step1 += list(step_icon(n, n - 1))
     icon5, tick5 = step_icon(5, 0)
     # Step 2 has one task; stickers keep the other wells from looking like tasks still to come.
-    stickers = [obj("Sticker_%d" % i, [sprite(pic, 21, color=tint)], position=panel_local(PANEL_WELLS_X[i]),
-                    rotation=tilt, scale=1.1)
-                for i, pic, tint, tilt in ((1, "heart", "#F58AB5", -8), (2, "sparkle", "#F5C542", 0),
-                                           (3, "star", "#B9A0F0", 8))]
+    # Each sticker stands for a foundation spot and is ticked when that spot is done.
+    stickers = []
+    for i, pic, tint, tilt in ((1, "heart", "#F58AB5", -8), (2, "sparkle", "#F5C542", 0), (3, "star", "#B9A0F0", 8)):
+        at = panel_local(PANEL_WELLS_X[i])
+        stickers += [obj("Sticker_%d" % i, [sprite(pic, 21, color=tint)], position=at, rotation=tilt, scale=1.1),
+                     obj("StickerTick_%d" % i, [sprite("tick", 22), pop("Pop", frm=0, duration=0.3), ACTIONS],
+                         position=r4([a + b for a, b in zip(at, (0.17, -0.17, 0))]), active=False,
+                         oid="stickerTick%d" % i)]
     centre = r4(world(*PANEL_SCREEN)) + [0]
     return obj("Steps", children=[
         obj("Step_1", [sprite("steps_panel", 20),
@@ -567,7 +564,8 @@ def continue_button():
                          {"type": "Button", "onClick": [call(ASMR, "ContinueButtonClciked")]},
                          {"type": "ButtonClickSound", "clip": 0},  # as every button of the game
                          ACTIONS, pop("Pop", frm=0.5, duration=0.35)],
-            children=[obj("Word", [text("CONTINUE", (400, 110), font="display", font_size=68, color=WHITE)],
+            # The box is wider than the word, so the pop's small sizes never wrap it.
+            children=[obj("Word", [text("CONTINUE", (440, 110), font="display", font_size=68, color=WHITE)],
                           position=(-60, 4))],
             position=(0, -640), active=False, oid="continue")])
 

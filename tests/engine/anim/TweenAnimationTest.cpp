@@ -79,6 +79,23 @@ TEST_F(TweenAnimationTest, CopiesPlayOnTheirOwn) {
   EXPECT_EQ(probe->calls.size(), 1u) << "the copy calls the same controller";
 }
 
+TEST_F(TweenAnimationTest, AListOfCompletionsCallsEveryHandlerInOrderOnItsOwnTarget) {
+  ASSERT_TRUE(Load(R"({"objects": [
+    {"name": "A", "id": "a", "components": [{"type": "AnimProbe"}]},
+    {"name": "B", "id": "b", "components": [{"type": "AnimProbe"}]},
+    {"name": "O", "components": [
+      {"type": "TweenAnimation", "id": "Go", "kind": "scale", "to": 2, "duration": 0.1, "onComplete": [
+        {"target": "#a", "handler": "Begin"}, {"target": "#b", "handler": "Spot"}, {"target": "#a", "handler": "End"}]}]}
+  ]})")) << LastError();
+  Probe* a = world.Find("A")->GetComponent<Probe>();
+  Probe* b = world.Find("B")->GetComponent<Probe>();
+  world.tweens().Restart(world.Find("O"), "Go");
+  Frames(7);
+  EXPECT_EQ(a->calls, (std::vector<std::string>{"Begin", "End"}));
+  EXPECT_EQ(b->calls, std::vector<std::string>{"Spot"});
+  EXPECT_EQ(a->frames.front(), b->frames.front()) << "all in the frame the animation ends";
+}
+
 struct BadScene {
   const char* component;
   const char* error;
@@ -101,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"type": "TweenAnimation", "onComplete": {"target": "#gone", "handler": "Done"}})",
                  "no object with id \"gone\""},
         BadScene{R"({"type": "TweenAnimation", "onComplete": "Done"})", "expected {\"target\": object"},
+        BadScene{R"({"type": "TweenAnimation", "onComplete": [{"target": "#c", "handler": "Done"}, {"target": "#c"}]})",
+                 "TweenAnimation.onComplete: [1]: expected {\"target\": object"},
         BadScene{R"({"type": "TweenAnimation", "ease": "Wobbly"})", "TweenAnimation.ease: unknown value \"Wobbly\""},
         BadScene{R"({"type": "TweenAnimation", "to": [1, 2, 3, 4]})", "expected a number, [x, y] or [x, y, z]"},
         BadScene{R"({"type": "TweenAnimation", "kind": "spin"})", "unknown value \"spin\""}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
                       ParseCase{"tap-at 10 x\n", "is not a number"},
                       ParseCase{"key space\n", "unknown key \"space\""},
+                      ParseCase{"expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
+                      ParseCase{"expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
+                      ParseCase{"expect-playing Fx\n", "wrong number of arguments for expect-playing"},
                       ParseCase{"type \"open\n", "t.play:1: unclosed quote"}));
 
 class Grabbed : public eng::Behaviour {
@@ -62,7 +66,14 @@ class Host : public eng::ScriptHost {
     error = "no renderer";
     return false;
   }
+  // One sound list, "Fx".
+  eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override {
+    if (list == "Fx" && index >= 0 && index < static_cast<int>(fx.size())) return fx[static_cast<size_t>(index)];
+    error = "no entry " + std::to_string(index) + " in " + list;
+    return nullptr;
+  }
   eng::World& world;
+  std::vector<eng::AudioSource*> fx;
   int frames = 0;
 };
 
@@ -101,6 +112,24 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   EXPECT_TRUE(eng::Log::Contains("the setting holds \"1\""));
   EXPECT_EQ(Run("expect-active Missing\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));
+}
+
+TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {
+  auto loop = std::make_shared<eng::AudioClip>();
+  loop->length = 1;
+  for (const char* name : {"Fx_0", "Fx_1"}) {
+    host.fx.push_back(world.CreateObject(name)->AddComponent<eng::AudioSource>());
+    host.fx.back()->clip = loop;
+    host.fx.back()->loop = true;
+  }
+  host.fx[1]->Play();
+  EXPECT_EQ(Run("expect-playing Fx 1\nexpect-silent Fx 0\n"), 0);
+  EXPECT_EQ(Run("expect-playing Fx 0\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("Fx entry 0 is silent"));
+  host.fx[1]->Stop();
+  EXPECT_EQ(Run("expect-silent Fx 1\nexpect-silent Fx 7\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-silent Fx 7"));
+  EXPECT_TRUE(eng::Log::Contains("no entry 7 in Fx"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class ShellMainMenuTest : public ShellTest {
     rotation->kind = eng::TweenAnimationKind::Rotate;
     rotation->to = {{90, 90, 90}, 1};
     rotation->duration = 0.25f;
-    rotation->onComplete = {title, "Turned"};
+    rotation->onComplete = {{title, "Turned"}};
     menu->title = title;
     menu->SelectedFlag = Detached("SelectedFlag", o);
     flag = menu->SelectedFlag->AddComponent<eng::UIImage>();

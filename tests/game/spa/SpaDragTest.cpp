@@ -259,10 +259,12 @@ TEST_F(SpaFoamTest, RubEndsOnceImageZeroIsAt0104OrLess) {
   EXPECT_NEAR(Soap(0), 0.106f, 1e-4);
   EXPECT_FALSE(GM::FoamTool);
   EXPECT_TRUE(c->SoapImages_Obj->activeSelf());
+  EXPECT_TRUE(SpaScene::Playing(&SoundController::OtherzSounds, 45));
   Frames(1);  // 212: image 0 at 0.102, image 3 below 0.1
   EXPECT_TRUE(GM::FoamTool);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Soap(i), 0.f) << "image " << i;
   EXPECT_FALSE(SpaScene::Playing(&SoundController::OtherzSounds, 43));
+  EXPECT_FALSE(SpaScene::Playing(&SoundController::OtherzSounds, 45)) << "no release comes to stop the rub loop";
   // MoveOut_Item5: icon 4 ticked, tool 5 sent off, the face cleared.
   EXPECT_TRUE(c->Step1_iconsTicks[3]->activeSelf());
   for (eng::GameObject* o : {c->DustImages_Obj, c->SoapImages_Obj, c->CreamImages_Obj, c->Face_CircleIndication})

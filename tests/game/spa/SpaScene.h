@@ -167,7 +167,7 @@ class SpaScene {
     a->from = {{1, 1, 1}, 3};
     a->to = {{1, 1, 1}, 3};
     a->duration = 0.001f;
-    a->onComplete = {p->gameObject(), "Done"};
+    a->onComplete = {{p->gameObject(), "Done"}};
     probes_[o->name + "/" + id] = p;
   }
   SoundController::List Sounds(const char* list, int n) {
