@@ -135,7 +135,7 @@ def figure(c, ch):
         tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
               done=call(DM, "EnableNextButton_Gameplay")),
         also("ScaleAndShowFullCharacter", WIN_TIME, "#winner", "Activate"),
-        also("ScaleAndShowFullCharacter", WIN_TIME + 0.8, DM, "SowFinalAd"),
+        also("ScaleAndShowFullCharacter", WIN_TIME + 2.5, DM, "SowFinalAd"),  # a moment to enjoy the win first
     ]
     return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
                position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
@@ -158,11 +158,7 @@ def opponents(m):
 
 
 def stage(m):
-    podium = obj("Podium", [image(m["ui"]["podium"], (1000, 260), raycast=False),
-                            tween("Rise", "move", to=[0, -300], frm=[0, -700], duration=COMPETE_TIME,
-                                  ease="OutCubic", auto=True)],
-                 position=(0, -300), active=False, oid="podium")
-    return obj("Stage", [canvas(0)], children=[podium] + opponents(m) +
+    return obj("Stage", [canvas(0)], children=opponents(m) +
                [figure(c, ch) for c, ch in enumerate(m["characters"])])
 
 
@@ -333,7 +329,7 @@ def buttons_canvas(ui):
                call(DM, "Step_BackwardButtonClicked"), active=False, oid="stepBackward"),
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
-               active=False, oid="finalNext", children=[word("NEXT", (220, 100), position=(-20, 0))]),
+               active=False, oid="finalNext"),
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
                        tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)],
             position=(0, 640), active=False, oid="winner"),
