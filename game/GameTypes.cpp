@@ -7,6 +7,16 @@
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"
+#include "game/dressup/DressupManager.h"
+#include "game/dressup/HeaderSelection.h"
+#include "game/dressup/Load_Buttonz.h"
+#include "game/dressup/Load_Iconz.h"
+#include "game/dressup/ScoreScript.h"
+#include "game/dressup/Step1_Controller.h"
+#include "game/dressup/Step2_Controller.h"
+#include "game/dressup/Step3_Controller.h"
+#include "game/dressup/Step4_Controller.h"
+#include "game/dressup/Step_Controller.h"
 #include "game/shell/CharacterSelection.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/Demo.h"
@@ -51,6 +61,16 @@ void RegisterGameTypes() {
   r.Register<SpaDrag>("SpaDrag");
   r.Register<HandDrag>("HandDrag");
   r.Register<CurrentAnimationCompleted>("CurrentAnimationCompleted");
+  r.Register<DressupManager>("DressupManager");
+  r.Register<Step1_Controller>("Step1_Controller");
+  r.Register<Step2_Controller>("Step2_Controller");
+  r.Register<Step3_Controller>("Step3_Controller");
+  r.Register<Step4_Controller>("Step4_Controller");
+  r.Register<Step_Controller>("Step_Controller");
+  r.Register<Load_Buttonz>("Load_Buttonz");
+  r.Register<Load_Iconz>("Load_Iconz");
+  r.Register<HeaderSelection>("HeaderSelection");
+  r.Register<ScoreScript>("ScoreScript");
 }
 
 }  // namespace game

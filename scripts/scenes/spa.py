@@ -5,8 +5,8 @@ pixel: screen pixel (sx, sy) is world ((sx - 540) / 192, (960 - sy) / 192).
 The face canvas (1080 x 1280) fills the upper two thirds of the screen, the
 tool tray the lower third.
 
-Run on its own (python3 scripts/scenes/spa.py) it writes 05_Spa.json and the
-06_Dressup.json placeholder; scripts/gen_scenes picks up `build` for 05_Spa.
+Run on its own (python3 scripts/scenes/spa.py) it writes 05_Spa.json;
+scripts/gen_scenes picks up `build` for 05_Spa.
 """
 
 import math
@@ -628,14 +628,13 @@ def build():
 
 def _write_all():
     import json
-    from . import spa_dressup
     from .check import SceneCheckError, check
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     content = os.path.join(root, "content")
     for f in tool_frames().values():
         print("%-16s holder (%.3f, %.3f) scale (%.3f, %.3f)  tip misses a spot by %.0f px at most"
               % ((f["name"],) + tuple(f["holder"]) + tuple(f["scale"]) + (f["miss"],)))
-    for name, doc in ((NAME, build()), (spa_dressup.NAME, spa_dressup.build())):
+    for name, doc in ((NAME, build()),):
         try:
             check(name, doc, content)
         except SceneCheckError as e:

@@ -54,4 +54,14 @@ TEST(PlayScripts, MusicAndSoundSwitchesAreRememberedAcrossRuns) {
   PlayScenario({{"switches_off.play", "02_MainMenu"}, {"switches_remembered.play", "02_MainMenu"}});
 }
 
+TEST(PlayScripts, DressupPlaysThroughTheStepsAndTheCompetitionIntoTheSpa) {
+  PlayScenario({{"dressup.play", "06_Dressup"}});
+}
+
+TEST(PlayScripts, DressupReloadsItselfAndGoesHome) { PlayScenario({{"dressup_exits.play", "06_Dressup"}}); }
+
+TEST(PlayScripts, DressupStepsPlayWithSoundEffectsOff) {
+  PlayScenario({{"switches_off.play", "02_MainMenu"}, {"dressup_silent.play", "06_Dressup"}});
+}
+
 }  // namespace

@@ -1,0 +1,109 @@
+#include "game/dressup/CategoryStepController.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIImage.h"
+#include "game/ObjectList.h"
+#include "game/dressup/DressupManager.h"
+#include "game/dressup/Load_Buttonz.h"
+
+namespace game {
+
+namespace {
+void SetButtonEnabled(eng::GameObject* o, bool on) {
+  if (!o) return;
+  if (auto* b = o->GetComponent<eng::Button>()) b->SetEnabled(on);
+}
+}  // namespace
+
+// Every opening starts at the first category with next and previous hidden.
+void CategoryStepController::StartGamePlay() {
+  SetCurrent_MainCategory(0);
+  SetCurrentContent(0);
+  Load_DefaultItems();
+  MainCategoryIndex() = 0;
+  if (NextButton) NextButton->SetActive(false);
+  if (PreviousButton) PreviousButton->SetActive(false);
+}
+
+void CategoryStepController::SetCurrent_MainCategory(int index) {
+  for (eng::GameObject* icon : IconzMainCategory)
+    if (icon) world().tweens().Restart(icon, "ScaleOff_Icon");
+  if (eng::GameObject* icon = EntryAt(IconzMainCategory, index)) world().tweens().Restart(icon, "ScaleOn_Icon");
+}
+
+void CategoryStepController::SetCurrentContent(int index) {
+  for (eng::GameObject* panel : ContentsSubCategory)
+    if (panel) panel->SetActive(false);
+  eng::GameObject* panel = EntryAt(ContentsSubCategory, index);
+  if (ScrollView) ScrollView->SetContent(panel);
+  if (panel) panel->SetActive(true);
+}
+
+void CategoryStepController::Load_DefaultItems() {
+  DressupManager* m = DressupManager::instance;
+  if (!m) return;
+  for (const StepBinding& row : Bindings()) {
+    if (gameObject()->name != row.stepName) continue;
+    for (const StepBinding::Pair& p : row.pairs)
+      if (auto* grid = ComponentAt<Load_Buttonz>(ContentsSubCategory, p.panel))
+        grid->DefaulItem = p.slot == StepBinding::kBackground ? m->Background : EntryAt(m->CurrentCharacter_Items, p.slot);
+    return;
+  }
+}
+
+void CategoryStepController::EnableNextButton() {
+  if (NextButton) NextButton->SetActive(true);
+  SetButtonEnabled(NextButton, true);
+  eng::Log::Info("Next button of " + gameObject()->name);
+}
+
+void CategoryStepController::ShowCategory(int index) {
+  SetCurrent_MainCategory(index);
+  SetCurrentContent(index);
+}
+
+void CategoryStepController::SetPreviousButton(bool on, float alpha) {
+  if (!PreviousButton) return;
+  PreviousButton->SetActive(on);
+  SetButtonEnabled(PreviousButton, on);
+  if (auto* img = PreviousButton->GetComponent<eng::UIImage>()) img->color = {1, 1, 1, alpha};
+}
+
+void CategoryStepController::NextButtonClicked() {
+  SetButtonEnabled(NextButton, false);
+  if (NextButton) NextButton->SetActive(false);
+  const int index = ++MainCategoryIndex();
+  eng::Log::Info(std::to_string(index));
+  if (BurstOnNext())
+    if (DressupManager* m = DressupManager::instance)
+      if (auto* p = ComponentAt<eng::ParticleSystem>(m->Particles, 0)) p->Play();
+  if (index < 1 || index > HighestIndex()) return;
+  ShowCategory(index);
+  SetPreviousButton(true, 1);
+}
+
+// Going back also withdraws the step-forward button: the player earns it
+// again in the step's last category.
+void CategoryStepController::PreviousButtonClicked() {
+  const int index = --MainCategoryIndex();
+  eng::Log::Info(std::to_string(index));
+  if (DressupManager* m = DressupManager::instance)
+    if (m->Step_ForwardButton) m->Step_ForwardButton->SetActive(false);
+  SetButtonEnabled(NextButton, false);
+  if (NextButton) NextButton->SetActive(false);
+  if (index == 0) {
+    ShowCategory(0);
+    SetPreviousButton(false, 0.5f);
+  } else if (index >= 1 && index <= 3) {
+    ShowCategory(index);
+    SetPreviousButton(true, 1);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Assets.h"
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// A row of header tabs with the item grids' highlight and nothing more: the
+// pressed tab grows a little and takes the selected frame.
+class HeaderSelection : public eng::Behaviour {
+ public:
+  static inline HeaderSelection* instance = nullptr;
+
+  eng::SpriteRef SelectedImage;
+  eng::SpriteRef PreviousImage;
+  eng::GameObject* CurrentCharacter = nullptr;
+  eng::GameObject* PreviousObject = nullptr;
+  eng::GameObject* SelectedObject = nullptr;
+
+  void Awake() override { instance = this; }
+  void OnEnable() override { SelectedObject = CurrentCharacter; }
+  void Start() override { SelectedObject = CurrentCharacter; }
+  void Update() override;
+  void OnDestroy() override;
+
+  void Item_ButtonClicked(eng::GameObject* CurrentItem);
+  void Set_SelectedObjectItems();
+  void Set_PreviousObjectItems();
+  void AddAllButtons() {}
+
+  static void ResetStatics() { instance = nullptr; }
+  static void Describe(eng::TypeBuilder<HeaderSelection>& t);
+};
+
+}  // namespace game

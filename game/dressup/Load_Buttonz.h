@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/run/Behaviour.h"
+
+namespace game {
+
+// One category's grid of item buttons: a press puts that item on the grid's
+// target slot, plays an item sound and opens the way on (the step's next
+// button, or step forward in a step's last category); the pressed button is
+// highlighted and cannot be pressed again until another one is.
+class Load_Buttonz : public eng::Behaviour {
+ public:
+  static inline bool EyesBlink = false;
+
+  std::vector<eng::SpriteRef> Item_Sprites;
+  std::vector<eng::GameObject*> Button_Objs;
+  eng::GameObject* DefaulItem = nullptr;
+  eng::GameObject* CurrentStep = nullptr;
+  eng::SpriteRef SelectedImage;
+  eng::SpriteRef PreviousImage;
+  eng::GameObject* CurrentCharacter = nullptr;
+  eng::GameObject* PreviousObject = nullptr;
+  eng::GameObject* SelectedObject = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  void LoadButtonz();
+  void Item_ButtonClicked(int CurrentButton, eng::GameObject* CurrentItem);
+  void CheckCurrentStep_NextButton();
+  void Set_SelectedObjectItems();
+  void Set_PreviousObjectItems();
+
+  static void ResetStatics() { EyesBlink = false; }
+  static void Describe(eng::TypeBuilder<Load_Buttonz>& t);
+
+ private:
+  void PutOnTarget(int index);
+  void KeepEyesBlink();
+  bool EndsStep() const;
+};
+
+}  // namespace game

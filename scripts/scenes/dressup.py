@@ -1,0 +1,382 @@
+"""06_Dressup: four steps of make-up, clothes, accessories and extras on the
+chosen character at full figure, then the competition against two opponents.
+
+The scene works in design pixels throughout: one world unit is one pixel
+(pixelsPerUnit 1, a camera 1920 units high), so the figures, drawn as sprites
+inside a canvas above the backdrop picture, sit in the same coordinates as the
+controls: origin at the screen centre, y up. Inside a canvas drawing follows
+the hierarchy, so each figure's layers are listed in their z order.
+
+The art comes from content/art/dressup/manifest.json (scripts/art/dressup/).
+"""
+
+import copy
+import json
+import os
+
+from .common import OVERLAY_ID, loading_overlay, scene
+from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
+
+NAME = "06_Dressup"
+NEXT_SCENE = "05_Spa"
+HOME_SCENE = "02_MainMenu"
+CHARACTERS = 3
+
+DM_ID = "dressup"
+DM = "#" + DM_ID
+MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "art", "dressup",
+                        "manifest.json")
+
+# --- layout (canvas pixels, y up) ---------------------------------------------
+
+TOP_Y = 850                    # home, reload, settings
+TABS_Y = 715                   # the row of the four steps
+FIGURE_AT, FIGURE_SCALE = (0, 110), 0.8
+ICONS_Y = -470
+ICON, ICON_STEP = 130, 150
+GRID_Y, VIEW = -725, (1040, 250)
+ITEM, ITEM_STEP = 200, 220
+STEP_BUTTONS_Y = -250
+PANEL_Y = -665
+
+# The final pose above the step-completed panel, the line-up of the show and the winner's pose.
+FINAL_AT, FINAL_SCALE = (0, 215), 0.66
+SHOW_AT, SHOW_SCALE = (0, 40), 0.55
+OPPONENT_X = 355
+WIN_AT, WIN_SCALE = (0, 10), 0.72
+PLATE_Y = 505
+
+# Scores: the player's count starts higher and ends above every opponent's
+# bound, so the numbers agree with the winner. Each number takes two frames:
+# the longest count (50 numbers) lasts 3.3 s at 30 frames a second, and the
+# show waits past that before it reads the result.
+PLAYER_SCORE = {"i": 50, "Score_Min": 88, "ScoreMax": 100}
+OPPONENT_SCORES = [{"i": 40, "Score_Min": 60, "ScoreMax": 75}, {"i": 40, "Score_Min": 70, "ScoreMax": 86}]
+RESULT_AT, WINNER_AT = 3.8, 4.4
+COMPETE_TIME, WIN_TIME = 0.6, 0.6
+
+
+def load_manifest():
+    with open(MANIFEST, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def r2(v):
+    return [round(x, 2) for x in v]
+
+
+def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, auto=False, done=None,
+          loops=1, loop_type=None):
+    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
+    if to is not None:
+        t["to"] = to
+    if frm is not None:
+        t["from"] = frm
+    if delay:
+        t["delay"] = delay
+    if auto:
+        t["autoPlay"] = True
+    if loops != 1:
+        t["loops"] = loops
+    if loop_type:
+        t["loopType"] = loop_type
+    if done:
+        t["onComplete"] = done
+    return t
+
+
+def also(tid, duration, target, handler, auto=False):
+    """A preset under `tid` that changes nothing and only calls one more handler when it ends."""
+    return tween(tid, "rotate", to=0, frm=0, duration=duration, ease="Linear", auto=auto,
+                 done=call(target, handler))
+
+
+def sprite(path, color=None):
+    c = {"type": "SpriteRenderer", "sprite": path}
+    if color:
+        c["color"] = color
+    return c
+
+
+def button(name, pic, size, position, *bindings, active=True, oid=None, children=None, extra=()):
+    return obj(name, [image(pic, size), {"type": "Button", "onClick": list(bindings)}] + list(extra),
+               children=children, position=position, active=active, oid=oid)
+
+
+def word(value, size, font_size=60, color=WHITE, position=(0, 0)):
+    return obj("Word", [text(value, size, font="display", font_size=font_size, color=color)], position=position)
+
+
+ACTIONS = {"type": "ObjectActions"}
+
+# --- the figures ------------------------------------------------------------------
+
+
+def slot_id(c, index):
+    return "slot%d_%d" % (c, index)
+
+
+def figure(c, ch):
+    """Body and slots in z order; the slots keep their manifest names."""
+    layers = [(0, obj("Body", [sprite(ch["body"])]))]
+    for s in ch["slots"]:
+        start = s["start"]
+        layers.append((s["z"], obj(s["name"], [sprite(start)], active=start is not None,
+                                   oid=slot_id(c, s["index"]))))
+    layers.sort(key=lambda zl: zl[0])
+    presets = [
+        tween("Move_FinalCharacter", "move", to=list(FINAL_AT), duration=0.5, ease="OutBack"),
+        tween("Scale_FinalCharacter", "scale", to=FINAL_SCALE, duration=0.5, ease="OutBack",
+              done=call("#done", "Activate")),
+        tween("MoveCharacter_ForCompetition", "move", to=list(SHOW_AT), duration=COMPETE_TIME, ease="OutCubic"),
+        tween("ScaleCharacter_ForCompetition", "scale", to=SHOW_SCALE, duration=COMPETE_TIME, ease="OutCubic",
+              done=call("#scores", "Activate")),
+        tween("MoveAndShowFullCharacter", "move", to=list(WIN_AT), duration=WIN_TIME, ease="OutBack"),
+        tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
+              done=call(DM, "EnableNextButton_Gameplay")),
+        also("ScaleAndShowFullCharacter", WIN_TIME, "#winner", "Activate"),
+        also("ScaleAndShowFullCharacter", WIN_TIME + 2.5, DM, "SowFinalAd"),  # a moment to enjoy the win first
+    ]
+    return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
+               position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
+
+
+def opponents(m):
+    groups = []
+    for c, pair in enumerate(m["opponents"]):
+        figs = []
+        for k, path in enumerate(pair):
+            side = -1 if k == 0 else 1
+            x = side * OPPONENT_X
+            figs.append(obj("Opponent_%d%s" % (c, "ab"[k]), [
+                sprite(path),
+                tween("SlideIn", "move", to=[x, SHOW_AT[1]], frm=[side * 900, SHOW_AT[1]], duration=COMPETE_TIME,
+                      ease="OutCubic", auto=True)],
+                position=[x, SHOW_AT[1]], scale=SHOW_SCALE))
+        groups.append(obj("Opponents_%d" % c, children=figs, active=False, oid="opponents%d" % c))
+    return groups
+
+
+def stage(m):
+    return obj("Stage", [canvas(0)], children=opponents(m) +
+               [figure(c, ch) for c, ch in enumerate(m["characters"])])
+
+
+# --- steps, categories and item grids ----------------------------------------------
+
+
+def step_id(k):
+    return "step%d" % k
+
+
+def item_button(cat, k, item, ui, x):
+    g = cat["grid"]
+    thumb = obj("Thumb", [image(item["thumb"], (150, 150), raycast=False)], oid="thumb_%s_%d" % (g, k))
+    return obj("%s_%d" % (g, k), [image(ui["item_frame"], (ITEM, ITEM)), {"type": "Button"}],
+               children=[thumb], position=(x, 0), oid="item_%s_%d" % (g, k))
+
+
+def item_art(item):
+    """One grid serves whichever character is played, so it carries one picture per
+    item: the first character's where the art draws one for each."""
+    pics = item["art"]
+    return pics if isinstance(pics, str) else pics[0]
+
+
+def grid(cat, k_step, ui):
+    """One category panel: its items in a row, left-aligned in the scroll view."""
+    items = cat["items"]
+    width = len(items) * ITEM_STEP + 20
+    buttons = [item_button(cat, k, it, ui, round(-width / 2 + 10 + ITEM_STEP * (k + 0.5)))
+               for k, it in enumerate(items)]
+    g = cat["grid"]
+    return obj(g, [
+        image(ui["panel_controls"], (width, VIEW[1]), color="#FFFFFF00", raycast=False),
+        {"type": "Load_Buttonz",
+         "Item_Sprites": [item_art(it) for it in items],
+         "Button_Objs": ["#item_%s_%d" % (g, k) for k in range(len(items))],
+         "CurrentStep": "#" + step_id(k_step),
+         "SelectedImage": ui["item_frame_selected"], "PreviousImage": ui["item_frame"],
+         "CurrentCharacter": "#item_%s_0" % g},
+        {"type": "Load_Iconz", "Iconz_Objs": ["#thumb_%s_%d" % (g, k) for k in range(len(items))],
+         "Iconz_Sprites": [it["thumb"] for it in items]},
+    ], children=buttons, position=(round((width - VIEW[0]) / 2), 0), active=False, oid="grid_" + g)
+
+
+CONTROLLERS = {1: "Step1_Controller", 2: "Step2_Controller", 3: "Step3_Controller", 4: "Step4_Controller"}
+
+
+def step(k, cats, ui):
+    sid = step_id(k)
+    n = len(cats)
+    icons = []
+    for i, cat in enumerate(cats):
+        icons.append(obj("Icon_%s" % cat["grid"], [
+            image(cat["icon"], (ICON, ICON), raycast=False),
+            tween("ScaleOff_Icon", "scale", to=0.85, duration=0.2),
+            tween("ScaleOn_Icon", "scale", to=1.15, frm=0.85, duration=0.3, ease="OutBack")],
+            position=(round((i - (n - 1) / 2) * ICON_STEP), ICONS_Y), scale=0.85, oid="icon%d_%d" % (k, i)))
+    panels = [grid(cat, k, ui) for cat in cats]
+    view = obj("ScrollView", [{"type": "ScrollView", "size": list(VIEW), "horizontal": True, "vertical": False}],
+               children=panels, position=(0, GRID_Y), oid="scroll%d" % k)
+    nxt = button("Next_%d" % k, ui["buttons"]["next"], (130, 130), (460, ICONS_Y), call("#" + sid, "NextButtonClicked"),
+                 active=False, oid="next%d" % k)
+    prev = button("Previous_%d" % k, ui["buttons"]["prev"], (130, 130), (-460, ICONS_Y),
+                  call("#" + sid, "PreviousButtonClicked"), active=False, oid="prev%d" % k)
+    return obj("Step_%d" % k, [{
+        "type": CONTROLLERS[k],
+        "IconzMainCategory": ["#icon%d_%d" % (k, i) for i in range(n)],
+        "ContentsSubCategory": ["#grid_" + cat["grid"] for cat in cats],
+        "ScrollView": "#scroll%d" % k,
+        "NextButton": "#next%d" % k,
+        "PreviousButton": "#prev%d" % k}],
+        children=icons + [view, nxt, prev], active=False, oid=sid)
+
+
+def header_tabs(ui):
+    """The four steps in a row; the frames are shared, each tab's own picture sits on it."""
+    tabs = []
+    for k in range(4):
+        badge = obj("Badge", [image(ui["step_tabs"][k], (150, 96), raycast=False)])
+        tabs.append(button("Tab_%d" % (k + 1), ui["item_frame"], (190, 120), (round((k - 1.5) * 215), 0),
+                           call("#header", "Item_ButtonClicked", "#tab%d" % (k + 1)), oid="tab%d" % (k + 1),
+                           children=[badge]))
+    return obj("Header", [{"type": "HeaderSelection", "SelectedImage": ui["step_tab_selected"],
+                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab1"}],
+               children=tabs, position=(0, TABS_Y), oid="header")
+
+
+def controls(m):
+    ui = m["ui"]
+    steps = [step(k, [cat for cat in m["categories"] if cat["step"] == k], ui) for k in range(1, 5)]
+    backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False)], position=(0, -680))
+    return obj("GamePlay_UI", [also("Ready", 0.4, DM, "PlaySetupCompleteSound", auto=True)],
+               children=[backing, header_tabs(ui)] + steps, oid="gameplayUi")
+
+
+# --- panels and buttons ----------------------------------------------------------------
+
+
+def step_completed(ui):
+    b = ui["buttons"]
+    return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)),
+                                 tween("PlayWinSound", "scale", to=1, frm=0.6, duration=0.35, ease="OutBack")],
+               children=[
+                   label("Title", "Well done!", (800, 110), position=(0, 150), font="display", font_size=84,
+                         color=OUTLINE),
+                   button("Continue", b["continue"], (420, 150), (0, -60), call(DM, "ContinueButtonClciked"),
+                          oid="continue", children=[word("CONTINUE", (380, 100))]),
+                   # Done shows once the final pose is struck.
+                   button("Done", b["done"], (420, 150), (0, -60), call(DM, "DoneButtonclciked"), active=False,
+                          oid="done", children=[word("DONE", (380, 100))], extra=[ACTIONS]),
+               ], position=(0, PANEL_Y), active=False, oid="stepCompleted")
+
+
+def scores(ui):
+    def plate(name, x, values, oid):
+        return obj(name, [image(ui["score_plate"], (240, 120), raycast=False),
+                          dict({"type": "ScoreScript", "Text": "#%sText" % oid}, **values)],
+                   children=[obj("Value", [text("0", (200, 90), font="sans-bold", font_size=64, color=OUTLINE)],
+                                 oid=oid + "Text")],
+                   position=(x, PLATE_Y), oid=oid)
+    return obj("Scores", [
+        ACTIONS,
+        tween("Pop", "scale", to=1, frm=0.5, duration=0.3, ease="OutBack", auto=True),
+        also("Result", RESULT_AT, DM, "PlayScoreSound", auto=True),
+        also("Winner", WINNER_AT, DM, "MoveWinCharacter", auto=True)],
+        children=[plate("PlayerScore", 0, PLAYER_SCORE, "playerScore"),
+                  plate("OpponentScore_1", -OPPONENT_X, OPPONENT_SCORES[0], "opponentScore1"),
+                  plate("OpponentScore_2", OPPONENT_X, OPPONENT_SCORES[1], "opponentScore2")],
+        active=False, oid="scores")
+
+
+def sparkles():
+    return obj("Sparkles", [{
+        "type": "ParticleSystem", "sprite": "art/spa/sparkle.svg", "maxParticles": 80, "duration": 1, "loop": False,
+        "rateOverTime": 0, "bursts": [[0, 40]], "startLifetime": [1.0, 1.6], "startSpeed": [350, 800],
+        "startSize": [34, 64], "startRotation": [0, 360], "angularVelocity": [-180, 180], "gravity": [0, -500],
+        "direction": 90, "spread": 300, "radius": 60, "fadeOut": True, "sizeOverLife": [1, 0.5],
+        "playOnAwake": False, "seed": 5, "startColors": ["#F5C542", "#FFFFFF", "#E0457B", "#BFE3FF"]}],
+        position=(0, 250), oid="sparkles")
+
+
+def overlay_copy(target, prefix):
+    """A second loading overlay with ids of its own."""
+    o = copy.deepcopy(loading_overlay(target, 1.0, active=False))
+    text_ = json.dumps(o).replace('"loading', '"' + prefix + 'Loading').replace('"#loading', '"#' + prefix + 'Loading')
+    o = json.loads(text_.replace('"LoadingCanvas"', '"' + prefix.capitalize() + 'LoadingCanvas"'))
+    o["components"].append(ACTIONS)
+    return o
+
+
+def top_bar(ui):
+    b = ui["buttons"]
+    return [
+        button("Home", b["home"], (130, 130), (-440, TOP_Y), call(DM, "HomeButtonClicked")),
+        # Reload has an overlay of its own: the main one goes home.
+        button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call("#reloadLoading", "Activate")),
+        button("Settings", b["settings"], (130, 130), (440, TOP_Y), call(DM, "SettingButtonClicked")),
+    ]
+
+
+def buttons_canvas(ui):
+    b = ui["buttons"]
+    return obj("Buttons", [canvas(20)], children=[
+        step_completed(ui),
+        button("StepForward", b["step_forward"], (200, 150), (430, STEP_BUTTONS_Y),
+               call(DM, "Step_ForwardButtonClicked"), active=False, oid="stepForward"),
+        button("StepBackward", b["step_back"], (200, 150), (-430, STEP_BUTTONS_Y),
+               call(DM, "Step_BackwardButtonClicked"), active=False, oid="stepBackward"),
+        button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
+        button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
+               active=False, oid="finalNext"),
+        obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
+                       tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)],
+            position=(0, 640), active=False, oid="winner"),
+    ] + top_bar(ui))
+
+
+def controller(m):
+    return obj("DressupManager", [{
+        "type": "DressupManager",
+        "Background": "#background",
+        "Characters": ["#character%d" % c for c in range(CHARACTERS)],
+        "Character1_Items": ["#" + slot_id(0, i) for i in range(19)],
+        "Character2_Items": ["#" + slot_id(1, i) for i in range(19)],
+        "Character3_Items": ["#" + slot_id(2, i) for i in range(19)],
+        "Steps": ["#" + step_id(k) for k in range(1, 5)],
+        "Step_ForwardButton": "#stepForward",
+        "Step_BckwardButton": "#stepBackward",
+        "Particles": ["#sparkles"],
+        "StepCompleted_UI": "#stepCompleted",
+        "GamePlay_UI": "#gameplayUi",
+        "ContinueButton": "#continue",
+        "OpponenetCharacters_Objs": ["#opponents%d" % c for c in range(CHARACTERS)],
+        "Player_ScoreText": "#playerScore",
+        "Opponenet_ScoreTexts": ["#opponentScore1", "#opponentScore2"],
+        "NextButton_GamePlay": "#finalNext",
+        "CameraButton": "#camera",
+        "LoadingObj": "#" + OVERLAY_ID,
+        "NextSceneName": NEXT_SCENE}], oid=DM_ID)
+
+
+def build():
+    m = load_manifest()
+    ui = m["ui"]
+    backdrop = obj("BackdropCanvas", [canvas(-10)], children=[
+        obj("Background", [image(ui["backdrop_default"], (SCREEN_W, SCREEN_H), raycast=False)], oid="background")])
+    objects = [
+        backdrop,
+        stage(m),
+        obj("Controls", [canvas(10)], children=[controls(m)]),
+        obj("Show", [canvas(15)], children=[scores(ui), sparkles()]),
+        buttons_canvas(ui),
+        controller(m),
+        overlay_copy(NAME, "reload"),
+    ]
+    doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))
+    doc["pixelsPerUnit"] = 1
+    for o in doc["objects"]:
+        if o["name"] == "Main Camera":
+            o["components"][0]["orthographicSize"] = SCREEN_H / 2
+    return doc
