@@ -8,6 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+         "                [--software-renderer]\n"
          "       makeover --help | --version\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -17,7 +18,8 @@ const char* Usage() {
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
-         "  --screenshot-dir DIR  folder for the screenshots a script takes\n";
+         "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
+         "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
@@ -47,6 +49,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.version = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--software-renderer") {
+      out.softwareRenderer = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--script") {

@@ -67,6 +67,9 @@ class SdlRenderer : public eng::IRenderer {
     int diskHits = 0;    // rasters read back from the disk cache
   };
   const Stats& stats() const { return stats_; }
+  // Rasters held in memory and their bytes, faded copies included.
+  size_t rasterCount() const { return textures_.count(); }
+  size_t rasterBytes() const { return textures_.bytes(); }
   // Whether the window's renderer runs on the GPU.
   bool accelerated() const { return accelerated_; }
   // Draws the current composed layer stands for (0: none).
