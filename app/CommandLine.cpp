@@ -8,6 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+         "                [--software-renderer]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -18,6 +19,7 @@ const char* Usage() {
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
+         "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
          "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
@@ -50,6 +52,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.dumpRegistry = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--software-renderer") {
+      out.softwareRenderer = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--script") {

@@ -8,6 +8,7 @@ namespace app {
 struct Options {
   std::string dataDir;        // empty: the platform's preference folder
   bool headless = false;
+  bool softwareRenderer = false;  // a window on SDL's software renderer
   std::string script;
   std::optional<uint64_t> seed;
   int fps = 60;

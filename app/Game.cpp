@@ -77,6 +77,7 @@ bool Game::Start() {
 
   plat::SdlRendererOptions ro;
   ro.headless = options_.headless;
+  ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;

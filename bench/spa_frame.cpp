@@ -2,11 +2,15 @@
 // soap images over the face fade every frame while the sponge is held on it.
 // Measured headless without drawing (the engine and the behaviours) and with
 // drawing into the off-screen software renderer the game uses headless; for
-// comparison, a drawn frame of the treatment's first stage, before any foam.
+// comparison, a drawn frame of the treatment's first stage, before any foam,
+// and a plain copy of one frame's pixels: the drawn foam frame's goal is
+// within 3 times that copy, compared in one run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
@@ -99,6 +103,7 @@ void BM_SpaFrame(benchmark::State& state) {
       }
     }
     state.counters["foam"] = SoapAlpha(c);
+    if (renderer) state.counters["composed"] = double(renderer->composedDraws());
   }
 }
 BENCHMARK(BM_SpaFrame)
@@ -109,6 +114,18 @@ BENCHMARK(BM_SpaFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// One 1080 x 1920 frame of 32-bit pixels copied: the floor any drawn frame is measured against.
+void BM_FrameMemcpy(benchmark::State& state) {
+  const size_t bytes = size_t(eng::kDesignWidth) * size_t(eng::kDesignHeight) * 4;
+  std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,7 +21,28 @@ uint64_t HashBytes(const std::string& bytes) {
   return h;
 }
 
-DiskRasterCache::DiskRasterCache(std::string dir) : dir_(std::move(dir)) {
+namespace {
+struct CachedFile {
+  fs::path path;
+  fs::file_time_type used;
+  uint64_t bytes;
+};
+
+std::vector<CachedFile> CachedFiles(const std::string& dir) {
+  std::vector<CachedFile> files;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code e1, e2;
+    if (it->path().extension() != ".png" || !it->is_regular_file(e1)) continue;
+    uint64_t bytes = it->file_size(e1);
+    auto used = it->last_write_time(e2);
+    if (!e1 && !e2) files.push_back({it->path(), used, bytes});
+  }
+  return files;
+}
+}  // namespace
+
+DiskRasterCache::DiskRasterCache(std::string dir, uint64_t capBytes) : cap_(capBytes), dir_(std::move(dir)) {
   if (dir_.empty()) return;
   std::error_code ec;
   fs::create_directories(dir_, ec);
@@ -54,6 +76,7 @@ SDL_Surface* DiskRasterCache::Load(uint64_t contentHash, int w, int h) const {
   std::string file = FileFor(contentHash, w, h);
   std::error_code ec;
   if (!fs::exists(file, ec)) return nullptr;
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: trimmed last
   return IMG_Load(file.c_str());  // unreadable: a miss, and the fresh raster overwrites it
 }
 
@@ -70,6 +93,8 @@ void DiskRasterCache::Store(uint64_t contentHash, int w, int h, SDL_Surface* ras
 }
 
 void DiskRasterCache::WriteLoop() {
+  for (const CachedFile& f : CachedFiles(dir_)) stored_ += f.bytes;
+  Trim();
   for (;;) {
     Job job;
     {
@@ -92,9 +117,26 @@ void DiskRasterCache::Write(const Job& job) {
     failure = "raster cache: cannot write " + tmp + ": " + IMG_GetError();
   else if (fs::rename(tmp, job.file, ec); ec)
     failure = "raster cache: cannot rename " + tmp + ": " + ec.message();
-  if (failure.empty()) return;
+  if (failure.empty()) {
+    stored_ += fs::file_size(job.file, ec);
+    return Trim();
+  }
   std::lock_guard lock(mutex_);
   failures_.push_back(failure);
+}
+
+void DiskRasterCache::Trim() {
+  if (stored_ <= cap_) return;
+  // Down to three quarters of the cap, so the next writes do not trim again at once.
+  std::vector<CachedFile> files = CachedFiles(dir_);
+  std::sort(files.begin(), files.end(), [](const CachedFile& a, const CachedFile& b) { return a.used < b.used; });
+  stored_ = 0;
+  for (const CachedFile& f : files) stored_ += f.bytes;
+  for (const CachedFile& f : files) {
+    if (stored_ <= cap_ / 4 * 3) break;
+    std::error_code ec;
+    if (fs::remove(f.path, ec)) stored_ -= f.bytes;
+  }
 }
 
 void DiskRasterCache::ReportFailures() {

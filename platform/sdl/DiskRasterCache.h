@@ -17,10 +17,14 @@ uint64_t HashBytes(const std::string& bytes);
 // Rasters kept as PNG files keyed by the picture's content and the raster
 // size, so a second start skips rasterising. Files are written on a
 // background thread (encoding costs about as much as rasterising) and
-// renamed into place, so a crash never leaves a half-written raster.
+// renamed into place, so a crash never leaves a half-written raster. The
+// folder is held under a size cap: past it, the rasters read or written
+// longest ago are deleted.
 class DiskRasterCache {
  public:
-  explicit DiskRasterCache(std::string dir);  // empty: no disk cache
+  static constexpr uint64_t kDefaultCapBytes = uint64_t(256) << 20;
+  // `dir` empty: no disk cache.
+  explicit DiskRasterCache(std::string dir, uint64_t capBytes = kDefaultCapBytes);
   ~DiskRasterCache();                         // finishes the pending writes
   DiskRasterCache(const DiskRasterCache&) = delete;
   DiskRasterCache& operator=(const DiskRasterCache&) = delete;
@@ -40,7 +44,9 @@ class DiskRasterCache {
   std::string FileFor(uint64_t contentHash, int w, int h) const;
   void WriteLoop();
   void Write(const Job& job);
+  void Trim();  // on the writer thread
 
+  uint64_t cap_, stored_ = 0;  // stored_: bytes in the folder, as the writer counts them
   std::string dir_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -19,6 +19,8 @@ constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
 // Shakes count frames, not wall time, so headless captures stay deterministic.
 constexpr float kShakeFramesPerSecond = 60;
 constexpr int kMaxTextPx = 1000;  // output pixels; beyond it a glyph is larger than the screen
+// Rasters no frame has drawn for this long (a scene left behind) give their memory back.
+constexpr int kStaleFrames = 600;
 
 // A matrix gone wrong (a zero-size parent, a runaway tween) must not reach SDL as a size.
 bool Finite(const eng::Affine& m) { return std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty); }
@@ -33,8 +35,6 @@ float BucketScale(float scale) {
   return std::exp2(steps / 2);
 }
 
-std::string SizeKey(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-
 // A cheap fingerprint of an image's pixels: images are immutable once shared,
 // this only guards against a new image at a reused address.
 uint64_t SamplePixels(const eng::Image& image) {
@@ -42,6 +42,27 @@ uint64_t SamplePixels(const eng::Image& image) {
   size_t n = image.pixels.size(), step = std::max<size_t>(1, n / 64);
   for (size_t i = 0; i < n; i += step) h = (h ^ image.pixels[i]) * 1099511628211ull;
   return h;
+}
+
+// The same channel order with an alpha channel in the spare byte (32-bit formats only).
+uint32_t WithAlphaChannel(uint32_t format) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_ISPIXELFORMAT_FOURCC(format) || SDL_BYTESPERPIXEL(format) != 4 ||
+      !SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a))
+    return SDL_PIXELFORMAT_ARGB8888;
+  return a ? format : SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+}
+
+// Mesa's software rasterisers report themselves as accelerated GL.
+bool SoftwareGl() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("SwiftShader") != std::string::npos;
 }
 }  // namespace
 
@@ -52,11 +73,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 }
 
 SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
-    : options_(options), textures_(options.textureBudgetBytes), disk_(options.cacheDir) {}
+    : options_(options), textures_(options.textureBudgetBytes, kStaleFrames), disk_(options.cacheDir) {}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, r] : rasters_) r.DropFaded();
   textures_.Clear();  // textures belong to the renderer
+  layer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (target_) SDL_FreeSurface(target_);
@@ -68,21 +89,51 @@ bool SdlRenderer::Open() {
                                              SDL_PIXELFORMAT_RGB888);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
   } else {
-    // The software renderer starts in a third of the time and memory of the GL path here.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.windowWidth, options_.windowHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    OpenWindow();
   }
   if (!renderer_) {
     eng::Log::Error(std::string(options_.headless ? "off-screen renderer: " : "window: ") + SDL_GetError());
     return false;
   }
+  ChooseFormats();
+  layer_ = std::make_unique<StaticLayer>(renderer_, opaqueFormat_, options_.composeStaticLayers);
   view_ = letterbox();
   return true;
+}
+
+bool SdlRenderer::OpenWindow() {
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.windowWidth, options_.windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return false;
+  if (!options_.forceSoftware) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RendererInfo info;
+    accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_ACCELERATED) && !(std::string(info.name).rfind("opengl", 0) == 0 && SoftwareGl());
+    if (renderer_ && !accelerated_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    // Straight to the window's own pixels: no GL context in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return renderer_ != nullptr;
+}
+
+// Textures in the output's own channel order: opaque tiles are then drawn as
+// plain copies and the rest blend on SDL's fast paths.
+void SdlRenderer::ChooseFormats() {
+  uint32_t out = SDL_PIXELFORMAT_ARGB8888;
+  SDL_RendererInfo info;
+  if (target_)
+    out = target_->format->format;
+  else if (!accelerated_)
+    out = SDL_GetWindowPixelFormat(window_);
+  else if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+    out = info.texture_formats[0];
+  alphaFormat_ = WithAlphaChannel(out);
+  opaqueFormat_ = !SDL_ISPIXELFORMAT_FOURCC(out) && SDL_BYTESPERPIXEL(out) == 4 ? out : alphaFormat_;
 }
 
 Letterbox SdlRenderer::letterbox() const {
@@ -110,16 +161,20 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
     --shakeFramesLeft_;
   }
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-  SDL_RenderClear(renderer_);
-  SDL_Rect frame = view_.Viewport();
-  SDL_SetRenderDrawColor(renderer_, To255(clear.r), To255(clear.g), To255(clear.b), 255);
-  SDL_RenderFillRect(renderer_, &frame);
-  ApplyClip();
+  textures_.NextFrame(++frame_);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Rect f = view_.Viewport();
+  std::vector<SDL_Rect> bars;  // the output outside the frame
+  if (f.x > 0) bars.push_back({0, 0, f.x, oh});
+  if (f.x + f.w < ow) bars.push_back({f.x + f.w, 0, ow - f.x - f.w, oh});
+  if (f.y > 0) bars.push_back({f.x, 0, f.w, f.y});
+  if (f.y + f.h < oh) bars.push_back({f.x, f.y + f.h, f.w, oh - f.y - f.h});
+  layer_->Begin({To255(clear.r), To255(clear.g), To255(clear.b), 255}, f, bars);
 }
 
 void SdlRenderer::EndFrame() {
+  layer_->Finish();
   if (window_)
     SDL_RenderPresent(renderer_);
   else
@@ -143,19 +198,14 @@ void SdlRenderer::PushClip(eng::Vec2 min, eng::Vec2 max) {
   SDL_Rect want{x0, y0, x1 - x0, y1 - y0}, outer = clips_.empty() ? view_.Viewport() : clips_.back(), cut{0, 0, 0, 0};
   if (!SDL_IntersectRect(&want, &outer, &cut)) cut = {0, 0, 0, 0};
   clips_.push_back(cut);
-  ApplyClip();
 }
 
 void SdlRenderer::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
 }
 
-void SdlRenderer::ApplyClip() {
-  // Nothing spills into the letterbox bars.
-  SDL_Rect r = clips_.empty() ? view_.Viewport() : clips_.back();
-  SDL_RenderSetClipRect(renderer_, &r);
-}
+// Nothing spills into the letterbox bars.
+SDL_Rect SdlRenderer::Clip() const { return clips_.empty() ? view_.Viewport() : clips_.back(); }
 
 // ---- drawing ----
 
@@ -169,7 +219,7 @@ bool SdlRenderer::Visible(const eng::Affine& m, SDL_FRect local) const {
                     m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  SDL_Rect clip = clips_.empty() ? view_.Viewport() : clips_.back();
+  SDL_Rect clip = Clip();
   return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
 }
 
@@ -189,8 +239,14 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     flip = mirrored ? SDL_FLIP_HORIZONTAL : (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
   }
   if (std::abs(angle) < 0.01) angle = 0;
-  SDL_SetTextureColorMod(t, To255(c.r), To255(c.g), To255(c.b));
-  SDL_SetTextureAlphaMod(t, To255(c.a));
+  DrawCommand cmd;
+  cmd.texture = t;
+  cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(t));
+  cmd.src = src;
+  cmd.flip = flip;
+  cmd.r = To255(c.r), cmd.g = To255(c.g), cmd.b = To255(c.b), cmd.a = To255(c.a);
+  SDL_GetTextureBlendMode(t, &cmd.blend);
+  cmd.clip = Clip();
   if (angle == 0) {
     // Whole-pixel edges taken from the corners, so the tiles of one picture meet
     // without gaps or double-blended seams at any scale.
@@ -198,16 +254,13 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
     int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect edge{x0, y0, x1 - x0, y1 - y0};
     // The software renderer's rotating path copies through temporary surfaces: plain copies avoid it.
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopy(renderer_, t, &src, &edge);
-    else
-      SDL_RenderCopyEx(renderer_, t, &src, &edge, 0, nullptr, SDL_RendererFlip(flip));
-    return;
+    cmd.dst = {x0, y0, x1 - x0, y1 - y0};
+  } else {
+    cmd.angle = angle;
+    cmd.dstF = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   }
-  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+  layer_->Draw(cmd);
 }
 
 void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
@@ -222,28 +275,38 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Horizontal) local.w = W * fill;
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
-  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()));
+  int w = 0, h = 0;
+  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()), w, h);
   if (!r) return;
-  eng::Color c = d.color;
-  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
-  bool faded = level < TiledRaster::kFadeLevels && level > 0 &&
-               r->PrepareFade(
-                   level, [&] { return LoadRaster(r->path, r->requestW, r->requestH); },
-                   [this](SDL_Surface* part) { return Upload(part); });
-  if (faded) c.a = 1;
-  for (const RasterTile& tile : r->tiles) DrawTile(tile, faded ? tile.faded : tile.texture, *r, local, W, H, m, c);
+  DrawRaster(
+      *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
 }
 
-void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect local, float W,
-                           float H, const eng::Affine& m, eng::Color c) {
-  float kx = r.fullW / W, ky = r.fullH / H;
+void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
+                             SDL_FRect local, const eng::Affine& m, eng::Color c) {
+  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  bool faded = level < TiledRaster::kFadeLevels && level > 0;
+  if (faded && r.fadedLevel() != level) {
+    layer_->Settle();  // held draws may use the copies about to be rewritten
+    faded = r.PrepareFade(level, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
+    textures_.Recount(&r);
+  }
+  if (faded) c.a = 1;
+  for (const RasterTile& tile : r.tiles) DrawTile(tile, faded ? tile.faded : tile.texture, r, place, local, m, c);
+}
+
+void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place,
+                           SDL_FRect local, const eng::Affine& m, eng::Color c) {
+  float kx = r.fullW / place.w, ky = r.fullH / place.h;
   const SDL_Rect& k = tile.rect;
-  float x0 = std::max(local.x, k.x / kx), y0 = std::max(local.y, k.y / ky);
-  float x1 = std::min(local.x + local.w, (k.x + k.w) / kx), y1 = std::min(local.y + local.h, (k.y + k.h) / ky);
+  float x0 = std::max(local.x, place.x + k.x / kx), y0 = std::max(local.y, place.y + k.y / ky);
+  float x1 = std::min(local.x + local.w, place.x + (k.x + k.w) / kx);
+  float y1 = std::min(local.y + local.h, place.y + (k.y + k.h) / ky);
   if (x1 <= x0 || y1 <= y0) return;
   SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
-  SDL_Rect src{std::max(0, int(std::lround(x0 * kx)) - k.x), std::max(0, int(std::lround(y0 * ky)) - k.y),
-               std::max(1, int(std::lround(part.w * kx))), std::max(1, int(std::lround(part.h * ky)))};
+  SDL_Rect src{std::max(0, int(std::lround((x0 - place.x) * kx)) - k.x),
+               std::max(0, int(std::lround((y0 - place.y) * ky)) - k.y), std::max(1, int(std::lround(part.w * kx))),
+               std::max(1, int(std::lround(part.h * ky)))};
   src.w = std::min(src.w, k.w - src.x);
   src.h = std::min(src.h, k.h - src.y);
   if (src.w <= 0 || src.h <= 0) return;
@@ -252,8 +315,8 @@ void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRa
   DrawQuad(t, src, part, m, c);
 }
 
-TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale) {
-  int w = 0, h = 0;  // 0 x 0: a bitmap at its own size
+TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale, int& w, int& h) {
+  w = h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
     float side = std::max(s.sizePx.x, s.sizePx.y) * k;
@@ -261,28 +324,28 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale)
     w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
     h = std::max(1, int(std::ceil(s.sizePx.y * k - 1e-3f)));
   }
-  std::string key = s.path + "@" + SizeKey(w, h);
-  auto known = rasters_.find(key);
-  if (known != rasters_.end()) {
-    bool all = true;
-    for (size_t i = 0; i < known->second.tiles.size() && all; ++i)
-      all = textures_.Find(key + "#" + std::to_string(i)) == known->second.tiles[i].texture;
-    if (all) return &known->second;
-  }
-  if (known != rasters_.end()) known->second.DropFaded();
+  TextureKeyView key{TextureKeyView::Picture, s.path, {}, w, h};
+  if (TiledRaster* known = textures_.Find(key)) return known;
   if (reported_.count(s.path)) return nullptr;
-  SDL_Surface* raster = LoadRaster(s.path, w, h);
+  return Keep(key, LoadRaster(s.path, w, h));
+}
+
+TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster) {
+  raster = WithAlpha(raster);
   if (!raster) return nullptr;
-  TiledRaster r = TiledRaster::Build(raster, [this](SDL_Surface* part) { return Upload(part); });
+  layer_->Settle();  // making room may free textures held draws use
+  TiledRaster r = TiledRaster::Build(raster, TiledRaster::kTile,
+                                     [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
   SDL_FreeSurface(raster);
-  r.path = s.path;
-  r.requestW = w;
-  r.requestH = h;
-  for (size_t i = 0; i < r.tiles.size(); ++i) {
-    const SDL_Rect& cell = r.tiles[i].rect;
-    textures_.Put(key + "#" + std::to_string(i), r.tiles[i].texture, size_t(cell.w) * cell.h * 4);
-  }
-  return &(rasters_[key] = std::move(r));
+  return textures_.Put(key, std::move(r));
+}
+
+SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
+  if (!s || s->format->format == alphaFormat_) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, alphaFormat_, 0);
+  SDL_FreeSurface(s);
+  if (!converted) ErrorOnce("convert", std::string("renderer: cannot convert a raster: ") + SDL_GetError());
+  return converted;
 }
 
 SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
@@ -310,14 +373,22 @@ SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
   return raster;
 }
 
-SDL_Texture* SdlRenderer::Upload(SDL_Surface* s) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* s, bool opaque, bool streaming) {
+  uint32_t format = opaque ? opaqueFormat_ : alphaFormat_;
+  SDL_Surface* pixels = s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+  SDL_Texture* t = pixels ? SDL_CreateTexture(renderer_, format,
+                                              streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                              s->w, s->h)
+                          : nullptr;
+  if (t && SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) SDL_DestroyTexture(t), t = nullptr;
+  if (pixels && pixels != s) SDL_FreeSurface(pixels);
   if (!t) {
     ErrorOnce("upload", std::string("renderer: cannot make a texture: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  MarkTextureChanged(t);
   return t;
 }
 
@@ -332,13 +403,19 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   eng::Affine m = ToOutput(d.toScreen);
   float sx = m.ScaleX(), sy = m.ScaleY();
   if (!Finite(m) || sx <= 0 || sy <= 0) return;
-  SDL_Texture* t = TextTexture(d, d.sizePx * sy, d.box.x * sx);
-  if (!t) return;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  float w = tw / sx, h = th / sy;
+  float outputPx = d.sizePx * sy, boxWidthPx = d.box.x * sx;
+  if (!(outputPx >= 2)) return;
+  int px = int(std::lround(std::min(outputPx, float(kMaxTextPx))));
+  // The box width, not the wrap it leads to, keys the raster: measuring waits for a miss.
+  TextureKeyView key{TextureKeyView::Text, d.font, d.text, px, int(boxWidthPx), int(d.align)};
+  TiledRaster* r = textures_.Find(key);
+  if (!r) r = Keep(key, TextSurface(d, px, boxWidthPx));
+  if (!r) return;
+  float w = r->fullW / sx, h = r->fullH / sy;
   float x = d.align == eng::TextAlign::Left ? 0 : d.align == eng::TextAlign::Right ? d.box.x - w : (d.box.x - w) * 0.5f;
-  DrawQuad(t, {0, 0, tw, th}, {x, (d.box.y - h) * 0.5f, w, h}, m, d.color);
+  SDL_FRect place{x, (d.box.y - h) * 0.5f, w, h};
+  DrawRaster(
+      *r, [&] { return WithAlpha(TextSurface(d, px, boxWidthPx)); }, place, place, m, d.color);
 }
 
 float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
@@ -350,31 +427,20 @@ float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
   return float(w) * d.sizePx / float(px);
 }
 
-SDL_Texture* SdlRenderer::TextTexture(const eng::TextDraw& d, float outputPx, float boxWidthPx) {
-  if (!(outputPx >= 2)) return nullptr;
-  int px = int(std::lround(std::min(outputPx, float(kMaxTextPx))));
+SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxWidthPx) {
   TTF_Font* font = fonts_.Get(d.font, px);
   if (!font) return nullptr;
   int lineW = 0;
   TTF_SizeUTF8(font, d.text.c_str(), &lineW, nullptr);
   // 0 breaks only at newlines; a width wraps words that do not fit the box.
   int wrap = lineW > boxWidthPx ? std::max(1, int(boxWidthPx)) : 0;
-  std::string key = "text|" + d.font + "|" + std::to_string(px) + "|" + std::to_string(wrap) + "|" +
-                    std::to_string(int(d.align)) + "|" + d.text;
-  if (SDL_Texture* t = textures_.Find(key)) return t;
   TTF_SetFontWrappedAlign(font, d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : d.align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
   // White, so one raster serves every colour through the colour mod.
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, d.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-  if (!s) {
-    ErrorOnce("text|" + d.text, "text \"" + d.text + "\": " + TTF_GetError());
-    return nullptr;
-  }
-  SDL_Texture* t = Upload(s);
-  if (t) textures_.Put(key, t, size_t(s->w) * s->h * 4);
-  SDL_FreeSurface(s);
-  return t;
+  if (!s) ErrorOnce("text|" + d.text, "text \"" + d.text + "\": " + TTF_GetError());
+  return s;
 }
 
 // ---- images ----
@@ -392,32 +458,31 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   }
   eng::Affine m = ToOutput(d.toScreen);
   if (!Finite(m)) return;
-  SDL_Texture* t = ImageTexture(im);
-  if (t) DrawQuad(t, {0, 0, im.width, im.height}, {0, 0, d.box.x, d.box.y}, m, d.color);
+  TextureKeyView key{TextureKeyView::Image, {}, {}, im.width, im.height, im.channels,
+                     reinterpret_cast<uintptr_t>(&im),
+                     reinterpret_cast<uintptr_t>(im.pixels.data()) ^ SamplePixels(im)};
+  TiledRaster* r = textures_.Find(key);
+  if (!r) r = Keep(key, ImageSurface(im));
+  if (!r) return;
+  SDL_FRect place{0, 0, d.box.x, d.box.y};
+  DrawRaster(
+      *r, [&] { return WithAlpha(ImageSurface(im)); }, place, place, m, d.color);
 }
 
-SDL_Texture* SdlRenderer::ImageTexture(const eng::Image& im) {
-  std::string key = "image|" + std::to_string(reinterpret_cast<uintptr_t>(&im)) + "|" +
-                    std::to_string(reinterpret_cast<uintptr_t>(im.pixels.data())) + "|" +
-                    SizeKey(im.width, im.height) + "|" + std::to_string(im.channels) + "|" +
-                    std::to_string(SamplePixels(im));
-  if (SDL_Texture* t = textures_.Find(key)) return t;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<unsigned char*>(im.pixels.data()), im.width, im.height, im.channels * 8, im.width * im.channels,
       im.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-  if (!s) {
-    ErrorOnce("image-surface", std::string("image: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_Texture* t = Upload(s);
-  SDL_FreeSurface(s);
-  if (t) textures_.Put(key, t, size_t(im.width) * im.height * 4);
-  return t;
+  SDL_Surface* s = view ? SDL_ConvertSurfaceFormat(view, alphaFormat_, 0) : nullptr;
+  if (view) SDL_FreeSurface(view);
+  if (!s) ErrorOnce("image-surface", std::string("image: ") + SDL_GetError());
+  return s;
 }
 
 // ---- capture ----
 
 bool SdlRenderer::Capture(eng::Image& out) {
+  layer_->Finish();
   const int W = int(eng::kDesignWidth), H = int(eng::kDesignHeight);
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;

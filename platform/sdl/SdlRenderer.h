@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
@@ -11,6 +12,7 @@
 #include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/StaticLayer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TiledRaster.h"
 
@@ -28,10 +30,13 @@ struct SdlRendererOptions {
   std::string contentDir;  // sprite paths are relative to it
   std::string cacheDir;    // rasters kept on disk; empty: none
   size_t textureBudgetBytes = size_t(256) << 20;
+  bool forceSoftware = false;       // a window on SDL's software renderer even with a GPU at hand
+  bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
 };
 
-// The engine's renderer over SDL's software renderer: a letterboxed window or
-// an off-screen surface. Sprites are rasterised at the size they are drawn.
+// The engine's renderer over SDL: a letterboxed window (on the GPU when the
+// machine has one, else SDL's software renderer) or an off-screen surface.
+// Sprites are rasterised at the size they are drawn.
 class SdlRenderer : public eng::IRenderer {
  public:
   // nullptr after a console error when the window or renderer cannot be made.
@@ -62,19 +67,33 @@ class SdlRenderer : public eng::IRenderer {
     int diskHits = 0;    // rasters read back from the disk cache
   };
   const Stats& stats() const { return stats_; }
+  // Rasters held in memory and their bytes, faded copies included.
+  size_t rasterCount() const { return textures_.count(); }
+  size_t rasterBytes() const { return textures_.bytes(); }
+  // Whether the window's renderer runs on the GPU.
+  bool accelerated() const { return accelerated_; }
+  // Draws the current composed layer stands for (0: none).
+  size_t composedDraws() const { return layer_ ? layer_->composedDraws() : 0; }
 
  private:
   explicit SdlRenderer(const SdlRendererOptions& options);
   bool Open();
-  void ApplyClip();
+  bool OpenWindow();
+  void ChooseFormats();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
-  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale);
-  void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect local, float W, float H,
+  SDL_Rect Clip() const;
+  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale, int& w, int& h);
+  // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
+  void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
+                  const eng::Affine& m, eng::Color c);
+  void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
-  SDL_Texture* TextTexture(const eng::TextDraw& d, float outputScale, float boxWidthPx);
-  SDL_Texture* ImageTexture(const eng::Image& image);
-  SDL_Texture* Upload(SDL_Surface* s);
+  SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
+  SDL_Surface* ImageSurface(const eng::Image& image);
+  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster);
+  SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
+  SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
   void DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c);
@@ -84,6 +103,10 @@ class SdlRenderer : public eng::IRenderer {
   SDL_Window* window_ = nullptr;
   SDL_Surface* target_ = nullptr;  // headless only
   SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_ = false;
+  uint32_t opaqueFormat_ = 0, alphaFormat_ = 0;  // the output's channel order, without and with alpha
+  std::unique_ptr<StaticLayer> layer_;
+  long frame_ = 0;
   Letterbox view_;
   eng::Vec2 shakeOffset_;  // output pixels, this frame
   int shakeFrames_ = 0, shakeFramesLeft_ = 0;
@@ -91,7 +114,6 @@ class SdlRenderer : public eng::IRenderer {
   TextureCache textures_;
   DiskRasterCache disk_;
   Fonts fonts_;
-  std::unordered_map<std::string, TiledRaster> rasters_;  // tiles by texture key
   std::set<std::string> reported_;  // pictures whose failure was logged
   Stats stats_;
 };

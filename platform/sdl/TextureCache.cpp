@@ -1,44 +1,65 @@
 #include "platform/sdl/TextureCache.h"
 
-#include <SDL2/SDL_render.h>
+#include <functional>
 
 namespace plat {
 
-SDL_Texture* TextureCache::Find(const std::string& key) {
+size_t TextureCache::Hash::operator()(const TextureKeyView& k) const {
+  std::hash<std::string_view> hs;
+  size_t h = hs(k.name) * 31 + hs(k.text);
+  for (uint64_t v : {uint64_t(k.kind), uint64_t(uint32_t(k.a)), uint64_t(uint32_t(k.b)), uint64_t(uint32_t(k.c)), k.id,
+                     k.id2})
+    h = (h ^ v) * 1099511628211ull;
+  return h;
+}
+
+TiledRaster* TextureCache::Find(const TextureKeyView& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
-  return it->second->texture;
+  it->second->lastFrame = frame_;
+  return &it->second->raster;
 }
 
-void TextureCache::Put(const std::string& key, SDL_Texture* texture, size_t bytes) {
-  auto old = index_.find(key);
-  if (old != index_.end()) {
-    bytes_ -= old->second->bytes;
-    SDL_DestroyTexture(old->second->texture);
-    order_.erase(old->second);
-    index_.erase(old);
-  }
-  order_.push_front({key, texture, bytes});
-  index_[key] = order_.begin();
+TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster) {
+  if (auto old = index_.find(key); old != index_.end()) Evict(old->second);
+  size_t bytes = raster.bytes();
+  order_.push_front({TextureKey(key), std::move(raster), bytes, frame_});
+  index_.emplace(order_.front().key, order_.begin());
   bytes_ += bytes;
   EvictOverBudget();
+  return &order_.front().raster;
+}
+
+void TextureCache::Recount(TiledRaster* raster) {
+  for (auto it = order_.begin(); it != order_.end(); ++it)
+    if (&it->raster == raster) {
+      bytes_ = bytes_ - it->bytes + raster->bytes();
+      it->bytes = raster->bytes();
+      order_.splice(order_.begin(), order_, it);
+      EvictOverBudget();
+      return;
+    }
+}
+
+void TextureCache::NextFrame(long frame) {
+  frame_ = frame;
+  while (!order_.empty() && frame_ - order_.back().lastFrame > staleFrames_) Evict(std::prev(order_.end()));
+}
+
+void TextureCache::Evict(std::list<Entry>::iterator it) {
+  bytes_ -= it->bytes;
+  index_.erase(it->key);
+  order_.erase(it);
 }
 
 void TextureCache::EvictOverBudget() {
-  while (bytes_ > budget_ && order_.size() > 1) {
-    Entry& e = order_.back();
-    bytes_ -= e.bytes;
-    SDL_DestroyTexture(e.texture);
-    index_.erase(e.key);
-    order_.pop_back();
-  }
+  while (bytes_ > budget_ && order_.size() > 1) Evict(std::prev(order_.end()));
 }
 
 void TextureCache::Clear() {
-  for (Entry& e : order_) SDL_DestroyTexture(e.texture);
-  order_.clear();
   index_.clear();
+  order_.clear();
   bytes_ = 0;
 }
 

@@ -1,38 +1,82 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
-struct SDL_Texture;
+#include "platform/sdl/TiledRaster.h"
 
 namespace plat {
 
-// Textures by key, least recently used first out once the byte budget is spent.
+// What a raster was made from: a picture at a size, a text at a size and box
+// width, or an image. Looked up through a view of its parts, so a draw builds
+// no string to find its raster.
+struct TextureKeyView {
+  enum Kind : uint8_t { Picture, Text, Image } kind = Picture;
+  std::string_view name;  // picture path, or font face
+  std::string_view text;
+  int a = 0, b = 0, c = 0;  // sizes, alignment, channels
+  uint64_t id = 0, id2 = 0;  // identity of an image
+  bool operator==(const TextureKeyView&) const = default;
+};
+
+struct TextureKey {
+  explicit TextureKey(const TextureKeyView& v)
+      : kind(v.kind), name(v.name), text(v.text), a(v.a), b(v.b), c(v.c), id(v.id), id2(v.id2) {}
+  TextureKeyView view() const { return {kind, name, text, a, b, c, id, id2}; }
+  TextureKeyView::Kind kind;
+  std::string name, text;
+  int a, b, c;
+  uint64_t id, id2;
+};
+
+// Rasters by key, least recently used first out once the byte budget is spent,
+// and out anyway when no frame has drawn them for a while (a scene left behind).
 class TextureCache {
  public:
-  explicit TextureCache(size_t budgetBytes) : budget_(budgetBytes) {}
-  ~TextureCache() { Clear(); }
+  TextureCache(size_t budgetBytes, int staleFrames) : budget_(budgetBytes), staleFrames_(staleFrames) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  SDL_Texture* Find(const std::string& key);  // marks it used
-  // Takes ownership; the newest entry stays even when it alone exceeds the budget.
-  void Put(const std::string& key, SDL_Texture* texture, size_t bytes);
+  TiledRaster* Find(const TextureKeyView& key);  // marks it used this frame
+  // The newest entry stays even when it alone exceeds the budget.
+  TiledRaster* Put(const TextureKeyView& key, TiledRaster raster);
+  // After `raster` (an entry) grew or shrank, e.g. by its faded copies.
+  void Recount(TiledRaster* raster);
+  // Starts frame `frame`: drops what has not been drawn for the stale span.
+  void NextFrame(long frame);
   void Clear();
   size_t bytes() const { return bytes_; }
   size_t count() const { return order_.size(); }
 
  private:
-  struct Entry {
-    std::string key;
-    SDL_Texture* texture;
-    size_t bytes;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(const TextureKeyView& k) const;
+    size_t operator()(const TextureKey& k) const { return (*this)(k.view()); }
   };
+  struct Equal {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return View(a) == View(b); }
+    static TextureKeyView View(const TextureKeyView& k) { return k; }
+    static TextureKeyView View(const TextureKey& k) { return k.view(); }
+  };
+  struct Entry {
+    TextureKey key;
+    TiledRaster raster;
+    size_t bytes;
+    long lastFrame;
+  };
+  void Evict(std::list<Entry>::iterator it);
   void EvictOverBudget();
   size_t budget_, bytes_ = 0;
+  int staleFrames_;
+  long frame_ = 0;
   std::list<Entry> order_;  // most recently used first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  std::unordered_map<TextureKey, std::list<Entry>::iterator, Hash, Equal> index_;
 };
 
 }  // namespace plat

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/sdl/StaticLayer.h"
 
 namespace plat {
 
@@ -53,45 +56,69 @@ SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
   return part;
 }
 
-void ScaleAlpha(SDL_Surface* s, int level) {
-  const SDL_PixelFormat* f = s->format;
-  for (int y = 0; y < s->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 a = (row[x] & f->Amask) >> f->Ashift;
-      row[x] = (row[x] & ~f->Amask) | (((a * Uint32(level)) / TiledRaster::kFadeLevels) << f->Ashift);
+// Writes `from` with its alpha scaled into the locked pixels of a texture of the same format.
+void WriteFaded(SDL_Surface* from, void* to, int pitch, int level) {
+  const SDL_PixelFormat* f = from->format;
+  for (int y = 0; y < from->h; ++y) {
+    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
+    Uint32* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * pitch);
+    for (int x = 0; x < from->w; ++x) {
+      Uint32 a = (src[x] & f->Amask) >> f->Ashift;
+      dst[x] = (src[x] & ~f->Amask) | (((a * Uint32(level)) / TiledRaster::kFadeLevels) << f->Ashift);
     }
   }
 }
 
+size_t Bytes(const SDL_Rect& r) { return size_t(r.w) * size_t(r.h) * 4; }
+
 }  // namespace
 
-TiledRaster TiledRaster::Build(SDL_Surface* raster, const Upload& upload) {
+TiledRaster::~TiledRaster() { Release(); }
+
+TiledRaster::TiledRaster(TiledRaster&& o) noexcept { *this = std::move(o); }
+
+TiledRaster& TiledRaster::operator=(TiledRaster&& o) noexcept {
+  if (this == &o) return *this;
+  Release();
+  fullW = o.fullW;
+  fullH = o.fullH;
+  tiles = std::move(o.tiles);
+  fadedLevel_ = o.fadedLevel_;
+  o.tiles.clear();
+  return *this;
+}
+
+void TiledRaster::Release() {
+  for (RasterTile& t : tiles) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.faded) SDL_DestroyTexture(t.faded);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+  }
+  tiles.clear();
+}
+
+TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload) {
   TiledRaster r;
   r.fullW = raster->w;
   r.fullH = raster->h;
   SDL_Rect box = VisibleBox(raster);
-  for (int y = box.y; y < box.y + box.h; y += kTile)
-    for (int x = box.x; x < box.x + box.w; x += kTile) {
-      SDL_Rect cell{x, y, std::min(kTile, box.x + box.w - x), std::min(kTile, box.y + box.h - y)};
+  for (int y = box.y; y < box.y + box.h; y += side)
+    for (int x = box.x; x < box.x + box.w; x += side) {
+      SDL_Rect cell{x, y, std::min(side, box.x + box.w - x), std::min(side, box.y + box.h - y)};
       int coverage = Coverage(raster, cell);
       if (coverage == 0) continue;
       SDL_Surface* part = CopyPart(raster, cell);
-      SDL_Texture* t = part ? upload(part) : nullptr;
+      SDL_Texture* t = part ? upload(part, coverage == 2, false) : nullptr;
       if (part) SDL_FreeSurface(part);
       if (t) r.tiles.push_back({t, cell, coverage == 2});
     }
   return r;
 }
 
-void TiledRaster::DropFaded() {
-  for (RasterTile& t : tiles) {
-    if (t.faded) SDL_DestroyTexture(t.faded);
-    if (t.pixels) SDL_FreeSurface(t.pixels);
-    t.faded = nullptr;
-    t.pixels = nullptr;
-  }
-  fadedLevel_ = -1;
+size_t TiledRaster::bytes() const {
+  size_t n = 0;
+  for (const RasterTile& t : tiles) n += Bytes(t.rect) * (1 + (t.faded ? 1 : 0) + (t.pixels ? 1 : 0));
+  return n;
 }
 
 bool TiledRaster::KeepPixels(SDL_Surface* raster) {
@@ -108,20 +135,17 @@ bool TiledRaster::PrepareFade(int level, const std::function<SDL_Surface*()>& re
     SDL_Surface* raster = reload();
     bool kept = raster && KeepPixels(raster);
     if (raster) SDL_FreeSurface(raster);
-    if (!kept) {
-      DropFaded();
-      return false;
-    }
+    if (!kept) return false;
   }
   fadedLevel_ = -1;
   for (RasterTile& t : tiles) {
-    SDL_Surface* part = SDL_ConvertSurface(t.pixels, t.pixels->format, 0);
-    if (!part) return false;
-    ScaleAlpha(part, level);
-    if (t.faded) SDL_DestroyTexture(t.faded);
-    t.faded = upload(part);
-    SDL_FreeSurface(part);
-    if (!t.faded) return false;
+    if (!t.faded && !(t.faded = upload(t.pixels, false, true))) return false;
+    void* to = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.faded, nullptr, &to, &pitch) != 0) return false;
+    WriteFaded(t.pixels, to, pitch, level);
+    SDL_UnlockTexture(t.faded);
+    MarkTextureChanged(t.faded);
   }
   fadedLevel_ = level;
   return true;

@@ -54,10 +54,11 @@ class SdlRendererTest : public ::testing::Test {
     std::ofstream(dir / rel, std::ios::binary) << text;
   }
 
-  std::unique_ptr<plat::SdlRenderer> Make() {
+  std::unique_ptr<plat::SdlRenderer> Make(bool compose = true) {
     plat::SdlRendererOptions o;
     o.contentDir = dir.str();
     o.cacheDir = dir / "cache";
+    o.composeStaticLayers = compose;
     auto r = plat::SdlRenderer::Create(o);
     EXPECT_TRUE(r);
     return r;
@@ -239,6 +240,61 @@ TEST_F(SdlRendererTest, SecondRendererReadsRastersFromTheDiskCacheUntilTheFileCh
   auto third = Make();
   EXPECT_PRED2(Same, frame(*third), kRed);
   EXPECT_EQ(third->stats().rasterised, 1);
+}
+
+// Frames that begin alike start from the composed layer: every frame must look
+// as it does drawn from scratch, through fades, a moving top sprite, clips and a
+// backdrop that changes, and the layer must be used at all.
+TEST_F(SdlRendererTest, ComposedFramesLookLikeFramesDrawnFromScratch) {
+  eng::Sprite back = SpriteOf("art/white.svg"), quarters = SpriteOf("art/quarters.svg");
+  auto draw = [&](plat::SdlRenderer& r, int frame) {
+    r.BeginFrame(kClear);
+    r.DrawSprite(At(back, {8, 0, 0, 6, 100, 200}, {0.2f, 0.6f, 0.4f, 1}));
+    r.PushClip({0, 0}, {600, 900});
+    r.DrawSprite(At(quarters, {3, 0, 0, 3, 150, 250}));
+    r.PopClip();
+    if (frame >= 6) r.DrawSprite(At(quarters, {2, 0, 0, 2, 500, 1200}));  // the backdrop grows
+    float a = 0.2f + 0.1f * float(frame % 7);
+    r.DrawSprite(At(quarters, {1, 0, 0, 1, 120.f + 25 * frame, 400}, {1, 1, 1, a}));
+    r.EndFrame();
+    return Capture(r);
+  };
+  auto composed = Make(true), scratch = Make(false);
+  size_t used = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    eng::Image a = draw(*composed, frame), b = draw(*scratch, frame);
+    used = std::max(used, composed->composedDraws());
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) worst = std::max(worst, std::abs(a.pixels[i] - b.pixels[i]));
+    EXPECT_LE(worst, 2) << "frame " << frame;
+  }
+  EXPECT_GE(used, 2u) << "the shared start of the frames was never composed";
+  EXPECT_EQ(scratch->composedDraws(), 0u);
+}
+
+// Faded copies are memory like any raster; a raster no frame draws any more leaves.
+TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
+  eng::Sprite s = SpriteOf("art/white.svg"), other = SpriteOf("art/quarters.svg");
+  auto r = Make();
+  auto frame = [&](const eng::Sprite& sp, float alpha) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(sp, {1, 0, 0, 1, 200, 300}, {1, 1, 1, alpha}));
+    r->EndFrame();
+  };
+  frame(s, 1);
+  size_t plain = r->rasterBytes();
+  EXPECT_GT(plain, 0u);
+  frame(s, 0.5f);
+  EXPECT_GT(r->rasterBytes(), plain) << "the faded copy is not counted";
+  int loads = r->stats().rasterised + r->stats().diskHits;
+  frame(s, 0.25f);  // rewritten in place: no new copy, the same bytes
+  size_t faded = r->rasterBytes();
+  EXPECT_NEAR(Pixel(Capture(*r), 250, 350).r, 64, 4);
+  frame(s, 0.75f);
+  EXPECT_EQ(r->rasterBytes(), faded);
+  EXPECT_EQ(r->stats().rasterised + r->stats().diskHits, loads) << "a new fade level loaded the picture again";
+  for (int i = 0; i < 700; ++i) frame(other, 1);
+  EXPECT_EQ(r->rasterCount(), 1u) << "the raster no frame drew stayed";
 }
 
 TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {

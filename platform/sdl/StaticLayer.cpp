@@ -1,0 +1,163 @@
+#include "platform/sdl/StaticLayer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+// A shorter shared run saves less than the layer's copy costs.
+constexpr size_t kMinSharedDraws = 2;
+uintptr_t gNextSerial = 1;
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+}  // namespace
+
+void MarkTextureChanged(SDL_Texture* t) {
+  if (t) SDL_SetTextureUserData(t, reinterpret_cast<void*>(gNextSerial++));
+}
+
+bool DrawCommand::operator==(const DrawCommand& o) const {
+  return texture == o.texture && serial == o.serial && SameRect(src, o.src) && SameRect(dst, o.dst) &&
+         dstF.x == o.dstF.x && dstF.y == o.dstF.y && dstF.w == o.dstF.w && dstF.h == o.dstF.h && angle == o.angle &&
+         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && SameRect(clip, o.clip);
+}
+
+StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled)
+    : renderer_(renderer), format_(format), enabled_(enabled) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) enabled_ = false;
+}
+
+StaticLayer::~StaticLayer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vector<SDL_Rect>& bars) {
+  Finish();
+  finished_ = false;
+  cur_.clear();
+  clear_ = clear;
+  frame_ = frame;
+  bars_ = bars;
+  appliedClip_ = {-1, -1, -1, -1};
+  holding_ = false;
+  if (!enabled_) return ClearOutput();
+  if (layerReady_ && SameColor(layerClear_, clear) && SameRect(layerFrame_, frame)) {
+    target_ = &layerCmds_;
+    targetLen_ = layerCmds_.size();
+  } else if (shared_ >= kMinSharedDraws) {
+    layerReady_ = false;
+    target_ = &prev_;
+    targetLen_ = shared_;
+  } else {
+    layerReady_ = false;
+    return ClearOutput();
+  }
+  holding_ = true;
+}
+
+void StaticLayer::Draw(const DrawCommand& c) {
+  if (!enabled_) return Execute(c);
+  cur_.push_back(c);
+  if (!holding_) return Execute(c);
+  if (c == (*target_)[cur_.size() - 1]) {
+    if (cur_.size() == targetLen_) Arrive();
+    return;
+  }
+  cur_.pop_back();
+  Diverge();
+  cur_.push_back(c);
+  Execute(c);
+}
+
+void StaticLayer::Settle() {
+  if (holding_) Diverge();
+}
+
+void StaticLayer::Finish() {
+  if (finished_) return;
+  Settle();
+  finished_ = true;
+  if (!enabled_) return;
+  size_t n = std::min(cur_.size(), prev_.size()), k = 0;
+  while (k < n && cur_[k] == prev_[k]) ++k;
+  shared_ = k;
+  std::swap(prev_, cur_);
+}
+
+void StaticLayer::Diverge() {
+  holding_ = false;
+  layerReady_ = false;  // the frames moved on: the next shared run makes a new layer
+  ClearOutput();
+  for (const DrawCommand& c : cur_) Execute(c);
+}
+
+void StaticLayer::Arrive() {
+  holding_ = false;
+  if (!layerReady_ && !BuildLayer()) {
+    enabled_ = false;  // no render target after all: draw everything from now on
+    ClearOutput();
+    for (const DrawCommand& c : cur_) Execute(c);
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  appliedClip_ = {-1, -1, -1, -1};
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+}
+
+bool StaticLayer::BuildLayer() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  if (layer_ && (w != layerW_ || h != layerH_)) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+  }
+  if (!layer_) layer_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  layerW_ = w;
+  layerH_ = h;
+  ClearOutput();
+  for (size_t i = 0; i < targetLen_; ++i) Execute(cur_[i]);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  appliedClip_ = {-1, -1, -1, -1};
+  layerCmds_.assign(cur_.begin(), cur_.begin() + long(targetLen_));
+  layerClear_ = clear_;
+  layerFrame_ = frame_;
+  layerReady_ = true;
+  return true;
+}
+
+void StaticLayer::ClearOutput() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  appliedClip_ = {-1, -1, -1, -1};
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+  if (bars_.empty()) {
+    SDL_RenderClear(renderer_);  // the frame is the whole output: one fill
+    return;
+  }
+  SDL_RenderFillRect(renderer_, &frame_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+  SDL_RenderFillRects(renderer_, bars_.data(), int(bars_.size()));
+}
+
+void StaticLayer::Execute(const DrawCommand& c) {
+  if (!SameRect(c.clip, appliedClip_)) {
+    SDL_RenderSetClipRect(renderer_, &c.clip);
+    appliedClip_ = c.clip;
+  }
+  SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  SDL_SetTextureBlendMode(c.texture, c.blend);
+  if (c.angle != 0)
+    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dstF, c.angle, nullptr, SDL_RendererFlip(c.flip));
+  else if (c.flip != 0)
+    SDL_RenderCopyEx(renderer_, c.texture, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+  else
+    SDL_RenderCopy(renderer_, c.texture, &c.src, &c.dst);
+}
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_rect.h>
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+// A texture's identity for comparing draws across frames: it changes whenever
+// the texture is made or rewritten, so a new texture at a reused address, or a
+// faded copy rewritten in place, never passes for the old one.
+void MarkTextureChanged(SDL_Texture* t);
+
+// One copy of a texture part to the output, with everything that decides its pixels.
+struct DrawCommand {
+  SDL_Texture* texture = nullptr;
+  uintptr_t serial = 0;
+  SDL_Rect src{0, 0, 0, 0};
+  SDL_Rect dst{0, 0, 0, 0};   // whole pixels when not rotated
+  SDL_FRect dstF{0, 0, 0, 0}; // when rotated
+  double angle = 0;
+  int flip = 0;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_Rect clip{0, 0, 0, 0};
+  bool operator==(const DrawCommand& o) const;
+};
+
+// Frames mostly start with what they drew last time (the backdrop, the
+// character, the panels): the run of draws that two frames share from their
+// start is composed once into an opaque layer, and later frames that begin with
+// the same run start from a plain copy of it instead of drawing it again.
+// Draws of the shared run are held back until the frame shows whether it still
+// begins the same way; a frame that departs from it draws what was held.
+class StaticLayer {
+ public:
+  // `enabled` false: every draw goes straight to the output.
+  // `format`: the output's own, so the layer is copied as plain memory.
+  StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled);
+  ~StaticLayer();
+  StaticLayer(const StaticLayer&) = delete;
+  StaticLayer& operator=(const StaticLayer&) = delete;
+
+  // `bars` are the output outside the frame (filled black), `clear` fills the frame.
+  void Begin(SDL_Color clear, const SDL_Rect& frame, const std::vector<SDL_Rect>& bars);
+  void Draw(const DrawCommand& c);
+  // Draws what is held back: before a texture changes, and before the output is read.
+  void Settle();
+  // The frame's draws are done (idempotent until the next Begin).
+  void Finish();
+  // The layer's current run of draws (0: none), for tests and benchmarks.
+  size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
+
+ private:
+  void Execute(const DrawCommand& c);
+  void ClearOutput();
+  void Diverge();
+  void Arrive();
+  bool BuildLayer();
+
+  SDL_Renderer* renderer_;
+  uint32_t format_;
+  bool enabled_;
+  SDL_Texture* layer_ = nullptr;
+  int layerW_ = 0, layerH_ = 0;
+  std::vector<DrawCommand> layerCmds_;  // what the layer holds, after the clear
+  bool layerReady_ = false;
+  SDL_Color layerClear_{0, 0, 0, 0};
+  SDL_Rect layerFrame_{0, 0, 0, 0};
+
+  std::vector<DrawCommand> prev_, cur_;
+  size_t shared_ = 0;  // draws the last two frames began with alike
+  const std::vector<DrawCommand>* target_ = nullptr;  // the run this frame is matched against
+  size_t targetLen_ = 0;
+  bool holding_ = false, finished_ = true;
+  SDL_Color clear_{0, 0, 0, 0};
+  SDL_Rect frame_{0, 0, 0, 0};
+  std::vector<SDL_Rect> bars_;
+  SDL_Rect appliedClip_{-1, -1, -1, -1};
+};
+
+}  // namespace plat

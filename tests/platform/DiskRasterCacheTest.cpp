@@ -1,0 +1,45 @@
+// The disk raster cache stays under its size cap and keeps what was used last.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+
+#include "platform/sdl/DiskRasterCache.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Noise, so each file is about as large as its pixels.
+SDL_Surface* Noise(int seed) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  uint32_t v = uint32_t(seed) * 2654435761u + 1;
+  auto* p = static_cast<uint32_t*>(s->pixels);
+  for (int i = 0; i < 64 * 64; ++i) p[i] = v = v * 1664525u + 1013904223u;
+  return s;
+}
+
+uint64_t FolderBytes(const fs::path& dir) {
+  uint64_t n = 0;
+  for (auto& e : fs::directory_iterator(dir)) n += e.file_size();
+  return n;
+}
+
+TEST(DiskRasterCacheTest, StaysUnderItsCapDroppingTheLeastRecentlyUsed) {
+  test::TempDir dir;
+  const uint64_t cap = 64 * 1024;  // room for a few 16 KB rasters
+  {
+    plat::DiskRasterCache cache(dir / "cache", cap);
+    for (int i = 0; i < 12; ++i) cache.Store(uint64_t(i), 64, 64, Noise(i));
+  }  // the writes finish here
+  EXPECT_LE(FolderBytes(dir / "cache"), cap);
+  plat::DiskRasterCache again(dir / "cache", cap);
+  SDL_Surface* newest = again.Load(11, 64, 64);
+  EXPECT_NE(newest, nullptr) << "the last raster written was trimmed";
+  SDL_FreeSurface(newest);
+  EXPECT_EQ(again.Load(0, 64, 64), nullptr) << "the oldest raster outlived the cap";
+}
+
+}  // namespace
