@@ -8,6 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+         "                [--gallery-dir DIR]\n"
          "       makeover --help | --version\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -17,7 +18,8 @@ const char* Usage() {
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
-         "  --screenshot-dir DIR  folder for the screenshots a script takes\n";
+         "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
+         "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
@@ -55,6 +57,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.scene)) return false;
     } else if (a == "--screenshot-dir") {
       if (!value(out.screenshotDir)) return false;
+    } else if (a == "--gallery-dir") {
+      if (!value(out.galleryDir)) return false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseInt(v, 0, INT64_MAX, n)) {

@@ -7,6 +7,11 @@
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"
+#include "game/photo/AlbumImages.h"
+#include "game/photo/ImageSavedPopup_Dressup.h"
+#include "game/photo/SavePopup.h"
+#include "game/photo/TakeScreenshot.h"
+#include "game/photo/TakeScreenshot_Dressup.h"
 #include "game/shell/CharacterSelection.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/Demo.h"
@@ -51,6 +56,12 @@ void RegisterGameTypes() {
   r.Register<SpaDrag>("SpaDrag");
   r.Register<HandDrag>("HandDrag");
   r.Register<CurrentAnimationCompleted>("CurrentAnimationCompleted");
+  r.Register<ScreenshotBase>("ScreenshotBase");
+  r.Register<TakeScreenshot, ScreenshotBase>("TakeScreenshot");
+  r.Register<TakeScreenshot_Dressup, ScreenshotBase>("TakeScreenshot_Dressup");
+  r.Register<ImageSavedPopup_Dressup>("ImageSavedPopup_Dressup");
+  r.Register<SavePopup>("SavePopup");
+  r.Register<AlbumImages>("AlbumImages");
 }
 
 }  // namespace game
