@@ -46,6 +46,7 @@ bool WritePng(const Image& image, const std::string& file, std::string& error, c
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (options.compressionLevel >= 0) png_set_compression_level(png, options.compressionLevel);
   if (options.subFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  if (options.runLengthOnly) png_set_compression_strategy(png, 3 /* Z_RLE */);
   png_write_info(png, info);
   size_t stride = static_cast<size_t>(image.width) * image.channels;
   for (int y = 0; y < image.height; ++y)

@@ -10,6 +10,7 @@ namespace eng {
 struct PngOptions {
   int compressionLevel = 3;  // zlib 0..9; -1 keeps libpng's default
   bool subFilterOnly = false;  // one row filter instead of libpng's adaptive choice
+  bool runLengthOnly = false;  // zlib matches only runs: fast on flat drawn art
 };
 
 // PNG files to and from memory images (RGB or RGBA, 8 bits a channel). The

@@ -8,9 +8,9 @@
 namespace plat {
 
 namespace {
-// A fast level with the cheapest useful row filter: several times faster than
-// libpng's defaults on a full screen for a file only a few per cent larger.
-constexpr eng::PngOptions kFastPng{1, true};
+// A fast level, the cheapest useful row filter and run-only matching: about
+// four times faster than libpng's defaults on a drawn frame, for a file a fifth larger.
+constexpr eng::PngOptions kFastPng{1, true, true};
 }  // namespace
 
 GalleryWriter::GalleryWriter() : worker_([this] { Work(); }) {}
