@@ -8,7 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
-         "                [--software-renderer]\n"
+         "                [--software-renderer] [--gallery-dir DIR]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -20,7 +20,8 @@ const char* Usage() {
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
          "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
-         "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
+         "  --dump-registry       print every component type with its scene fields and handlers as JSON\n"
+         "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
@@ -62,6 +63,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.scene)) return false;
     } else if (a == "--screenshot-dir") {
       if (!value(out.screenshotDir)) return false;
+    } else if (a == "--gallery-dir") {
+      if (!value(out.galleryDir)) return false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseInt(v, 0, INT64_MAX, n)) {

@@ -15,6 +15,7 @@ struct Options {
   std::string scene;          // empty: the first scene of the game
   int width = 540, height = 960;
   std::string screenshotDir;  // relative screenshot names are put here
+  std::string galleryDir;     // empty: the user's pictures folder
   bool help = false, version = false;
   bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };

@@ -21,6 +21,8 @@
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/gallery/DesktopGallery.h"
+#include "platform/gallery/PicturesFolder.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
@@ -53,6 +55,7 @@ Game::Game(Options options) : options_(std::move(options)) {
 Game::~Game() {
   // The world goes first: its audio sources and pictures use the backends.
   world_.reset();
+  gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -92,6 +95,9 @@ bool Game::Start() {
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
+  std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless});
+  world_->gallery = gallery_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
     world_->audio = audio_.get();

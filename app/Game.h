@@ -15,6 +15,7 @@ class SdlAudio;
 class SdlEvents;
 class DesktopDevice;
 class SdlTextInput;
+class DesktopGallery;
 }  // namespace plat
 
 namespace app {
@@ -46,6 +47,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlAudio> audio_;
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
+  std::unique_ptr<plat::DesktopGallery> gallery_;
   std::unique_ptr<plat::SdlEvents> events_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFramePresented_ = false;

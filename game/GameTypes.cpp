@@ -17,6 +17,11 @@
 #include "game/dressup/Step3_Controller.h"
 #include "game/dressup/Step4_Controller.h"
 #include "game/dressup/Step_Controller.h"
+#include "game/photo/AlbumImages.h"
+#include "game/photo/ImageSavedPopup_Dressup.h"
+#include "game/photo/SavePopup.h"
+#include "game/photo/TakeScreenshot.h"
+#include "game/photo/TakeScreenshot_Dressup.h"
 #include "game/shell/CharacterSelection.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/Demo.h"
@@ -71,6 +76,12 @@ void RegisterGameTypes() {
   r.Register<Load_Iconz>("Load_Iconz");
   r.Register<HeaderSelection>("HeaderSelection");
   r.Register<ScoreScript>("ScoreScript");
+  r.Register<ScreenshotBase>("ScreenshotBase");
+  r.Register<TakeScreenshot, ScreenshotBase>("TakeScreenshot");
+  r.Register<TakeScreenshot_Dressup, ScreenshotBase>("TakeScreenshot_Dressup");
+  r.Register<ImageSavedPopup_Dressup>("ImageSavedPopup_Dressup");
+  r.Register<SavePopup>("SavePopup");
+  r.Register<AlbumImages>("AlbumImages");
 }
 
 }  // namespace game

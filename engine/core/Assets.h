@@ -7,6 +7,9 @@
 
 namespace eng {
 
+struct Image;
+using ImageRef = std::shared_ptr<const Image>;
+
 // A picture file and how it maps onto the world: its natural size in
 // pixels and how many of those pixels make one world unit.
 struct Sprite {
@@ -14,6 +17,8 @@ struct Sprite {
   Vec2 sizePx{100, 100};
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f};
+  // A sprite over a picture made at run time (a picked or saved photo) is drawn from it, not from `path`.
+  ImageRef texture = nullptr;
   std::string name() const;
   Vec2 worldSize() const { return {sizePx.x / pixelsPerUnit, sizePx.y / pixelsPerUnit}; }
 };
@@ -31,6 +36,5 @@ struct Image {
   int width = 0, height = 0, channels = 3;
   std::vector<unsigned char> pixels;
 };
-using ImageRef = std::shared_ptr<const Image>;
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/IGallery.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/run/Scheduler.h"
@@ -330,6 +331,7 @@ void World::Step(float dt) {
   ++t.frameCount;
 
   pointer_->Process();
+  if (gallery) gallery->DeliverResults();  // picks and save reports from other threads
   RunStarts();
   RunUpdates();
   scheduler_->RunDue();

@@ -17,6 +17,7 @@ class Random;
 class SceneLoader;
 class IAudioBackend;
 class IDevice;
+class IGallery;
 class IRenderer;
 class ITextInput;
 struct Time;
@@ -97,6 +98,7 @@ class World {
   IDevice* device = nullptr;          // none: vibration and the like are logged
   IRenderer* renderer = nullptr;      // none: frames are not drawn
   ITextInput* textInput = nullptr;    // none: text fields take scripted text only
+  IGallery* gallery = nullptr;        // none: nothing is saved or picked
 
  private:
   friend class GameObject;

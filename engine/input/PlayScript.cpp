@@ -11,6 +11,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/IGallery.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
@@ -60,7 +61,8 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"press", {1, 1}},        {"press-at", {2, 2}},       {"move-to", {1, 4}},      {"release", {0, 0}},
       {"drag", {3, 7}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
       {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
-      {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"quit", {0, 0}}};
+      {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"pick-file", {1, 1}},
+      {"pick-cancel", {0, 0}},  {"quit", {0, 0}}};
   return a;
 }
 
@@ -314,6 +316,13 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
       failure = "screenshot failed: " + error;
       return false;
     }
+  } else if (cmd == "pick-file" || cmd == "pick-cancel") {
+    if (!world.gallery) {
+      failure = "the game has no gallery";
+      return false;
+    }
+    world.gallery->AnswerPick(cmd == "pick-file" ? std::optional<std::string>(a[1]) : std::nullopt);
+    host.StepFrame();
   } else if (cmd == "quit") {
     quit = true;
   }

@@ -2,7 +2,11 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace eng {
@@ -16,7 +20,7 @@ struct FileCloser {
 using File = std::unique_ptr<FILE, FileCloser>;
 }  // namespace
 
-bool WritePng(const Image& image, const std::string& file, std::string& error) {
+bool WritePng(const Image& image, const std::string& file, std::string& error, const PngOptions& options) {
   if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4) ||
       image.pixels.size() < static_cast<size_t>(image.width) * image.height * image.channels) {
     error = "no picture to write";
@@ -25,7 +29,7 @@ bool WritePng(const Image& image, const std::string& file, std::string& error) {
   std::string tmp = file + ".tmp";
   File f(std::fopen(tmp.c_str(), "wb"));
   if (!f) {
-    error = "cannot write " + file;
+    error = "cannot write " + file + ": " + std::strerror(errno);
     return false;
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -40,15 +44,19 @@ bool WritePng(const Image& image, const std::string& file, std::string& error) {
   png_init_io(png, f.get());
   png_set_IHDR(png, info, image.width, image.height, 8, image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 3);
+  if (options.compressionLevel >= 0) png_set_compression_level(png, options.compressionLevel);
+  if (options.subFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  if (options.runLengthOnly) png_set_compression_strategy(png, 3 /* Z_RLE */);
   png_write_info(png, info);
   size_t stride = static_cast<size_t>(image.width) * image.channels;
   for (int y = 0; y < image.height; ++y)
     png_write_row(png, const_cast<png_bytep>(image.pixels.data() + stride * static_cast<size_t>(y)));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(f.get()) != 0) {
-    error = "cannot write " + file;
+  if (std::fflush(f.get()) != 0 || std::ferror(f.get()) || fsync(fileno(f.get())) != 0) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    f.reset();
+    std::remove(tmp.c_str());
     return false;
   }
   f.reset();

@@ -5,8 +5,18 @@
 
 namespace eng {
 
-// PNG files to and from memory images (RGB or RGBA, 8 bits a channel).
-bool WritePng(const Image& image, const std::string& file, std::string& error);
+// How hard the encoder works: libpng's own defaults are far slower than a
+// fast level with one cheap row filter, for files only a little larger.
+struct PngOptions {
+  int compressionLevel = 3;  // zlib 0..9; -1 keeps libpng's default
+  bool subFilterOnly = false;  // one row filter instead of libpng's adaptive choice
+  bool runLengthOnly = false;  // zlib matches only runs: fast on flat drawn art
+};
+
+// PNG files to and from memory images (RGB or RGBA, 8 bits a channel). The
+// file is written under a temporary name, flushed to disk and renamed, so it
+// appears whole or not at all.
+bool WritePng(const Image& image, const std::string& file, std::string& error, const PngOptions& options = {});
 bool ReadPng(const std::string& file, Image& out, std::string& error, int maxSide = 8192);
 
 }  // namespace eng

@@ -54,6 +54,8 @@ class IRenderer {
   virtual void EndFrame() = 0;
   // The frame drawn so far as RGB at design size; false when capture is impossible.
   virtual bool Capture(Image& out) = 0;
+  // The frame drawn so far as RGB at the output's own pixel size (a photo of the screen).
+  virtual bool ReadScreen(Image& out) { return Capture(out); }
   // Width in design pixels of one line of `d.text`; negative when the renderer cannot tell.
   virtual float MeasureTextWidth(const TextDraw& d) { (void)d; return -1; }
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
+#include "engine/run/Time.h"
 
 namespace eng {
 
@@ -59,7 +61,19 @@ void RenderSystem::Draw(IRenderer& out) {
     return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
   });
   for (GameObject* c : canvases) DrawUI(c, out, CanvasToScreen());
+  if (captureWanted_) ReadBack(out);
   // The caller presents (EndFrame) after the end-of-frame routines, which may capture the frame.
+}
+
+void RenderSystem::ReadBack(IRenderer& out) {
+  captureWanted_ = false;
+  auto image = std::make_shared<Image>();
+  if (!out.ReadScreen(*image)) {
+    Log::Error("the screen could not be read back");
+    return;
+  }
+  capture_ = std::move(image);
+  captureFrame_ = world_.time().frameCount;
 }
 
 }  // namespace eng

@@ -35,6 +35,10 @@ void UIImage::Draw(IRenderer& out, const Affine& spaceToScreen) {
     float k = std::min(size.x / sprite->sizePx.x, size.y / sprite->sizePx.y);
     rect = sprite->sizePx * k;
   }
+  if (sprite->texture) {
+    out.DrawImage({sprite->texture.get(), BoxToScreen(spaceToScreen, sprite->sizePx, rect), sprite->sizePx, c});
+    return;
+  }
   SpriteDraw d;
   d.sprite = sprite.get();
   d.toScreen = BoxToScreen(spaceToScreen, sprite->sizePx, rect);

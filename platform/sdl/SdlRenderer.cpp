@@ -481,6 +481,17 @@ SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {
 
 // ---- capture ----
 
+// The letterboxed frame at the pixels it has in the window, read straight into RGB.
+bool SdlRenderer::ReadScreen(eng::Image& out) {
+  SDL_Rect frame = view_.Viewport();
+  if (frame.w <= 0 || frame.h <= 0) return false;
+  out.width = frame.w;
+  out.height = frame.h;
+  out.channels = 3;
+  out.pixels.resize(size_t(frame.w) * frame.h * 3);
+  return SDL_RenderReadPixels(renderer_, &frame, SDL_PIXELFORMAT_RGB24, out.pixels.data(), frame.w * 3) == 0;
+}
+
 bool SdlRenderer::Capture(eng::Image& out) {
   layer_->Finish();
   const int W = int(eng::kDesignWidth), H = int(eng::kDesignHeight);

@@ -53,6 +53,7 @@ class SdlRenderer : public eng::IRenderer {
   void PopClip() override;
   void EndFrame() override;
   bool Capture(eng::Image& out) override;
+  bool ReadScreen(eng::Image& out) override;
   float MeasureTextWidth(const eng::TextDraw& d) override;
 
   // Offsets the whole frame a few pixels for a moment (the desktop's vibration).

@@ -1,0 +1,112 @@
+// Photos: the capture frame's read-back on the main thread, the worker's PNG
+// encode against libpng's defaults, and the album grid opening 30 and 100 pictures.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/io/ImageCodec.h"
+#include "game/GameTypes.h"
+#include "platform/sdl/SdlApp.h"
+#include "engine/io/Log.h"
+#include "platform/gallery/PictureFiles.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+eng::Image Synthetic();
+
+// A frame of the game: the dress-up scene drawn off screen, once.
+const eng::Image& Frame() {
+  static eng::Image frame = [] {
+    eng::Log::SetEcho(false);
+    eng::RegisterEngineTypes();
+    game::RegisterGameTypes();
+    plat::SdlApp sdl(false);
+    plat::SdlRendererOptions o;
+    o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
+    auto r = plat::SdlRenderer::Create(o);
+    eng::World world(o.contentDir, "");
+    world.renderer = r.get();
+    eng::Image im = Synthetic();
+    if (r && world.LoadSceneNow("06_Dressup")) {
+      for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
+      r->ReadScreen(im);
+    }
+    world.renderer = nullptr;
+    return im;
+  }();
+  return frame;
+}
+
+// Smooth gradients with flat shapes on top, when the game's frame cannot be drawn.
+eng::Image Synthetic() {
+  eng::Image im;
+  im.width = 1080;
+  im.height = 1920;
+  im.pixels.resize(size_t(1080) * 1920 * 3);
+  for (int y = 0; y < 1920; ++y)
+    for (int x = 0; x < 1080; ++x) {
+      unsigned char* p = &im.pixels[(size_t(y) * 1080 + x) * 3];
+      bool shape = ((x / 120) + (y / 160)) % 5 == 0;
+      p[0] = shape ? 250 : static_cast<unsigned char>(200 + y / 40);
+      p[1] = shape ? 120 : static_cast<unsigned char>(150 + x / 20);
+      p[2] = shape ? 160 : static_cast<unsigned char>(180 + (x + y) / 60);
+    }
+  return im;
+}
+
+void BM_CaptureReadBack(benchmark::State& state) {
+  eng::Log::SetEcho(false);
+  plat::SdlRendererOptions o;
+  auto r = plat::SdlRenderer::Create(o);
+  eng::Image out;
+  for (auto _ : state) {
+    r->BeginFrame({0.9f, 0.6f, 0.7f, 1});
+    r->ReadScreen(out);
+    benchmark::DoNotOptimize(out.pixels.data());
+  }
+}
+BENCHMARK(BM_CaptureReadBack)->Unit(benchmark::kMillisecond);
+
+void BM_Encode(benchmark::State& state, eng::PngOptions options) {
+  const eng::Image& frame = Frame();
+  std::string file = (fs::temp_directory_path() / "makeover-bench-encode.png").string();
+  std::string error;
+  for (auto _ : state) eng::WritePng(frame, file, error, options);
+  state.counters["bytes"] = double(fs::file_size(file));
+  fs::remove(file);
+}
+BENCHMARK_CAPTURE(BM_Encode, libpng_default, eng::PngOptions{-1, false})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, level1_sub, eng::PngOptions{1, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, level1_sub_rle, eng::PngOptions{1, true, true})->Unit(benchmark::kMillisecond);
+
+void BM_AlbumOpen(benchmark::State& state) {
+  fs::path dir = fs::temp_directory_path() / "makeover-bench-album";
+  fs::create_directories(dir);
+  const eng::Image& frame = Frame();
+  std::vector<std::string> paths;
+  std::string error;
+  for (int i = 0; i < state.range(0); ++i) {
+    paths.push_back((dir / ("Look" + std::to_string(i) + ".png")).string());
+    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {1, true, true});
+  }
+  for (auto _ : state) {
+    std::vector<std::string> errors;
+    auto listed = plat::ListFolder(dir.string(), "*.png");
+    listed.resize(size_t(state.range(0)));
+    benchmark::DoNotOptimize(plat::LoadPictures(listed, 300, errors));
+  }
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  state.counters["peak_MB"] = double(use.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_AlbumOpen)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/run/Behaviour.h"
+#include "engine/ui/UIImage.h"
+
+namespace game {
+
+// The album panel: the saved pictures of the album folder, one at a time or as a grid.
+class AlbumImages : public eng::Behaviour {
+ public:
+  std::vector<std::string> files;
+  bool isOneByOne = false;
+  eng::UIImage* ScreenImg = nullptr;
+  eng::GameObject* ImgCreateTemplate = nullptr;
+  eng::GameObject* Parent = nullptr;
+  int a = 0;
+
+  void OnEnable() override;
+  void GetPictureAndShowItOnebyOne(int index);
+  void GetPictureAndShowIt();
+  void Next();
+  void previous();
+
+  // The album folder: the saved path up to the first occurrence of the prefix; "" when it has none.
+  static std::string AlbumFolder(const std::string& savedPath, const std::string& prefix);
+  static void Describe(eng::TypeBuilder<AlbumImages>& t);
+
+ private:
+  void ListAlbum(const std::string& savedPath);
+  int CellSide() const;
+};
+
+}  // namespace game

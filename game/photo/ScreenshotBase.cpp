@@ -1,0 +1,114 @@
+#include "game/photo/ScreenshotBase.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/platform/IGallery.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/run/Time.h"
+#include "game/ObjectList.h"
+#include "game/photo/CaptureName.h"
+#include "game/photo/GallerySaving.h"
+#include "game/photo/PictureSprite.h"
+
+namespace game {
+
+namespace {
+constexpr int kPickedLargestSide = 1024;
+
+void SetAll(const std::vector<eng::GameObject*>& list, bool active) {
+  for (eng::GameObject* o : list)
+    if (o) o->SetActive(active);
+}
+
+// The frame read back at this frame's end; black at design size when the screen could not be read.
+eng::ImageRef ScreenOfThisFrame(eng::World& world) {
+  const eng::RenderSystem& r = world.rendering();
+  if (r.capture() && r.captureFrame() == world.time().frameCount) return r.capture();
+  auto blank = std::make_shared<eng::Image>();
+  blank->width = int(eng::kDesignWidth);
+  blank->height = int(eng::kDesignHeight);
+  blank->pixels.assign(size_t(blank->width) * blank->height * 3, 0);
+  return blank;
+}
+}  // namespace
+
+void ScreenshotBase::Describe(eng::TypeBuilder<ScreenshotBase>& t) {
+  t.Field("ImageSavePopup", &ScreenshotBase::ImageSavePopup)
+      .Field("blink", &ScreenshotBase::blink)
+      .Field("DuringCaptreItemActive", &ScreenshotBase::DuringCaptreItemActive)
+      .Field("GameName", &ScreenshotBase::GameName)
+      .Field("ScreenShotName", &ScreenshotBase::ScreenShotName)
+      .Field("capturesound", &ScreenshotBase::capturesound)
+      .Field("ScreenImg", &ScreenshotBase::ScreenImg)
+      .Field("FinalParticles", &ScreenshotBase::FinalParticles)
+      .Field("ScreenShotBar", &ScreenshotBase::ScreenShotBar)
+      .Handler("characteranimation", &ScreenshotBase::characteranimation)
+      .Handler("CameraButtonClicked", &ScreenshotBase::CameraButtonClicked)
+      .Handler("TakeAShot", &ScreenshotBase::TakeAShot)
+      .Handler("CaptureIt", &ScreenshotBase::StartCapture)
+      .Handler("PlayFinalParticles", &ScreenshotBase::PlayFinalParticles)
+      .Handler("StopFinalParticles", &ScreenshotBase::StopFinalParticles)
+      .Handler("GotoGamePlayScene", &ScreenshotBase::GotoGamePlayScene)
+      .Handler("GetFromGaller", &ScreenshotBase::GetFromGaller)
+      .StaticReset(&ScreenshotBase::ResetStatics);
+}
+
+void ScreenshotBase::ResetStatics() {
+  Now = [] { return std::time(nullptr); };
+  GallerySaving::ResetStatics();
+}
+
+void ScreenshotBase::characteranimation() {
+  if (ScreenShotBar) ScreenShotBar->SetActive(true);
+}
+
+void ScreenshotBase::PlayFinalParticles() {
+  for (eng::GameObject* o : FinalParticles)
+    if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Play();
+}
+
+void ScreenshotBase::StopFinalParticles() {
+  for (eng::GameObject* o : FinalParticles)
+    if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Stop();
+}
+
+void ScreenshotBase::GotoGamePlayScene() { SetAll(DuringCaptreItemActive, true); }
+
+void ScreenshotBase::HideControlsForCapture() {
+  SetAll(DuringCaptreItemActive, false);
+  if (capturesound) capturesound->Play();
+  world().rendering().CaptureThisFrame();
+}
+
+void ScreenshotBase::SaveCapturedScreen() {
+  std::string fileName = CaptureFileName(ScreenShotName, Now());
+  world().settings().SetString("ImageName", ScreenShotName);
+  GallerySaving::SaveImageToGallery(ScreenOfThisFrame(world()), GameName, fileName);
+}
+
+void ScreenshotBase::GetFromGaller() {
+  if (!world().gallery) {
+    eng::Log::Info("no gallery to pick from");
+    return;
+  }
+  if (!*alive_) *alive_ = std::make_shared<int>(0);
+  world().gallery->PickImage("", "image/*", *alive_,
+                             [this](const std::optional<std::string>& path) { OnPicked(path); });
+}
+
+void ScreenshotBase::OnPicked(const std::optional<std::string>& path) {
+  eng::Log::Info("Image path: " + path.value_or(""));
+  if (!path) return;
+  eng::ImageRef texture = world().gallery->LoadImage(*path, kPickedLargestSide);
+  if (!texture) {
+    eng::Log::Info("Couldn't load texture from " + *path);
+    return;
+  }
+  if (!ScreenImg) return;
+  ScreenImg->sprite = SpriteOver(texture);
+  ScreenImg->gameObject()->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fresh.h"
+#include "engine/run/Behaviour.h"
+#include "engine/ui/UIImage.h"
+
+namespace game {
+
+// What the two screenshot behaviours share: their scene fields, the hidden
+// controls, the capture and save of the screen, the particles and the pick
+// from the gallery. The variants differ in the camera button and the show.
+class ScreenshotBase : public eng::Behaviour {
+ public:
+  eng::GameObject* ImageSavePopup = nullptr;
+  eng::GameObject* blink = nullptr;
+  std::vector<eng::GameObject*> DuringCaptreItemActive;
+  std::string GameName;
+  std::string ScreenShotName;
+  eng::AudioSource* capturesound = nullptr;
+  eng::UIImage* ScreenImg = nullptr;
+  std::vector<eng::GameObject*> FinalParticles;
+  eng::GameObject* ScreenShotBar = nullptr;
+
+  // The clock of the file names (tests fix it).
+  static inline std::time_t (*Now)() = [] { return std::time(nullptr); };
+
+  void characteranimation();
+  virtual void CameraButtonClicked() = 0;
+  virtual void TakeAShot() = 0;
+  virtual eng::Routine CaptureIt() = 0;
+  void PlayFinalParticles();
+  void StopFinalParticles();
+  void GotoGamePlayScene();
+  void GetFromGaller();
+  // Starts the routine CaptureIt (also bound by that name).
+  void StartCapture() { StartCoroutine(CaptureIt()); }
+
+  static void ResetStatics();
+  static void Describe(eng::TypeBuilder<ScreenshotBase>& t);
+
+ protected:
+  // Step 1: the controls go, the shutter sounds, this frame is to be read back.
+  void HideControlsForCapture();
+  // Step 2: the frame just drawn goes to the album under a dated name.
+  void SaveCapturedScreen();
+
+ private:
+  void OnPicked(const std::optional<std::string>& path);
+  // Lives exactly as long as this behaviour, so a late pick can tell it is gone.
+  eng::Fresh<std::shared_ptr<int>> alive_;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/photo/TakeScreenshot.h"
+
+namespace game {
+
+void TakeScreenshot::CameraButtonClicked() {
+  if (ScreenShotBar) ScreenShotBar->SetActive(false);
+  TakeAShot();
+}
+
+void TakeScreenshot::TakeAShot() { StartCapture(); }
+
+eng::Routine TakeScreenshot::CaptureIt() {
+  HideControlsForCapture();
+  co_await eng::EndOfFrame{};
+  SaveCapturedScreen();
+  co_await eng::EndOfFrame{};
+  if (blink) blink->SetActive(true);
+  co_await eng::WaitForSeconds{1};
+  co_await eng::WaitForSeconds{2};
+  PlayFinalParticles();
+  co_await eng::WaitForSeconds{3};
+  StopFinalParticles();
+  co_await eng::WaitForSeconds{1};
+  if (blink) blink->SetActive(false);
+  if (ImageSavePopup) ImageSavePopup->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "platform/gallery/PictureFiles.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/io/ImageCodec.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Format { Unknown, Png, Jpeg };
+
+Format Sniff(const std::vector<unsigned char>& head) {
+  static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (head.size() >= 8 && std::equal(png, png + 8, head.begin())) return Format::Png;
+  if (head.size() >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return Format::Jpeg;
+  return Format::Unknown;
+}
+
+// The frame size from a JPEG's start-of-frame marker, read without decoding.
+bool JpegSize(std::ifstream& in, int& w, int& h) {
+  in.seekg(2);
+  unsigned char m[9];
+  while (in.read(reinterpret_cast<char*>(m), 4)) {
+    if (m[0] != 0xFF) return false;
+    int length = (m[2] << 8) | m[3];
+    bool sof = m[1] >= 0xC0 && m[1] <= 0xCF && m[1] != 0xC4 && m[1] != 0xC8 && m[1] != 0xCC;
+    if (sof) {
+      if (!in.read(reinterpret_cast<char*>(m), 5)) return false;
+      h = (m[1] << 8) | m[2];
+      w = (m[3] << 8) | m[4];
+      return true;
+    }
+    if (length < 2) return false;
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return false;
+}
+
+bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  int w = 0, h = 0;
+  if (!JpegSize(in, w, h) || w <= 0 || h <= 0) {
+    error = "broken JPEG file: " + path;
+    return false;
+  }
+  if (w > kLargestPictureSide || h > kLargestPictureSide) {
+    error = "picture too large (" + std::to_string(w) + " x " + std::to_string(h) + "): " + path;
+    return false;
+  }
+  SDL_Surface* read = IMG_Load(path.c_str());
+  SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(read);
+  if (!rgba) {
+    error = "broken JPEG file: " + path;
+    return false;
+  }
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.channels = 4;
+  out.pixels.resize(size_t(out.width) * out.height * 4);
+  for (int y = 0; y < out.height; ++y)
+    std::copy_n(static_cast<unsigned char*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(out.width) * 4,
+                out.pixels.begin() + ptrdiff_t(y) * out.width * 4);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+// One direction of the box filter: `count` lines of `n` samples become lines of `m`.
+template <class T>
+void BoxPass(const T* src, float* dst, int n, int m, int count, size_t srcStep, size_t dstStep, size_t lineStep,
+             int channels) {
+  double k = double(n) / m;
+  for (int line = 0; line < count; ++line)
+    for (int j = 0; j < m; ++j) {
+      double a = j * k, b = (j + 1) * k;
+      float sum[4] = {0, 0, 0, 0};
+      for (int i = int(a); i < n && i < b; ++i) {
+        float cover = float(std::min<double>(b, i + 1) - std::max<double>(a, i));
+        for (int c = 0; c < channels; ++c) sum[c] += cover * src[line * lineStep + i * srcStep + size_t(c)];
+      }
+      for (int c = 0; c < channels; ++c) dst[line * lineStep + j * dstStep + size_t(c)] = sum[c] / float(k);
+    }
+}
+
+}  // namespace
+
+void FitSize(int width, int height, int maxSide, int& outWidth, int& outHeight) {
+  outWidth = width;
+  outHeight = height;
+  int longer = std::max(width, height);
+  if (maxSide <= 0 || longer <= maxSide) return;
+  double k = double(maxSide) / longer;
+  outWidth = std::max(1, int(width * k + 0.5));
+  outHeight = std::max(1, int(height * k + 0.5));
+}
+
+eng::Image ScaleDown(const eng::Image& src, int width, int height) {
+  const int C = src.channels, W = src.width, H = src.height;
+  // Rows first (W -> width), then columns (H -> height); only the narrowed rows are held as floats.
+  std::vector<float> rows(size_t(width) * H * C);
+  for (int y = 0; y < H; ++y)
+    BoxPass(src.pixels.data() + size_t(y) * W * C, rows.data() + size_t(y) * width * C, W, width, 1, size_t(C), size_t(C), 0, C);
+  std::vector<float> cols(size_t(width) * height * C);
+  BoxPass(rows.data(), cols.data(), H, height, width, size_t(width) * C, size_t(width) * C, size_t(C), C);
+  eng::Image out;
+  out.width = width;
+  out.height = height;
+  out.channels = C;
+  out.pixels.resize(cols.size());
+  for (size_t i = 0; i < cols.size(); ++i) out.pixels[i] = static_cast<unsigned char>(std::clamp(cols[i] + 0.5f, 0.f, 255.f));
+  return out;
+}
+
+eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> head(8);
+  if (!in || !in.read(reinterpret_cast<char*>(head.data()), 8)) {
+    error = in ? "not a picture: " + path : "cannot open " + path;
+    return nullptr;
+  }
+  in.close();
+  auto image = std::make_shared<eng::Image>();
+  bool ok = false;
+  switch (Sniff(head)) {
+    case Format::Png: ok = eng::ReadPng(path, *image, error, kLargestPictureSide); break;
+    case Format::Jpeg: ok = ReadJpeg(path, *image, error); break;
+    case Format::Unknown: error = "not a PNG or JPEG picture: " + path; break;
+  }
+  if (!ok) return nullptr;
+  int w, h;
+  FitSize(image->width, image->height, maxSide, w, h);
+  if (w != image->width || h != image->height) *image = ScaleDown(*image, w, h);
+  return image;
+}
+
+std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, int maxSide,
+                                        std::vector<std::string>& errors) {
+  std::vector<eng::ImageRef> out(paths.size());
+  errors.assign(paths.size(), "");
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) out[i] = LoadPicture(paths[i], maxSide, errors[i]);
+  };
+  size_t workers = std::min<size_t>(paths.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+  std::vector<std::thread> pool;
+  for (size_t i = 1; i < workers; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  return out;
+}
+
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0) out.push_back(it->path().string());
+  }
+  return out;
+}
+
+}  // namespace plat

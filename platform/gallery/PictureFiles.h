@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace plat {
+
+// Pictures larger than this a side are refused from their header, before any pixels are allocated.
+constexpr int kLargestPictureSide = 8192;
+
+// A PNG or JPEG file as RGBA pixels, scaled down in proportion so that its
+// longer side is at most `maxSide` (0: its own size). Null with `error` set
+// when the file cannot be read, is not such a picture or is too large.
+eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& error);
+// Many files at once on worker threads; errors[i] is set for each null entry.
+std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, int maxSide,
+                                        std::vector<std::string>& errors);
+
+// The picture's size when its longer side is brought down to `maxSide` (never up).
+void FitSize(int width, int height, int maxSide, int& outWidth, int& outHeight);
+// Averages the source pixels under each target pixel (a box filter), which
+// keeps a strong reduction free of the shimmer of point or bilinear sampling.
+eng::Image ScaleDown(const eng::Image& src, int width, int height);
+
+// Full paths of the regular files directly in `folder` whose names match the
+// shell-style `pattern` ("*.png"); empty when the folder cannot be read.
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern);
+
+}  // namespace plat

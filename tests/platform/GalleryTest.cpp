@@ -1,0 +1,244 @@
+// The desktop gallery: the pictures folder, album saves that appear whole,
+// bounded picture loading, folder listings and picks answered on the main thread.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <zlib.h>
+
+#include "engine/io/ImageCodec.h"
+#include "engine/io/Log.h"
+#include "platform/gallery/DesktopGallery.h"
+#include "platform/gallery/PictureFiles.h"
+#include "platform/gallery/PicturesFolder.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+eng::ImageRef Gradient(int w, int h, int channels = 3) {
+  auto im = std::make_shared<eng::Image>();
+  im->width = w;
+  im->height = h;
+  im->channels = channels;
+  im->pixels.resize(size_t(w) * h * channels);
+  for (size_t i = 0; i < im->pixels.size(); ++i) im->pixels[i] = static_cast<unsigned char>((i * 7) ^ (i >> 9));
+  return im;
+}
+
+void WritePicture(const std::string& path, int w, int h) {
+  std::string error;
+  fs::create_directories(fs::path(path).parent_path());
+  ASSERT_TRUE(eng::WritePng(*Gradient(w, h), path, error)) << error;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Names(const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  for (const auto& p : paths) out.push_back(fs::path(p).filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class GalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetEcho(false);
+    eng::Log::Clear();
+  }
+  test::TempDir dir;
+};
+
+TEST_F(GalleryTest, PicturesFolderComesFromUserDirsElsePictures) {
+  struct Case {
+    const char* name;
+    const char* userDirs;  // nullptr: no file
+    std::string want;      // relative to home
+  };
+  const Case cases[] = {
+      {"no user-dirs file", nullptr, "Pictures"},
+      {"home-relative entry", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder"},
+      {"commented out", "# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Pictures"},
+      {"entry set to home means unset", "XDG_PICTURES_DIR=\"$HOME/\"\n", "Pictures"},
+      {"unquoted value is not the format", "XDG_PICTURES_DIR=$HOME/Bilder\n", "Pictures"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir home;
+    if (c.userDirs) WriteText(home / ".config/user-dirs.dirs", c.userDirs);
+    EXPECT_EQ(fs::path(plat::PicturesFolder(home.str(), "")), fs::path(home.str()) / c.want);
+  }
+  test::TempDir home, config;
+  WriteText(config / "user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/photos\"\n");
+  EXPECT_EQ(plat::PicturesFolder(home.str(), config.str()), "/srv/photos") << "XDG_CONFIG_HOME is read first";
+}
+
+TEST_F(GalleryTest, ListingTakesMatchingFilesOfTheTopLevelOnly) {
+  WritePicture(dir / "album/Look2024-01-01_10-00-00.png", 4, 4);
+  WritePicture(dir / "album/holiday.png", 4, 4);  // not made by the game: listed too
+  WritePicture(dir / "album/sub/deeper.png", 4, 4);
+  WriteText(dir / "album/notes.txt", "x");
+  WriteText(dir / "album/Look.png.tmp", "half");  // a save under way
+  fs::create_directories(dir / "album/folder.png");
+  EXPECT_EQ(Names(plat::ListFolder(dir / "album", "*.png")),
+            (std::vector<std::string>{"Look2024-01-01_10-00-00.png", "holiday.png"}));
+  EXPECT_TRUE(plat::ListFolder(dir / "missing", "*.png").empty());
+}
+
+TEST_F(GalleryTest, PicturesAreScaledInProportionToTheirLargestSide) {
+  struct Case {
+    int w, h, maxSide, wantW, wantH;
+  };
+  const Case cases[] = {{3000, 1000, 1024, 1024, 341}, {1000, 3000, 1024, 341, 1024}, {800, 600, 1024, 800, 600},
+                        {300, 200, 0, 300, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " to " + std::to_string(c.maxSide));
+    std::string path = dir / ("p" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
+    WritePicture(path, c.w, c.h);
+    std::string error;
+    eng::ImageRef im = plat::LoadPicture(path, c.maxSide, error);
+    ASSERT_TRUE(im) << error;
+    EXPECT_EQ(im->width, c.wantW);
+    EXPECT_EQ(im->height, c.wantH);
+    EXPECT_EQ(im->channels, 4);
+  }
+}
+
+TEST_F(GalleryTest, ScalingAveragesWhatItCovers) {
+  // Fine black-and-white stripes become an even grey, not stripes or one colour.
+  eng::Image stripes;
+  stripes.width = 64;
+  stripes.height = 8;
+  stripes.channels = 3;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int c = 0; c < 3; ++c) stripes.pixels.push_back(x % 2 ? 255 : 0);
+  eng::Image small = plat::ScaleDown(stripes, 10, 2);
+  for (unsigned char v : small.pixels) EXPECT_NEAR(v, 128, 14);
+}
+
+TEST_F(GalleryTest, UnreadableFilesYieldNothingWithAReason) {
+  WriteText(dir / "text.png", "this is not a picture");
+  WriteText(dir / "cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  // A header declaring 9000 x 9000: refused before any pixels are made.
+  std::string ihdr = std::string("IHDR\0\0\x23\x28\0\0\x23\x28\x08\x02\0\0\0", 17);
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(ihdr.data()), uInt(ihdr.size()));
+  std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\r", 12) + ihdr;
+  for (int shift = 24; shift >= 0; shift -= 8) huge += char((crc >> shift) & 0xFF);
+  WriteText(dir / "huge.png", huge);
+  WriteText(dir / "huge.jpg", std::string("\xFF\xD8\xFF\xC0\0\x11\x08\x23\x28\x23\x28\x03", 12));
+  const char* files[] = {"missing.png", "text.png", "cut.png", "huge.png", "huge.jpg"};
+  for (const char* f : files) {
+    SCOPED_TRACE(f);
+    std::string error;
+    EXPECT_FALSE(plat::LoadPicture(dir / f, 0, error));
+    EXPECT_FALSE(error.empty());
+  }
+  plat::DesktopGallery gallery({dir.str(), false});
+  EXPECT_FALSE(gallery.LoadImage(dir / "text.png", 0));
+  EXPECT_TRUE(eng::Log::Contains("text.png")) << "a console line names the file";
+}
+
+TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
+  plat::DesktopGallery gallery({dir / "Pictures", false});
+  eng::ImageRef shot = Gradient(120, 200);
+  std::string path = gallery.SaveImage(shot, "Makeover Album", "Look2024-03-05_14-07-09.png");
+  EXPECT_EQ(path, dir / "Pictures/Makeover Album/Look2024-03-05_14-07-09.png");
+  gallery.FlushSaves();
+  eng::Image back;
+  std::string error;
+  ASSERT_TRUE(eng::ReadPng(path, back, error)) << error;
+  EXPECT_EQ(back.width, 120);
+  EXPECT_EQ(back.height, 200);
+  for (size_t i = 0; i < 120 * 200; ++i)
+    ASSERT_EQ(back.pixels[i * 4], shot->pixels[i * 3]) << "pixel " << i;
+  EXPECT_EQ(plat::ListFolder(dir / "Pictures/Makeover Album", "*").size(), 1u) << "no temporary file left";
+  gallery.DeliverResults();
+  EXPECT_TRUE(eng::Log::Contains("saved " + path));
+}
+
+TEST_F(GalleryTest, AFailedSaveIsAConsoleLineAndNoFileButThePathIsYielded) {
+  WriteText(dir / "Pictures/Album", "a file where the album folder should be");
+  plat::DesktopGallery gallery({dir / "Pictures", false});
+  std::string path = gallery.SaveImage(Gradient(10, 10), "Album", "Look.png");
+  EXPECT_EQ(path, dir / "Pictures/Album/Look.png");
+  gallery.FlushSaves();
+  gallery.DeliverResults();
+  EXPECT_TRUE(eng::Log::Contains("not saved (" + path));
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
+  std::string album = dir / "Pictures/Album";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A large noisy frame takes long enough to encode to be caught mid-write.
+    plat::DesktopGallery gallery({dir / "Pictures", false});
+    gallery.SaveImage(Gradient(4000, 6000), "Album", "Look.png");
+    gallery.FlushSaves();
+    _exit(0);
+  }
+  // Kill once the temporary file has appeared.
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(album + "/Look.png.tmp") && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save finished before it could be interrupted";
+  EXPECT_TRUE(plat::ListFolder(album, "*.png").empty()) << "only a whole picture may carry the .png name";
+}
+
+TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextAndSkipAGoneRequester) {
+  plat::DesktopGallery gallery({dir.str(), false});
+  std::vector<std::string> got;
+  auto record = [&](const std::optional<std::string>& p) { got.push_back(p.value_or("<cancel>")); };
+  auto alive = std::make_shared<int>(0);
+
+  gallery.PickImage("", "image/*", alive, record);
+  gallery.AnswerPick("/a.png");
+  EXPECT_TRUE(got.empty()) << "answers reach the game only when the frame delivers them";
+  gallery.DeliverResults();
+  gallery.AnswerPick(std::nullopt);  // for the next pick
+  gallery.PickImage("", "image/*", alive, record);
+  gallery.DeliverResults();
+  EXPECT_EQ(got, (std::vector<std::string>{"/a.png", "<cancel>"}));
+
+  auto gone = std::make_shared<int>(0);
+  gallery.PickImage("", "image/*", gone, record);
+  gone.reset();
+  gallery.AnswerPick("/late.png");
+  gallery.DeliverResults();
+  EXPECT_EQ(got.size(), 2u) << "the requester is gone: the answer is dropped";
+}
+
+TEST_F(GalleryTest, WithoutAFileChooserThePickIsCancelledWithAConsoleLine) {
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  setenv("PATH", dir.str().c_str(), 1);  // no zenity in an empty folder
+  plat::DesktopGallery gallery({dir.str(), true});
+  std::optional<std::optional<std::string>> got;
+  auto alive = std::make_shared<int>(0);
+  gallery.PickImage("", "image/*", alive, [&](const std::optional<std::string>& p) { got = p; });
+  setenv("PATH", saved.c_str(), 1);
+  gallery.DeliverResults();
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(*got);
+  EXPECT_TRUE(eng::Log::Contains("no file chooser"));
+}
+
+}  // namespace
