@@ -77,7 +77,8 @@ def name_panel():
     field = obj("NameField", [
         image(art("shell/name_field.svg"), field_size),
         {"type": "TextField", "size": field_size, "textComponent": "#nameText", "placeholder": "#namePlaceholder",
-         "characterLimit": 14, "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
+         "characterLimit": 20, "focusWhenShown": True,
+         "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
          "onReturn": [call(CTRL, "OnReturn")]},
     ], children=[
         obj("Text", [text("", text_box, font="sans-bold", font_size=52, color=OUTLINE, align="Left")],

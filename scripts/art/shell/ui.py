@@ -524,7 +524,6 @@ def name_field(path):
            stroke=LAVENDER, stroke_width=4)
     s.circle(82, 70, 44, fill=s.lin(0, 26, 0, 114, [(0, "#FFE9D4"), (1, PEACH)]), stroke=OUTLINE, stroke_width=3)
     icon_pencil(s, 82, 70, 70)
-    s.path("M150,38 L150,102", stroke=LAVENDER, stroke_width=4, stroke_linecap="round")
     s.save(path)
 
 
