@@ -141,6 +141,14 @@ void CarouselScrollView::OnUIRelease(Vec2 screen, bool inside) {
   SelectCell(static_cast<int>(std::clamp(rest, 0.f, static_cast<float>(n - 1))));
 }
 
+void CarouselScrollView::OnWheel(float notches) {
+  if (s_->dragging || notches == 0) return;
+  if (notches < 0)
+    SelectNextCell();
+  else
+    SelectPrevCell();
+}
+
 void CarouselScrollView::Animate(float dt) {
   State& s = *s_;
   int n = cellCount();

@@ -81,6 +81,17 @@ TEST_F(CarouselTest, SwipeSelectsTheCellItComesToRestOnAndTapSelectsTheTappedCel
   EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 1}));
 }
 
+TEST_F(CarouselTest, AWheelNotchStepsOneCell) {
+  carousel->SelectCell(0);
+  Frames(1);
+  reported.clear();
+  carousel->OnWheel(-1);
+  carousel->OnWheel(-1);
+  carousel->OnWheel(-1);
+  carousel->OnWheel(1);
+  EXPECT_EQ(reported, (std::vector<int>{1, 2, 1}));
+}
+
 TEST_F(CarouselTest, TappingAButtonInACellLeavesTheSelectionToTheButton) {
   auto* entry1 = content->transform().GetChild(1)->gameObject;
   entry1->AddComponent<eng::Button>()->AddListener([] { gCalls.push_back("button"); });
