@@ -175,6 +175,13 @@ def loading_backdrop(path):
     s.save(path)
 
 
+def shade(path):
+    # Plain white, tinted by whoever uses it: a dimming layer with no picture of its own.
+    s = Svg(8, 8)
+    s.rect(0, 0, 8, 8, fill="#FFFFFF")
+    s.save(path)
+
+
 # bar -----------------------------------------------------------------------
 
 BAR_W, BAR_H = 800, 90
@@ -602,6 +609,7 @@ def make_all(out):
     bg_country(f"{out}/bg_country.svg")
     bg_character(f"{out}/bg_character.svg")
     loading_backdrop(f"{out}/loading_backdrop.svg")
+    shade(f"{out}/shade.svg")
     bar_frame(f"{out}/bar_frame.svg")
     bar_fill(f"{out}/bar_fill.svg")
     btn_play(f"{out}/btn_play.svg")
