@@ -221,7 +221,9 @@ const std::string& TextField::Fitted(IRenderer& out, const Text& d) {
   s.fittedBox = d.size;
   s.fitted = text_;
   s.fittedWidth = TextWidth(out, d, text_);
-  if (s.fittedWidth <= d.size.x) return s.fitted;
+  // While editing, the caret needs its own room at the end.
+  float room = d.size.x - (s.focused ? kCaretWidth * d.fontSize : 0.f);
+  if (s.fittedWidth <= room) return s.fitted;
   static const std::string kEllipsis = "\u2026";
   std::vector<std::string> chars = SplitChars(text_);
   // Drop characters from the end away from the caret until the rest and the ellipsis fit.
@@ -231,7 +233,7 @@ const std::string& TextField::Fitted(IRenderer& out, const Text& d) {
     for (size_t i = from; i < from + keep; ++i) part += chars[i];
     s.fitted = s.focused ? kEllipsis + part : part + kEllipsis;
     s.fittedWidth = TextWidth(out, d, s.fitted);
-    if (s.fittedWidth <= d.size.x) break;
+    if (s.fittedWidth <= room) break;
   }
   return s.fitted;
 }
@@ -245,7 +247,7 @@ void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
   float fontSize = d ? d->fontSize : 48;
   TextAlign align = d ? d->alignment : TextAlign::Left;
   Color c = d ? d->DrawColor() : DrawColor();
-  // The caret goes where the text ends: measured when the renderer can, else estimated.
+  // The caret goes just after the text's end: measured when the renderer can, else estimated.
   float width = std::min(box.size.x, d ? s_->fittedWidth : kCharWidth * fontSize * static_cast<float>(CountChars(text_)));
   float x = align == TextAlign::Left ? -box.size.x * 0.5f + width
             : align == TextAlign::Right ? box.size.x * 0.5f
@@ -256,7 +258,7 @@ void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
   caret.color = c;
   caret.box = {kCaretWidth * fontSize, box.size.y};
   caret.toScreen = spaceToScreen * box.transform()->WorldMatrix() *
-                   Affine{1, 0, 0, -1, x - caret.box.x * 0.5f, box.size.y * 0.5f};
+                   Affine{1, 0, 0, -1, align == TextAlign::Right ? x - caret.box.x : x, box.size.y * 0.5f};
   out.DrawText(caret);
 }
 

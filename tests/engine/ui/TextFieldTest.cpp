@@ -96,11 +96,12 @@ TEST_F(TextFieldTest, AFieldThatFocusesWhenShownTakesTypingWithoutATap) {
 TEST_F(TextFieldTest, ATextWiderThanTheFieldShowsAnEllipsisAwayFromTheCaret) {
   RecordingRenderer out;  // measures nothing: the field estimates half a font size a character
   world.renderer = &out;
-  const std::string name = "abcdefghijklmnopqrstuvwxyz0123";  // 30 characters; 25 fit in 600 px at 48 px
+  // 30 characters; 25 fit in 600 px at 48 px, 24 beside the caret.
+  const std::string name = "abcdefghijklmnopqrstuvwxyz0123";
   field->Focus();
   eng::KeyboardFocus::Type(name);
   Frames(1);
-  EXPECT_EQ(shown->text, "\u2026" + name.substr(6)) << "editing keeps the end, where the caret is, in view";
+  EXPECT_EQ(shown->text, "\u2026" + name.substr(7)) << "editing keeps the end, where the caret is, in view";
   field->EndEdit();
   Frames(1);
   EXPECT_EQ(shown->text, name.substr(0, 24) + "\u2026");
