@@ -40,9 +40,10 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
 
 float ParticleSystem::Pick(Vec2 range) { return run_->random.Range(range.x, range.y); }
 
+// Playing again while a cycle runs starts a new cycle at once, as a second tap
+// expects a second burst; particles in flight live out their lives.
 void ParticleSystem::Play() {
   Run& r = *run_;
-  if (r.emitting) return;
   if (!r.seeded) {
     r.random.Seed(static_cast<uint64_t>(seed));
     r.seeded = true;

@@ -48,6 +48,7 @@ class ParticleSystem : public Renderer {
   Vec2 sizeOverLife{1, 1};         // size factor at birth and at death
   int seed = 1;
 
+  // Starts a new emission cycle, also while one is running.
   void Play();
   // Stops emitting; particles in flight live out their lives.
   void Stop();

@@ -11,8 +11,9 @@ namespace eng {
 
 namespace {
 constexpr float kRubber = 0.35f;     // share of a drag past either end that moves the cells
-constexpr float kFlickSpeed = 2;     // cells per second: a release this fast moves on a cell
-constexpr float kVelocitySmoothing = 10;
+constexpr float kSwipeShare = 0.25f;  // of a cell: a swipe this long moves on a cell, as on a phone
+constexpr float kFlickSpeed = 800;   // px per second: a release this fast moves on a cell however short the swipe
+constexpr float kVelocitySmoothing = 20;
 
 void SetFade(GameObject* o, float alpha) {
   for (Graphic* g : o->GetComponents<Graphic>()) g->fade = alpha;
@@ -134,11 +135,23 @@ void CarouselScrollView::OnUIRelease(Vec2 screen, bool inside) {
     if (inside) SelectCell(CellAt(s.pressAt));
     return;
   }
-  // The swipe rests on the nearest cell, or, flicked without leaving its cell, on the next one
-  // in the flick's direction; selecting it starts the snap.
-  float rest = std::round(s.position);
-  if (rest == std::round(s.startPosition) && std::fabs(s.velocity) > kFlickSpeed) rest += s.velocity > 0 ? 1 : -1;
-  SelectCell(static_cast<int>(std::clamp(rest, 0.f, static_cast<float>(n - 1))));
+  // The swipe rests on the nearest cell; one that leaves its cell by a quarter, or flicks, moves on one.
+  int from = s.selected >= 0 ? s.selected : static_cast<int>(std::lround(s.startPosition));
+  float travel = s.position - static_cast<float>(from);
+  int rest = static_cast<int>(std::lround(s.position));
+  if (rest == from && std::fabs(travel) >= kSwipeShare)
+    rest += travel > 0 ? 1 : -1;
+  else if (rest == from && std::fabs(s.velocity) * cellSpacing >= kFlickSpeed)
+    rest += s.velocity > 0 ? 1 : -1;
+  SelectCell(std::clamp(rest, 0, n - 1));
+}
+
+void CarouselScrollView::OnWheel(float notches) {
+  if (s_->dragging || notches == 0) return;
+  if (notches < 0)
+    SelectNextCell();
+  else
+    SelectPrevCell();
 }
 
 void CarouselScrollView::Animate(float dt) {

@@ -37,6 +37,8 @@ class CarouselScrollView : public ScrollView {
   void OnUIDrag(Vec2 screen) override;
   void OnUIRelease(Vec2 screen, bool inside) override;
   void OnUICancel() override { s_->dragging = false; }
+  // A notch steps one cell: towards the player to the next one.
+  void OnWheel(float notches) override;
   void Start() override;
   void Animate(float dt) override;
 

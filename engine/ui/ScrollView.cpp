@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
@@ -94,6 +95,29 @@ void ScrollView::OnUIDrag(Vec2 screen) {
 }
 
 void ScrollView::OnUIRelease(Vec2, bool) { drag_->active = false; }
+
+void ScrollView::OnWheel(float notches) {
+  if (!content || drag_->active) return;
+  Vec3& lp = content->transform().localPosition;
+  // Turning towards the player shows what lies below (or to the right): the content moves up (or left).
+  if (vertical)
+    lp.y -= notches * kWheelStep;
+  else if (horizontal)
+    lp.x += notches * kWheelStep;
+  Bounds r = Range();
+  lp.x = Clamp(lp.x, r.min.x, r.max.x);
+  lp.y = Clamp(lp.y, r.min.y, r.max.y);
+  drag_->velocity = {};
+}
+
+bool ScrollView::WheelAt(World& world, Vec2 screen, float notches) {
+  UIHit hit = RaycastUI(world, screen);
+  auto* view = dynamic_cast<ScrollView*>(hit.dragTaker);
+  if (!view) view = dynamic_cast<ScrollView*>(hit.target);
+  if (!view) return false;
+  view->OnWheel(notches);
+  return true;
+}
 
 void ScrollView::Animate(float dt) {
   Drag& d = *drag_;

@@ -61,6 +61,15 @@ std::string Truncate(const std::string& s, int limit) {
   return out;
 }
 
+float TextWidth(IRenderer& out, const Text& d, const std::string& s) {
+  TextDraw probe;
+  probe.text = s;
+  probe.font = FontName(d.font);
+  probe.sizePx = d.fontSize;
+  float measured = out.MeasureTextWidth(probe);
+  return measured >= 0 ? measured : kCharWidth * d.fontSize * static_cast<float>(CountChars(s));
+}
+
 }  // namespace
 
 void TextField::Describe(TypeBuilder<TextField>& t) {
@@ -68,6 +77,7 @@ void TextField::Describe(TypeBuilder<TextField>& t) {
       .Field("textComponent", &TextField::textComponent)
       .Field("placeholder", &TextField::placeholder)
       .Field("characterLimit", &TextField::characterLimit)
+      .Field("focusWhenShown", &TextField::focusWhenShown)
       .Field("onValueChanged", &TextField::onValueChanged)
       .Field("onEndEdit", &TextField::onEndEdit)
       .Field("onReturn", &TextField::onReturn)
@@ -126,6 +136,8 @@ void TextField::Focus() {
   KeyboardFocus::Set(this);
   s_->focused = true;
   s_->blink = 0;
+  // A press already held when the field takes the keyboard is not a press elsewhere.
+  s_->pointerWasDown = gameObject()->world().pointer().isDown();
   if (ITextInput* in = gameObject()->world().textInput) in->Begin();
   NotifyKeyboard(true, kKeyboardHeight);
 }
@@ -142,6 +154,10 @@ void TextField::EndEdit() {
   if (!s_->focused) return;
   KeyboardFocus::Clear(this);
   Finish();
+}
+
+void TextField::OnEnable() {
+  if (focusWhenShown) Focus();
 }
 
 void TextField::OnDisable() {
@@ -197,21 +213,42 @@ void TextField::Animate(float dt) {
   s.pointerWasDown = down;
 }
 
+const std::string& TextField::Fitted(IRenderer& out, const Text& d) {
+  State& s = *s_;
+  if (s.fittedFrom == text_ && s.fittedFocused == s.focused && s.fittedBox == d.size) return s.fitted;
+  s.fittedFrom = text_;
+  s.fittedFocused = s.focused;
+  s.fittedBox = d.size;
+  s.fitted = text_;
+  s.fittedWidth = TextWidth(out, d, text_);
+  // While editing, the caret needs its own room at the end.
+  float room = d.size.x - (s.focused ? kCaretWidth * d.fontSize : 0.f);
+  if (s.fittedWidth <= room) return s.fitted;
+  static const std::string kEllipsis = "\u2026";
+  std::vector<std::string> chars = SplitChars(text_);
+  // Drop characters from the end away from the caret until the rest and the ellipsis fit.
+  for (size_t keep = chars.size(); keep-- > 0;) {
+    std::string part;
+    size_t from = s.focused ? chars.size() - keep : 0;
+    for (size_t i = from; i < from + keep; ++i) part += chars[i];
+    s.fitted = s.focused ? kEllipsis + part : part + kEllipsis;
+    s.fittedWidth = TextWidth(out, d, s.fitted);
+    if (s.fittedWidth <= room) break;
+  }
+  return s.fitted;
+}
+
 void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
-  if (!s_->focused || s_->blink >= kBlinkPeriod * 0.5f) return;
   Text* d = Display();
+  // Drawn before the display, so the display shows the fitted text this frame.
+  if (d) d->text = Fitted(out, *d);
+  if (!s_->focused || s_->blink >= kBlinkPeriod * 0.5f) return;
   const Graphic& box = d ? static_cast<const Graphic&>(*d) : *this;
   float fontSize = d ? d->fontSize : 48;
   TextAlign align = d ? d->alignment : TextAlign::Left;
   Color c = d ? d->DrawColor() : DrawColor();
-  // The caret goes where the text ends: measured when the renderer can, else estimated.
-  TextDraw probe;
-  probe.text = d ? d->text : text_;
-  probe.font = d ? FontName(d->font) : "sans";
-  probe.sizePx = fontSize;
-  float measured = out.MeasureTextWidth(probe);
-  float estimate = kCharWidth * fontSize * static_cast<float>(CountChars(text_));
-  float width = std::min(box.size.x, measured >= 0 ? measured : estimate);
+  // The caret goes just after the text's end: measured when the renderer can, else estimated.
+  float width = std::min(box.size.x, d ? s_->fittedWidth : kCharWidth * fontSize * static_cast<float>(CountChars(text_)));
   float x = align == TextAlign::Left ? -box.size.x * 0.5f + width
             : align == TextAlign::Right ? box.size.x * 0.5f
                                         : width * 0.5f;
@@ -221,7 +258,7 @@ void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
   caret.color = c;
   caret.box = {kCaretWidth * fontSize, box.size.y};
   caret.toScreen = spaceToScreen * box.transform()->WorldMatrix() *
-                   Affine{1, 0, 0, -1, x - caret.box.x * 0.5f, box.size.y * 0.5f};
+                   Affine{1, 0, 0, -1, align == TextAlign::Right ? x - caret.box.x : x, box.size.y * 0.5f};
   out.DrawText(caret);
 }
 

@@ -15,11 +15,14 @@ class Text;
 
 // A one-line text input: a tap focuses it and brings up the keyboard, typed
 // characters append, Backspace removes the last character, Return ends editing.
+// A text wider than the field shows an ellipsis: at its start while editing, so
+// the caret at the end stays in view, and at its end once editing is over.
 class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
  public:
   Text* textComponent = nullptr;  // shows the text; the first other Text below when not set
   Text* placeholder = nullptr;    // shown while the text is empty
   int characterLimit = 0;         // in characters; 0: no limit
+  bool focusWhenShown = false;    // takes the keyboard whenever it is shown, so typing needs no tap first
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;
   UIEvent<> onReturn;
@@ -49,6 +52,7 @@ class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
   void OnFocusLost() override { Finish(); }
 
   void Start() override { Refresh(); }
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { KeyboardFocus::Clear(this); }
   void Animate(float dt) override;
@@ -61,11 +65,18 @@ class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
     bool focused = false;
     float blink = 0;
     bool pointerWasDown = false;
+    // What the display showed last and for what, so a text is fitted once, not every frame.
+    std::string fittedFrom, fitted;
+    bool fittedFocused = false;
+    Vec2 fittedBox;
+    float fittedWidth = 0;
   };
   // Editing is over and the focus already gone elsewhere.
   void Finish();
   void Refresh();
   Text* Display() const;
+  // The text as it fits the display's box, measured by `out` where it can.
+  const std::string& Fitted(IRenderer& out, const Text& d);
   static void NotifyKeyboard(bool shown, int height);
 
   std::string text_;

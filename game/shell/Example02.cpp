@@ -30,7 +30,10 @@ void Example02::Start() {
     eng::CarouselScrollView* view = scrollView;
     if (prevCellButton) prevCellButton->AddListener([view] { view->SelectPrevCell(); });
     if (nextCellButton) nextCellButton->AddListener([view] { view->SelectNextCell(); });
-    view->OnSelectionChanged([this](int index) { OnSelectionChanged(index); });
+    view->OnSelectionChanged([this](int index) {
+      OnSelectionChanged(index);
+      ShowEnds(index);
+    });
     std::vector<eng::CarouselItem> cells;
     for (int i = 0; i < 3; ++i) cells.push_back({"Cell " + std::to_string(i)});
     view->SetItems(cells);
@@ -69,6 +72,12 @@ void Example02::OnSelectionChanged(int index) {
   GameManager::Doll_Selected = index;
   world().settings().SetInt("Doll_Selected", index);
   SoundController::Play(&SoundController::Buttons, 9);
+}
+
+// The arrows fade at the first and last character, where they lead nowhere.
+void Example02::ShowEnds(int index) {
+  if (prevCellButton) prevCellButton->interactable = index > 0;
+  if (nextCellButton) nextCellButton->interactable = index < scrollView->cellCount() - 1;
 }
 
 void Example02::TaskWithParameters(int index) { eng::Log::Info("Current Button : " + std::to_string(index)); }

@@ -35,6 +35,7 @@ class Example02 : public eng::Behaviour {
   void SetItems();
   void SetItems_Sprites();
   void AddButtons_functionName();
+  void ShowEnds(int index);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
@@ -38,6 +39,9 @@ void SdlEvents::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && !touching_ && e.button.which != SDL_TOUCH_MOUSEID)
         ReleaseAt({float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) Wheel(e.wheel);
       break;
     case SDL_FINGERDOWN:
       if (!down_) {
@@ -107,6 +111,14 @@ void SdlEvents::CancelPress() {
   if (!down_) return;
   down_ = touching_ = false;
   world_.pointer().Release(last_);
+}
+
+void SdlEvents::Wheel(const SDL_MouseWheelEvent& w) {
+  eng::Vec2 at;
+  if (!view_().WindowToDesign({float(w.mouseX), float(w.mouseY)}, at)) return;
+  float notches = w.preciseY != 0 ? w.preciseY : float(w.y);
+  if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  if (notches != 0) eng::ScrollView::WheelAt(world_, at, notches);
 }
 
 void SdlEvents::Key(const SDL_KeyboardEvent& k) {

@@ -14,8 +14,9 @@ namespace plat {
 class SdlAudio;
 
 // Turns SDL's events into the engine's input: the mouse or the first finger
-// in design pixels, typed text and keys to the focused field, and the
-// window's close, focus and minimise as quit and pause flags.
+// in design pixels, the mouse wheel to the scroll view under it, typed text
+// and keys to the focused field, and the window's close, focus and minimise as
+// quit and pause flags.
 class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
@@ -36,6 +37,7 @@ class SdlEvents {
   void CancelPress();
   void Window(const SDL_WindowEvent& w);
   void Key(const SDL_KeyboardEvent& k);
+  void Wheel(const SDL_MouseWheelEvent& w);  // to the scroll view under the mouse
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 

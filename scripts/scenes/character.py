@@ -2,7 +2,7 @@
 
 from .country import RIBBON_TEXT, RIBBON_TEXT_Y
 from .common import OVERLAY_ID, loading_overlay, scene
-from .ui import (BLUSH, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
+from .ui import (BLUSH, SCREEN_H, SCREEN_W, VIOLET, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
 
 NAME = "04_CharacterSelection"
 CHARACTERS = 3
@@ -12,6 +12,9 @@ CHARACTER = (620, 1300)
 PODIUM_Y = -680
 CHARACTER_Y = PODIUM_Y + 640
 CELL_SPACING = 1080
+# The label sits above the head, inside the viewport, which reaches up to just under the heading.
+LABEL_Y = CHARACTER[1] // 2 + 40
+VIEWPORT_H = 2 * (LABEL_Y + 40)
 
 
 def character_sprite(i):
@@ -19,11 +22,14 @@ def character_sprite(i):
 
 
 def entry(i):
-    # Child 0: a soft glow behind the character; child 1: the character itself, also a button.
+    # Child 0: a soft glow behind the character; child 1: the character itself, also a button;
+    # child 2: the cell's label, above her head, which the carousel fills with its item's text.
     return obj("Entry_%d" % i, [], children=[
         obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 1.5), raycast=False)],
             position=(0, 230)),
         obj("Character", [image(character_sprite(i), CHARACTER), {"type": "Button", "onClick": []}]),
+        obj("Label", [text("", (400, 64), font="display", font_size=48, color=VIOLET)],
+            position=(0, LABEL_Y)),
     ], position=(i * CELL_SPACING, 0))
 
 
@@ -31,7 +37,7 @@ def carousel():
     content = obj("Content", [], children=[entry(i) for i in range(CHARACTERS)], oid="characters")
     # The whole stage takes swipes; the neighbours wait off screen.
     return obj("Carousel", [
-        {"type": "CarouselScrollView", "content": "#characters", "viewport": [SCREEN_W, CHARACTER[1] + 40],
+        {"type": "CarouselScrollView", "content": "#characters", "viewport": [SCREEN_W, VIEWPORT_H],
          "horizontal": True, "vertical": False, "cellSpacing": CELL_SPACING, "snapSpeed": 10,
          "offCentreScale": 0.8, "offCentreAlpha": 0.6},
     ], children=[content], position=(0, CHARACTER_Y), oid="carousel")

@@ -76,13 +76,14 @@ def _ad_loading_manager():
         {"type": "TweenAnimation", "id": "spin", "kind": "rotate", "from": 0, "to": -360,
          "duration": 1.0, "ease": "Linear", "loops": -1, "loopType": "Restart", "autoPlay": True},
     ], position=(0, 50))
-    panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420))], children=[
+    # Below the logo of the loading screen it shows over, above that screen's bar.
+    panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420))], position=(0, -190), children=[
         spinner,
         label("Caption", "Loading ad...", (640, 80), position=(0, -100), font="display", font_size=60,
               color=OUTLINE),
     ], active=False)
     # Dims the screen and swallows taps while the ad is on its way.
-    shade = obj("Shade", [image(art("shell/loading_backdrop.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FB0")])
+    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FB0")])
     ad_canvas = obj("AdCanvas", [canvas(100)], children=[shade, panel], active=False)
     return obj("AdLoadingManager", [
         {"type": "AdLoadingManager", "AdCanvas_Object": "AdLoadingManager/AdCanvas",

@@ -8,12 +8,13 @@ NAME = "03_CountrySelection"
 FLAG_COUNT = 16
 CTRL = "#country"
 
-# The flag grid: three columns of slots in a vertically scrolling viewport.
+# The flag grid: three columns of slots in a vertically scrolling viewport
+# that cuts through the fifth row, so the player sees that the list goes on.
 COLUMNS = 3
-SLOT = (220, 170)
-SLOT_GAP = (20, 25)
+SLOT = (200, 150)
+SLOT_GAP = (30, 20)
 VIEWPORT = (740, 740)
-FLAG_IN_SLOT = (180, 120)
+FLAG_IN_SLOT = (165, 110)
 CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 
 # The band of ribbon.svg (820 x 170) sits above the picture's centre.
@@ -70,14 +71,16 @@ def flag_panel():
 
 
 def name_panel():
-    size = scaled((860, 420), 816 / 860)
-    field_size = scaled((760, 150), 0.92)
+    # Narrower than the flag panel, which covers it whole when both are shown.
+    size = scaled((860, 420), 740 / 860)
+    field_size = scaled((760, 150), 0.84)
     # The pencil sits at the field's left end: the text starts after it.
     text_box = (field_size[0] - 170, 90)
     field = obj("NameField", [
         image(art("shell/name_field.svg"), field_size),
         {"type": "TextField", "size": field_size, "textComponent": "#nameText", "placeholder": "#namePlaceholder",
-         "characterLimit": 14, "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
+         "characterLimit": 20, "focusWhenShown": True,
+         "onValueChanged": [call(CTRL, "OnEdit")], "onEndEdit": [call(CTRL, "OnEndEdit")],
          "onReturn": [call(CTRL, "OnReturn")]},
     ], children=[
         obj("Text", [text("", text_box, font="sans-bold", font_size=52, color=OUTLINE, align="Left")],

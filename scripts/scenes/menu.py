@@ -29,7 +29,6 @@ def switch_pair(prefix, x, on_sprite, off_sprite, on_handler, off_handler):
 
 
 FLAG_Y = 30
-PORTRAIT = (240, 240)
 
 
 def chosen_flag():
@@ -41,14 +40,17 @@ def chosen_flag():
 
 
 def portraits():
-    # The three girls waiting below the play button, bobbing out of step.
+    # The three girls huddled together below the play button, bobbing out of
+    # step: one picture of the cast, not three buttons. The middle one stands
+    # in front, so she is drawn last.
+    placed = {0: (-225, -10, 230), 2: (225, -10, 230), 1: (0, 0, 270)}
     return obj("Portraits", [], children=[
         obj("Portrait_%d" % i, [
-            image(art("characters/portrait_%d.svg" % i), PORTRAIT, raycast=False),
+            image(art("characters/portrait_%d.svg" % i), (size, size), raycast=False),
             {"type": "TweenAnimation", "id": "bob", "kind": "move", "to": [0, 16], "relative": True,
              "duration": 0.9, "delay": 0.3 * i, "ease": "InOutSine", "loops": -1, "loopType": "PingPong",
              "autoPlay": True},
-        ], position=((i - 1) * 290, 0)) for i in range(3)
+        ], position=(x, y)) for i, (x, y, size) in placed.items()
     ], position=(0, -760))
 
 

@@ -21,8 +21,13 @@ def build():
               color=VIOLET),
     ])
     router = obj("Splash", [{"type": "Splash", "LoadingObj": "#" + OVERLAY_ID}])
+    # The music starts with the game, as the stored switch says, and plays on
+    # through every screen; this object rides along for the whole run.
+    music = obj("Music", [{"type": "UIController"}, {"type": "BgSoundController"}])
+    # The album and the camera need to write pictures: ask once, as the game starts.
+    permissions = obj("Permissions", [{"type": "Permissions"}])
     # The splash shows its own picture under the bar, so its overlay has no backdrop;
     # the starting target is the first-run route, the router overwrites it.
     overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640,
                               caption=VIOLET)
-    return scene([ui, router], BLUSH, overlay)
+    return scene([ui, router, music, permissions], BLUSH, overlay)

@@ -7,6 +7,8 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/sdl/SdlEvents.h"
 #include "tests/support/TestWorld.h"
 
@@ -97,6 +99,28 @@ TEST_F(SdlEventsTest, MouseAndFingerReachThePointerInDesignPixels) {
   events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));  // a held finger is let go
   Frames(1);
   EXPECT_FALSE(world.pointer().isDown());
+}
+
+TEST_F(SdlEventsTest, TheWheelScrollsTheViewUnderTheMouse) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* view = world.CreateObject("List", canvas)->AddComponent<eng::ScrollView>();
+  view->size = {1080, 1920};
+  view->horizontal = false;
+  view->content = world.CreateObject("Content", view->gameObject());
+  view->contentSize = {1080, 4000};
+  Frames(1);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = -1;
+  e.wheel.preciseY = -1;
+  e.wheel.mouseX = 100, e.wheel.mouseY = 100;  // in the left bar: nobody's
+  events.Handle(e);
+  EXPECT_FLOAT_EQ(view->content->transform().localPosition.y, 0);
+  e.wheel.mouseX = 500;
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // the system reverses the wheel: so do we
+  events.Handle(e);
+  EXPECT_FLOAT_EQ(view->content->transform().localPosition.y, -eng::ScrollView::kWheelStep);
 }
 
 struct RecordingField : eng::KeyboardFocus {

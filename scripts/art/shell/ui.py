@@ -175,6 +175,13 @@ def loading_backdrop(path):
     s.save(path)
 
 
+def shade(path):
+    # Plain white, tinted by whoever uses it: a dimming layer with no picture of its own.
+    s = Svg(8, 8)
+    s.rect(0, 0, 8, 8, fill="#FFFFFF")
+    s.save(path)
+
+
 # bar -----------------------------------------------------------------------
 
 BAR_W, BAR_H = 800, 90
@@ -524,7 +531,6 @@ def name_field(path):
            stroke=LAVENDER, stroke_width=4)
     s.circle(82, 70, 44, fill=s.lin(0, 26, 0, 114, [(0, "#FFE9D4"), (1, PEACH)]), stroke=OUTLINE, stroke_width=3)
     icon_pencil(s, 82, 70, 70)
-    s.path("M150,38 L150,102", stroke=LAVENDER, stroke_width=4, stroke_linecap="round")
     s.save(path)
 
 
@@ -603,6 +609,7 @@ def make_all(out):
     bg_country(f"{out}/bg_country.svg")
     bg_character(f"{out}/bg_character.svg")
     loading_backdrop(f"{out}/loading_backdrop.svg")
+    shade(f"{out}/shade.svg")
     bar_frame(f"{out}/bar_frame.svg")
     bar_fill(f"{out}/bar_fill.svg")
     btn_play(f"{out}/btn_play.svg")

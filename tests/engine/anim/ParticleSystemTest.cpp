@@ -75,6 +75,19 @@ TEST_F(ParticleSystemTest, BurstsAreCappedDeterministicAndLiveOutTheirLives) {
   EXPECT_FALSE(b->isPlaying()) << "a non-looping cycle ends once its particles are gone";
 }
 
+TEST_F(ParticleSystemTest, PlayingAgainWhileEmittingStartsANewCycle) {
+  auto* p = Make("P", {0, 0, 0});
+  p->maxParticles = 100;
+  p->Play();
+  Frames(6);
+  p->Play();
+  EXPECT_EQ(p->particleCount(), 60) << "a second burst at once, the first still flying";
+  Frames(27);
+  EXPECT_EQ(p->particleCount(), 60) << "the burst at 0.5 s counts from the new start";
+  Frames(3);
+  EXPECT_EQ(p->particleCount(), 65);
+}
+
 TEST_F(ParticleSystemTest, DrawsTheSpriteCentredOnTheParticleAtItsSize) {
   auto* p = Make("P", {2, 1, 0});
   p->bursts = {{0, 1}};

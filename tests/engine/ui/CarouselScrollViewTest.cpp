@@ -26,11 +26,11 @@ class CarouselTest : public UITest {
     carousel->SetItems({{"Cell 0"}, {"Cell 1"}, {"Cell 2"}});
   }
   float CellX(int i) { return content->transform().GetChild(i)->localPosition.x; }
-  void Swipe(float dx) {
+  void Swipe(float dx, int frames = 5) {
     world.pointer().Press(Screen(0, 0));
     Frames(1);
-    for (int k = 1; k <= 5; ++k) {
-      world.pointer().MoveTo(Screen(dx * k / 5, 0));
+    for (int k = 1; k <= frames; ++k) {
+      world.pointer().MoveTo(Screen(dx * k / frames, 0));
       Frames(1);
     }
     world.pointer().Release(Screen(dx, 0));
@@ -79,6 +79,38 @@ TEST_F(CarouselTest, SwipeSelectsTheCellItComesToRestOnAndTapSelectsTheTappedCel
   Frames(90);
   Tap(Screen(-400, 0));  // the cell left of the centred one
   EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 1}));
+}
+
+TEST_F(CarouselTest, AQuarterOfACellOrAQuickFlickMovesOnACell) {
+  struct Case {
+    float dx;  // cells are 400 px apart
+    int frames;
+    int selected;
+  };
+  const Case cases[] = {
+      {-110, 30, 1},  // slowly, past a quarter
+      {-90, 30, 0},   // slowly, short of a quarter: back to the cell
+      {-60, 3, 1},    // a quick flick
+      {60, 3, 0},     // a flick past the first cell: stays
+      {-40, 5, 0},    // a slow nudge
+  };
+  for (const Case& c : cases) {
+    carousel->SelectCell(0);
+    Frames(90);
+    Swipe(c.dx, c.frames);
+    EXPECT_EQ(carousel->selectedIndex(), c.selected) << c.dx << " px over " << c.frames << " frames";
+  }
+}
+
+TEST_F(CarouselTest, AWheelNotchStepsOneCell) {
+  carousel->SelectCell(0);
+  Frames(1);
+  reported.clear();
+  carousel->OnWheel(-1);
+  carousel->OnWheel(-1);
+  carousel->OnWheel(-1);
+  carousel->OnWheel(1);
+  EXPECT_EQ(reported, (std::vector<int>{1, 2, 1}));
 }
 
 TEST_F(CarouselTest, TappingAButtonInACellLeavesTheSelectionToTheButton) {

@@ -68,6 +68,27 @@ TEST_F(RaycastUITest, ScrollViewClipsItsChildrenAndTakesOverTheirDrags) {
   EXPECT_FALSE(eng::RaycastUI(world, Screen(0, 400)).blocked);
 }
 
+TEST_F(RaycastUITest, TheWheelScrollsTheViewUnderThePointerWithinBounds) {
+  auto* canvas = MakeCanvas();
+  auto* svObj = Child(canvas, "Flags");
+  auto* sv = Add<eng::ScrollView>(svObj, {600, 300});
+  sv->horizontal = false;
+  auto* content = Child(svObj, "Content");
+  sv->content = content;
+  sv->contentSize = {600, 900};  // the content's centre may go from -300 to 300
+  ButtonAt(content, "Flag", {0, 0}, {100, 100});
+  Frames(1);
+  EXPECT_TRUE(eng::ScrollView::WheelAt(world, Screen(0, 0), -1)) << "over a control inside the view";
+  EXPECT_FLOAT_EQ(content->transform().localPosition.y, eng::ScrollView::kWheelStep) << "towards the player: down the list";
+  eng::ScrollView::WheelAt(world, Screen(250, 100), -5);
+  EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300) << "stops at the end";
+  eng::ScrollView::WheelAt(world, Screen(0, 0), 1);
+  EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300 - eng::ScrollView::kWheelStep);
+  Frames(30);
+  EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300 - eng::ScrollView::kWheelStep) << "no coasting after";
+  EXPECT_FALSE(eng::ScrollView::WheelAt(world, Screen(0, 700), -1)) << "nothing under the pointer";
+}
+
 TEST_F(RaycastUITest, DraggingAScrollViewMovesItsContentWithinBounds) {
   auto* canvas = MakeCanvas();
   auto* svObj = Child(canvas, "List");

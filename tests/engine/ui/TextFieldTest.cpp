@@ -82,5 +82,35 @@ TEST_F(TextFieldTest, PressingElsewhereOrAnotherFieldEndsEditing) {
   EXPECT_EQ(eng::KeyboardFocus::current(), other);
 }
 
+TEST_F(TextFieldTest, AFieldThatFocusesWhenShownTakesTypingWithoutATap) {
+  eng::GameObject* o = field->gameObject();
+  o->SetActive(false);
+  field->focusWhenShown = true;
+  o->SetActive(true);
+  eng::KeyboardFocus::Type("Mia");
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(field->text(), "Mia");
+  EXPECT_EQ(gCalls.front(), "input begin");
+}
+
+TEST_F(TextFieldTest, ATextWiderThanTheFieldShowsAnEllipsisAwayFromTheCaret) {
+  RecordingRenderer out;  // measures nothing: the field estimates half a font size a character
+  world.renderer = &out;
+  // 30 characters; 25 fit in 600 px at 48 px, 24 beside the caret.
+  const std::string name = "abcdefghijklmnopqrstuvwxyz0123";
+  field->Focus();
+  eng::KeyboardFocus::Type(name);
+  Frames(1);
+  EXPECT_EQ(shown->text, "\u2026" + name.substr(7)) << "editing keeps the end, where the caret is, in view";
+  field->EndEdit();
+  Frames(1);
+  EXPECT_EQ(shown->text, name.substr(0, 24) + "\u2026");
+  EXPECT_EQ(field->text(), name) << "only the display is shortened";
+  field->SetText("short");
+  Frames(1);
+  EXPECT_EQ(shown->text, "short");
+  world.renderer = nullptr;
+}
+
 }  // namespace
 }  // namespace uitest

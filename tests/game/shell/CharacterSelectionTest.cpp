@@ -104,7 +104,7 @@ TEST_F(ShellCharacterSelectionTest, OpensOnTheFirstCharacterWithItsPictures) {
   }
 }
 
-TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndStopAtEitherEnd) {
+TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndFadeAtEitherEnd) {
   game::Example02* carousel = MakeCarousel();
   Frames(1);
   struct Step {
@@ -127,6 +127,8 @@ TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndStopAtEitherE
     EXPECT_EQ(Reports(), before + (s.reported ? 1 : 0));
     if (s.reported) { EXPECT_EQ(eng::Log::Lines().back(), "Current Player On Screen : " + std::to_string(s.index)); }
     EXPECT_EQ(Click9()->isPlaying(), s.reported);
+    EXPECT_EQ(carousel->prevCellButton->interactable, s.index > 0);
+    EXPECT_EQ(carousel->nextCellButton->interactable, s.index < 2);
   }
 }
 

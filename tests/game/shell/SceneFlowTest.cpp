@@ -190,20 +190,6 @@ TEST_F(ShellLoadingSceneTest, LoadsAfterFourPointOneSecondsAndALaterCopyRemovesI
   EXPECT_TRUE(SceneShown("02_MainMenu")) << "the copy never loads its scene";
 }
 
-class FakeDevice : public eng::IDevice {
- public:
-  bool granted = false;
-  std::vector<std::string> asked;
-  void Vibrate() override {}
-  void KeepScreenOn(bool) override {}
-  bool IsInternetReachable() override { return false; }
-  void OpenURL(const std::string&) override {}
-  std::string AppVersion() override { return "test"; }
-  void ShowCursor(bool) override {}
-  bool HasPermission(const std::string& name) override { return granted && name == game::Permissions::kWriteStorage; }
-  void RequestPermission(const std::string& name) override { asked.push_back(name); }
-};
-
 class ShellPermissionsTest : public ShellTest {};
 
 TEST_F(ShellPermissionsTest, AsksForStorageOnEveryEnableWhileNotGranted) {

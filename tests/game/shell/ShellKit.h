@@ -19,11 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/IDevice.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/Time.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ads/Handler.h"
+#include "game/shell/Permissions.h"
 #include "tests/support/TestWorld.h"
 
 namespace shelltest {
@@ -185,6 +187,21 @@ class ShellTest : public ::testing::Test {
 
   test::TempDir content;  // before the world: the world reads scenes from it
   eng::World world{content.str()};
+};
+
+// A device that grants the storage right only when told to, and notes every request.
+class FakeDevice : public eng::IDevice {
+ public:
+  bool granted = false;
+  std::vector<std::string> asked;
+  void Vibrate() override {}
+  void KeepScreenOn(bool) override {}
+  bool IsInternetReachable() override { return false; }
+  void OpenURL(const std::string&) override {}
+  std::string AppVersion() override { return "test"; }
+  void ShowCursor(bool) override {}
+  bool HasPermission(const std::string& name) override { return granted && name == game::Permissions::kWriteStorage; }
+  void RequestPermission(const std::string& name) override { asked.push_back(name); }
 };
 
 }  // namespace shelltest

@@ -1,5 +1,7 @@
 // The shipped scenes wired together: the first start goes splash, country
 // screen, main menu, with one sound controller and one ad-loading manager.
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"
@@ -59,6 +61,41 @@ TEST_F(ShellShippedScenesTest, FirstStartGoesThroughTheCountryScreenAndLaterStar
   RunUntilScene("02_MainMenu", 20);
   EXPECT_EQ(world.sceneName(), "02_MainMenu") << Errors();
   EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(ShellShippedScenesTest, TheSplashStartsTheMusicAndAsksForStorageOnce) {
+  FakeDevice device;
+  world.device = &device;
+  ASSERT_TRUE(world.LoadSceneNow("01_Splash")) << Errors();
+  world.Step(1.f / 60);
+  world.Step(1.f / 60);
+  game::SoundController* sounds = game::SoundController::Instance();
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_TRUE(game::SoundController::IsPlaying(sounds->BgSounds, 0)) << "a fresh install plays music from the start";
+  RunUntilScene("03_CountrySelection", 20);
+  world.Step(1.f / 60);
+  EXPECT_TRUE(game::SoundController::IsPlaying(sounds->BgSounds, 0)) << "and on into the country screen";
+  EXPECT_EQ(device.asked, std::vector<std::string>{game::Permissions::kWriteStorage});
+  world.device = nullptr;
+}
+
+TEST_F(ShellShippedScenesTest, TheAdBoxLeavesTheLoadingScreensLogoAndBarInViewOverAPlainShade) {
+  ASSERT_TRUE(world.LoadSceneNow("02_MainMenu")) << Errors();
+  world.Step(1.f / 60);
+  auto image = [&](const std::string& path) {
+    eng::GameObject* o = world.Find(path);
+    return o ? o->GetComponent<eng::UIImage>() : nullptr;
+  };
+  eng::UIImage* box = image("AdLoadingManager/AdCanvas/AdLoading");
+  eng::UIImage* shade = image("AdLoadingManager/AdCanvas/Shade");
+  eng::UIImage* backdrop = image("LoadingCanvas/Backdrop");
+  eng::GameObject* caption = world.Find("LoadingCanvas/Bar/Caption");
+  ASSERT_TRUE(box && shade && backdrop && caption);
+  // The loading backdrop draws the logo 840 px from the top of the screen at the lowest.
+  constexpr float kLogoBottom = 840;
+  EXPECT_GT(box->ScreenBounds().min.y, kLogoBottom);
+  EXPECT_LT(box->ScreenBounds().max.y, caption->GetComponent<eng::Text>()->ScreenBounds().min.y);
+  EXPECT_NE(shade->sprite->path, backdrop->sprite->path) << "a shade of the backdrop would show its logo again";
 }
 
 }  // namespace
