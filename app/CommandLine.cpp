@@ -6,12 +6,14 @@
 namespace app {
 
 const char* Usage() {
-  return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
-         "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+  return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
+         "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
          "       makeover --help | --version\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
-         "  --headless            no window and no audio device; fixed time step; draws off screen\n"
+         "  --headless            no window and no audio device; fixed time step, as fast as it can;\n"
+         "                        draws off screen only the frames that are read (screenshots)\n"
+         "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
          "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed)\n"
          "  --seed N              seed of the game's random draws\n"
          "  --fps N               frames per second of the fixed step (default 60)\n"
@@ -47,6 +49,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.version = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--draw-every-frame") {
+      out.drawEveryFrame = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--script") {

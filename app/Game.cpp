@@ -15,6 +15,7 @@
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "game/GameTypes.h"
 #include "platform/device/DesktopDevice.h"
@@ -95,6 +96,7 @@ bool Game::Start() {
     world_->textInput = textInput_.get();
   }
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+  world_->rendering().SetDrawEveryFrame(!options_.headless || options_.drawEveryFrame);
 
   uint64_t seed = options_.seed ? *options_.seed
                   : options_.headless ? 1
@@ -115,17 +117,20 @@ void Game::StepFrame(const std::function<void()>& beforePresent) {
   ReportTiming(world_->sceneName(), started);
 }
 
-// A scene switch counts from the frame that loads it to the first frame drawn with it.
+// A scene switch counts from the frame that loads it to the end of the first frame with it;
+// headless, that frame is drawn only when something reads it, and the line says which.
 void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   if (!timing_) return;
-  if (!firstFramePresented_) {
-    firstFramePresented_ = true;
+  std::string drawn = world_->rendering().drewLastFrame() ? " (drawn)" : " (not drawn)";
+  if (!firstFrameDone_) {
+    firstFrameDone_ = true;
     lastScene_ = scene;
-    eng::Log::Info("timing: first frame presented at " + std::to_string(SinceStartMs()) + " ms");
+    eng::Log::Info("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
     return;
   }
   if (sceneLoadStartedMs_ >= 0) {
-    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) + " ms");
+    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
+                   " ms" + drawn);
     sceneLoadStartedMs_ = -1;
   }
   if (scene != lastScene_) {
@@ -143,6 +148,7 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   eng::Image shot;
   bool captured = false;
   // Capture a freshly drawn frame, before it is shown, as a window would show it.
+  world_->rendering().RequestFrame();
   StepFrame([&] { captured = renderer_->Capture(shot); });
   if (!captured) {
     error = "the frame could not be read back";

@@ -47,7 +47,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::SdlEvents> events_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
-  bool firstFramePresented_ = false;
+  bool firstFrameDone_ = false;
   std::string lastScene_;
   double sceneLoadStartedMs_ = -1;
 };

@@ -11,17 +11,33 @@ class Renderer;
 
 // Collects what is visible and draws it: world renderers by sorting order,
 // then every canvas (by its sorting order) in hierarchy order.
+//
+// A window draws every frame. Off screen nobody looks, so a headless run draws
+// only the frames something reads (a screenshot, a capture by the game): drawing
+// is the bulk of a frame's cost and reads nothing back into the simulation.
 class RenderSystem {
  public:
   explicit RenderSystem(World& world) : world_(world) {}
+  // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
+  // Whether every frame is drawn (the default) or only the requested ones.
+  void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  // The screen will be read at the end of this frame: asked before the frame's drawing
+  // (in an update, a routine, a timed call), this frame is drawn; asked after it, the next one.
+  void RequestFrame() { frameRequested_ = true; }
+  // Whether the last Draw drew (false: the frame passed undrawn).
+  bool drewLastFrame() const { return drewLastFrame_; }
   // Canvas pixels (origin at the screen centre, y up) to screen pixels.
   static Affine CanvasToScreen();
 
  private:
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
+  void DrawScene(IRenderer& out);
   World& world_;
+  bool drawEveryFrame_ = true;
+  bool frameRequested_ = false;
+  bool drewLastFrame_ = false;
   struct Queued {
     Renderer* renderer;
     float z;  // world depth, read once per frame for the sort
