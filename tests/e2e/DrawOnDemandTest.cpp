@@ -1,6 +1,8 @@
 // Headless, only the frames that are read get drawn. Drawing must change
 // nothing: a run that draws every frame and one that draws only its screenshots
 // end in the same console output, the same stored values and the same pictures.
+// 10 frames a second keeps the run that draws every frame short; the script's
+// waits are in seconds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +21,7 @@ struct Outcome {
 
 Outcome Play(const test::TempDir& dir, const std::string& name, const std::string& extra) {
   std::string log = dir / (name + ".log");
-  std::string args = "--headless --fps 20 --seed 1 --scene 05_Spa --data-dir " +
+  std::string args = "--headless --fps 10 --seed 1 --scene 05_Spa --data-dir " +
                      Quote(dir / (name + "-data")) + " --screenshot-dir " + Quote(dir / name) + " --script " +
                      Quote(e2e::SourcePath("tests/e2e/drawn_or_not.play")) + " " + extra;
   int status = e2e::RunLogged(e2e::GameCommand(args), log);
