@@ -139,8 +139,16 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   }
 }
 
-std::string Game::ScreenshotPath(const std::string& file) const {
-  if (options_.screenshotDir.empty() || fs::path(file).is_absolute()) return file;
+// Relative names go to --screenshot-dir, else to a fresh temporary folder, never
+// into whatever folder the game was started from.
+std::string Game::ScreenshotPath(const std::string& file) {
+  if (fs::path(file).is_absolute()) return file;
+  if (options_.screenshotDir.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "makeover-screenshots-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    options_.screenshotDir = pattern;
+    eng::Log::Info("screenshots go to " + pattern);
+  }
   return (fs::path(options_.screenshotDir) / file).string();
 }
 
@@ -155,6 +163,10 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
     return false;
   }
   std::string path = ScreenshotPath(file);
+  if (path.empty()) {
+    error = "no temporary folder for the screenshots (give --screenshot-dir)";
+    return false;
+  }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
   return eng::WritePng(shot, path, error);

@@ -35,7 +35,7 @@ class Game : public eng::ScriptHost {
   bool Start();
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
-  std::string ScreenshotPath(const std::string& file) const;
+  std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 
   Options options_;

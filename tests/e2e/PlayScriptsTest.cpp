@@ -4,6 +4,8 @@
 // for every timing the scripts check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,22 @@ TEST(PlayScripts, SavedProfileSendsTheSplashStraightToTheMainMenu) {
 
 TEST(PlayScripts, MusicAndSoundSwitchesAreRememberedAcrossRuns) {
   PlayScenario({{"switches_off.play", "02_MainMenu"}, {"switches_remembered.play", "02_MainMenu"}});
+}
+
+TEST(PlayScripts, ScreenshotsWithoutAFolderGoToATemporaryOneNotTheCurrentFolder) {
+  test::TempDir dir;
+  std::ofstream(dir / "shot.play") << "screenshot shot.png\n";
+  std::string log = dir / "log";
+  std::string args = "--headless --data-dir " + Quote(dir / "data") + " --script " + Quote(dir / "shot.play");
+  ASSERT_EQ(e2e::RunLogged("cd " + Quote(dir.str()) + " && " + e2e::GameCommand(args), log), 0) << e2e::ReadFile(log);
+  EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+  std::string out = e2e::ReadFile(log);
+  const std::string said = "screenshots go to ";
+  size_t at = out.find(said);
+  ASSERT_NE(at, std::string::npos) << out;
+  std::filesystem::path folder = out.substr(at + said.size(), out.find('\n', at) - at - said.size());
+  EXPECT_TRUE(std::filesystem::exists(folder / "shot.png")) << folder;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
