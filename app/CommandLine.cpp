@@ -19,7 +19,7 @@ const char* Usage() {
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
-         "  --screenshot-dir DIR  folder for the screenshots a script takes\n";
+         "  --screenshot-dir DIR  folder for the screenshots a script takes (default: a new temporary one)\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
