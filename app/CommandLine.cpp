@@ -6,22 +6,24 @@
 namespace app {
 
 const char* Usage() {
-  return "usage: makeover [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
-         "                [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
+  return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
+         "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
          "                [--software-renderer] [--gallery-dir DIR]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
-         "  --headless            no window and no audio device; fixed time step; draws off screen\n"
+         "  --headless            no window and no audio device; fixed time step, as fast as it can;\n"
+         "                        draws off screen only the frames that are read (screenshots)\n"
+         "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
          "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed)\n"
          "  --seed N              seed of the game's random draws\n"
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
-         "  --screenshot-dir DIR  folder for the screenshots a script takes\n"
+         "  --screenshot-dir DIR  folder for the screenshots a script takes (default: a new temporary one)\n"
          "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
-         "  --dump-registry       print every component type with its scene fields and handlers as JSON\n"
-         "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n";
+         "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n"
+         "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
 static bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
@@ -55,6 +57,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.headless = true;
     } else if (a == "--software-renderer") {
       out.softwareRenderer = true;
+    } else if (a == "--draw-every-frame") {
+      out.drawEveryFrame = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--script") {

@@ -9,6 +9,7 @@ struct Options {
   std::string dataDir;        // empty: the platform's preference folder
   bool headless = false;
   bool softwareRenderer = false;  // a window on SDL's software renderer
+  bool drawEveryFrame = false;  // headless: draw each frame as a window does, not only those read
   std::string script;
   std::optional<uint64_t> seed;
   int fps = 60;

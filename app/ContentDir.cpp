@@ -21,10 +21,14 @@ std::string FindContentDir(std::string& error) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   fs::path dir = ec ? fs::current_path() : exe.parent_path();
+  // Beside the executable (a build tree inside the sources, an installed share folder),
+  // then the sources it was built from (a build tree anywhere else).
   for (const fs::path& candidate : {dir / "content", dir.parent_path() / "content",
-                                    dir.parent_path() / "share" / "makeover" / "content"})
+                                    dir.parent_path() / "share" / "makeover" / "content",
+                                    fs::path(MAKEOVER_SOURCE_CONTENT)})
     if (LooksLikeContent(candidate)) return fs::weakly_canonical(candidate, ec).string();
-  error = "cannot find the game's content folder beside " + dir.string() + " (set MAKEOVER_CONTENT)";
+  error = "cannot find the game's content folder beside " + dir.string() + " nor in " + MAKEOVER_SOURCE_CONTENT +
+          " (set MAKEOVER_CONTENT)";
   return {};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "game/GameTypes.h"
@@ -105,6 +106,7 @@ bool Game::Start() {
     world_->textInput = textInput_.get();
   }
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+  world_->rendering().SetDrawEveryFrame(!options_.headless || options_.drawEveryFrame);
 
   uint64_t seed = options_.seed ? *options_.seed
                   : options_.headless ? 1
@@ -125,17 +127,20 @@ void Game::StepFrame(const std::function<void()>& beforePresent) {
   ReportTiming(world_->sceneName(), started);
 }
 
-// A scene switch counts from the frame that loads it to the first frame drawn with it.
+// A scene switch counts from the frame that loads it to the end of the first frame with it;
+// headless, that frame is drawn only when something reads it, and the line says which.
 void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   if (!timing_) return;
-  if (!firstFramePresented_) {
-    firstFramePresented_ = true;
+  std::string drawn = world_->rendering().drewLastFrame() ? " (drawn)" : " (not drawn)";
+  if (!firstFrameDone_) {
+    firstFrameDone_ = true;
     lastScene_ = scene;
-    eng::Log::Info("timing: first frame presented at " + std::to_string(SinceStartMs()) + " ms");
+    eng::Log::Info("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
     return;
   }
   if (sceneLoadStartedMs_ >= 0) {
-    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) + " ms");
+    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
+                   " ms" + drawn);
     sceneLoadStartedMs_ = -1;
   }
   if (scene != lastScene_) {
@@ -144,8 +149,16 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   }
 }
 
-std::string Game::ScreenshotPath(const std::string& file) const {
-  if (options_.screenshotDir.empty() || fs::path(file).is_absolute()) return file;
+// Relative names go to --screenshot-dir, else to a fresh temporary folder, never
+// into whatever folder the game was started from.
+std::string Game::ScreenshotPath(const std::string& file) {
+  if (fs::path(file).is_absolute()) return file;
+  if (options_.screenshotDir.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "makeover-screenshots-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    options_.screenshotDir = pattern;
+    eng::Log::Info("screenshots go to " + pattern);
+  }
   return (fs::path(options_.screenshotDir) / file).string();
 }
 
@@ -165,12 +178,17 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   eng::Image shot;
   bool captured = false;
   // Capture a freshly drawn frame, before it is shown, as a window would show it.
+  world_->rendering().RequestFrame();
   StepFrame([&] { captured = renderer_->Capture(shot); });
   if (!captured) {
     error = "the frame could not be read back";
     return false;
   }
   std::string path = ScreenshotPath(file);
+  if (path.empty()) {
+    error = "no temporary folder for the screenshots (give --screenshot-dir)";
+    return false;
+  }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
   return eng::WritePng(shot, path, error);

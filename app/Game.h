@@ -37,7 +37,7 @@ class Game : public eng::ScriptHost {
   bool Start();
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
-  std::string ScreenshotPath(const std::string& file) const;
+  std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 
   Options options_;
@@ -50,7 +50,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopGallery> gallery_;
   std::unique_ptr<plat::SdlEvents> events_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
-  bool firstFramePresented_ = false;
+  bool firstFrameDone_ = false;
   std::string lastScene_;
   double sceneLoadStartedMs_ = -1;
 };

@@ -3,7 +3,10 @@
 
 Runs build/makeover with MAKEOVER_TIMING=1 on a short play script (splash,
 then the next screen), headless and in a window under Xvfb, with a cold and a
-warm raster cache, and prints medians.  Usage: bench/startup.py [RUNS]
+warm raster cache, and prints medians.  Headless frames are drawn only when
+read, so a headless switch is measured twice: as it runs (not drawn) and with
+--draw-every-frame (the first frame of the new scene drawn, as a screenshot
+right after the switch would).  Usage: bench/startup.py [RUNS]
 """
 import os
 import re
@@ -28,7 +31,7 @@ def run(args, data_dir, windowed):
     out = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=120)
     os.unlink(script)
     text = out.stdout + out.stderr
-    first = re.search(r"first frame presented at ([0-9.]+) ms", text)
+    first = re.search(r"first frame at ([0-9.]+) ms", text)
     switch = re.search(r"switch to \S+ took ([0-9.]+) ms", text)
     rss = re.search(r"maxrss_kb=(\d+)", text)
     if out.returncode != 0 or not first:
@@ -57,6 +60,8 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     series("headless, cold cache", ["--headless"], False, runs, False)
     series("headless, warm cache", ["--headless"], False, runs, True)
+    series("headless drawn, cold cache", ["--headless", "--draw-every-frame"], False, runs, False)
+    series("headless drawn, warm cache", ["--headless", "--draw-every-frame"], False, runs, True)
     series("window (Xvfb), cold cache", [], True, runs, False)
     series("window (Xvfb), warm cache", [], True, runs, True)
 

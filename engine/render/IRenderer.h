@@ -52,6 +52,8 @@ class IRenderer {
   virtual void PushClip(Vec2 min, Vec2 max) = 0;
   virtual void PopClip() = 0;
   virtual void EndFrame() = 0;
+  // A frame passed without being drawn; a renderer that counts frames (a shake) moves on.
+  virtual void SkipFrame() {}
   // The frame drawn so far as RGB at design size; false when capture is impossible.
   virtual bool Capture(Image& out) = 0;
   // The frame drawn so far as RGB at the output's own pixel size (a photo of the screen).

@@ -42,6 +42,15 @@ void RenderSystem::DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen)
 }
 
 void RenderSystem::Draw(IRenderer& out) {
+  drewLastFrame_ = drawEveryFrame_ || frameRequested_;
+  frameRequested_ = false;
+  if (drewLastFrame_)
+    DrawScene(out);
+  else
+    out.SkipFrame();
+}
+
+void RenderSystem::DrawScene(IRenderer& out) {
   Camera* cam = Camera::main();
   out.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   worldRenderers_.clear();

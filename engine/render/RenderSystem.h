@@ -11,13 +11,25 @@ class Renderer;
 
 // Collects what is visible and draws it: world renderers by sorting order,
 // then every canvas (by its sorting order) in hierarchy order.
+//
+// A window draws every frame. Off screen nobody looks, so a headless run draws
+// only the frames something reads (a screenshot, a capture by the game): drawing
+// is the bulk of a frame's cost and reads nothing back into the simulation.
 class RenderSystem {
  public:
   explicit RenderSystem(World& world) : world_(world) {}
+  // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
+  // Whether every frame is drawn (the default) or only the requested ones.
+  void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  // The screen will be read at the end of this frame: asked before the frame's drawing
+  // (in an update, a routine, a timed call), this frame is drawn; asked after it, the next one.
+  void RequestFrame() { frameRequested_ = true; }
+  // Whether the last Draw drew (false: the frame passed undrawn).
+  bool drewLastFrame() const { return drewLastFrame_; }
   // Asks for this frame to be drawn and read back once drawn, before the
   // end-of-frame routines resume; they find it in capture().
-  void CaptureThisFrame() { captureWanted_ = true; }
+  void CaptureThisFrame() { captureWanted_ = true; frameRequested_ = true; }
   bool captureWanted() const { return captureWanted_; }
   // The last frame read back (RGB, full output size) and the frame it was read in; null before any.
   const ImageRef& capture() const { return capture_; }
@@ -28,8 +40,12 @@ class RenderSystem {
  private:
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
-  void ReadBack(IRenderer& out);
+  void DrawScene(IRenderer& out);
   World& world_;
+  bool drawEveryFrame_ = true;
+  bool frameRequested_ = false;
+  bool drewLastFrame_ = false;
+  void ReadBack(IRenderer& out);
   bool captureWanted_ = false;
   ImageRef capture_;
   long captureFrame_ = -1;

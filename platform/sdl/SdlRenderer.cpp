@@ -181,6 +181,10 @@ void SdlRenderer::EndFrame() {
     SDL_RenderFlush(renderer_);
 }
 
+void SdlRenderer::SkipFrame() {
+  if (shakeFramesLeft_ > 0) --shakeFramesLeft_;
+}
+
 eng::Affine SdlRenderer::ToOutput(const eng::Affine& toScreen) const {
   eng::Affine o = view_.DesignToOutput();
   o.tx += shakeOffset_.x;

@@ -52,6 +52,7 @@ class SdlRenderer : public eng::IRenderer {
   void PushClip(eng::Vec2 min, eng::Vec2 max) override;
   void PopClip() override;
   void EndFrame() override;
+  void SkipFrame() override;  // a shake runs on through undrawn frames
   bool Capture(eng::Image& out) override;
   bool ReadScreen(eng::Image& out) override;
   float MeasureTextWidth(const eng::TextDraw& d) override;

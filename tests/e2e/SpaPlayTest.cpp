@@ -4,38 +4,25 @@
 // counted in frames by the script itself.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/e2e/GameProcess.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
-}
+using e2e::Quote;
 
 TEST(SpaPlay, TheWholeTreatmentPlaysThroughToTheDressUp) {
   test::TempDir dir;
-  const std::string source = MAKEOVER_SOURCE_DIR;
   std::string log = dir / "spa.log";
-  std::string cmd = "MAKEOVER_CONTENT=" + Quoted(source + "/content") + " " + Quoted(MAKEOVER_BINARY) +
-                    " --headless --fps 30 --seed 1 --scene 04_CharacterSelection --data-dir " +
-                    Quoted(dir / "data") + " --script " + Quoted(source + "/tests/e2e/spa.play") + " >" +
-                    Quoted(log) + " 2>&1";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << "the game did not exit normally\n" << Slurp(log);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(log);
+  int status = e2e::RunLogged(e2e::GameCommand("--headless --fps 30 --seed 1 --scene 04_CharacterSelection --data-dir " +
+                                               Quote(dir / "data") + " --script " +
+                                               Quote(e2e::SourcePath("tests/e2e/spa.play"))),
+                              log);
+  std::string out = e2e::ReadFile(log);
+  EXPECT_EQ(status, 0) << out;
   // No console error on the way: a missing handler or animator state shows up here.
-  std::string out = Slurp(log);
   EXPECT_EQ(out.find("error: "), std::string::npos) << out;
 }
 

@@ -1,0 +1,76 @@
+// Off screen only the frames that are read get drawn; a window draws them all.
+#include <gtest/gtest.h>
+
+#include "engine/render/IRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/run/Behaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class FrameCounter : public eng::IRenderer {
+ public:
+  int drawn = 0, skipped = 0;
+  void BeginFrame(eng::Color) override { ++drawn; }
+  void DrawSprite(const eng::SpriteDraw&) override {}
+  void DrawText(const eng::TextDraw&) override {}
+  void DrawImage(const eng::ImageDraw&) override {}
+  void PushClip(eng::Vec2, eng::Vec2) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+  void SkipFrame() override { ++skipped; }
+  bool Capture(eng::Image&) override { return false; }
+};
+
+// Reads the screen as the game's own capture does: ask for the frame, read it at its end.
+class ScreenReader : public eng::Behaviour {
+ public:
+  std::vector<bool> drawnWhenRead;
+  eng::Routine Read(bool askAfterDrawing) {
+    if (askAfterDrawing) co_await eng::EndOfFrame{};
+    world().rendering().RequestFrame();
+    co_await eng::EndOfFrame{};
+    drawnWhenRead.push_back(world().rendering().drewLastFrame());
+  }
+};
+
+class RenderSystemTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    static bool registered = false;
+    if (!registered) eng::TypeRegistry::Instance().Register<ScreenReader>("RenderTestScreenReader");
+    registered = true;
+    world.renderer = &out;
+    reader = world.CreateObject("reader")->AddComponent<ScreenReader>();
+  }
+  void TearDown() override { world.renderer = nullptr; }
+  FrameCounter out;
+  ScreenReader* reader = nullptr;
+};
+
+TEST_F(RenderSystemTest, AWindowDrawsEveryFrame) {
+  Frames(3);
+  EXPECT_EQ(out.drawn, 3);
+  EXPECT_EQ(out.skipped, 0);
+}
+
+TEST_F(RenderSystemTest, OffScreenOnlyTheFramesThatAreReadAreDrawn) {
+  world.rendering().SetDrawEveryFrame(false);
+  Frames(3);
+  EXPECT_EQ(out.drawn, 0);
+  EXPECT_EQ(out.skipped, 3);
+
+  reader->StartCoroutine(reader->Read(false));  // asked before the frame is drawn: this frame
+  Frames(1);
+  EXPECT_EQ(out.drawn, 1);
+  reader->StartCoroutine(reader->Read(true));  // asked once this frame is drawn: the next one
+  Frames(1);
+  EXPECT_EQ(out.drawn, 1);
+  Frames(3);
+  EXPECT_EQ(out.drawn, 2);
+  EXPECT_EQ(reader->drawnWhenRead, (std::vector<bool>{true, true}));
+  EXPECT_EQ(out.skipped, 6);
+}
+
+}  // namespace
