@@ -44,6 +44,10 @@ void FieldCodec<CompletionCall>::Read(CompletionCall& v, const json& j, LoadCont
   v = {target, std::move(handler)};
 }
 
+void FieldCodec<CompletionCall>::Remap(CompletionCall& v, const CloneMap& m) {
+  if (GameObject* t = v.target.get()) v.target = m.Map(t);
+}
+
 void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& t) {
   t.Field("id", &TweenAnimation::id)
       .Field("kind", &TweenAnimation::kind)
@@ -151,7 +155,7 @@ void TweenAnimation::Restart() {
   if (!EndValue(start, end)) return;
   Tween& t = MakeTween(tweens, end);
   t.SetFrom(start).SetDelay(delay).SetEase(ease).SetLoops(loops, loopType).SetId(id).SetOwner(this);
-  if (onComplete.target) t.OnComplete(onComplete.target, onComplete.handler);
+  if (onComplete.target) t.OnComplete(onComplete.target.get(), onComplete.handler);
   t.Rewind();  // the start values show during the delay too
 }
 

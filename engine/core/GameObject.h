@@ -27,6 +27,8 @@ class GameObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   World& world() const { return world_; }
+  // What a Ref to this object holds.
+  HandleId handle() const { return handle_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -86,11 +88,12 @@ class GameObject {
   bool destroyed_ = false;
   bool survives_ = false;
   bool live_ = false;  // lifecycle has started (set once the object is placed in the world)
+  HandleId handle_;    // last: the flags above are what the frame loop reads
 };
 
 template <class T>
-void FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(T*& v, const json& j,
-                                                                             LoadContext& ctx) {
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
+                                                                                LoadContext& ctx) {
   if (j.is_null()) {
     v = nullptr;
     return;
@@ -101,6 +104,11 @@ void FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(T*&
     const TypeInfo* info = TypeRegistry::Of<T>();
     throw FieldError("object \"" + o->Path() + "\" has no " + (info ? info->name : std::string("such component")));
   }
+}
+
+template <class T>
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Remap(Ref<T>& v, const CloneMap& m) {
+  if (T* c = v.get()) v = static_cast<T*>(m.Map(static_cast<Component*>(c)));
 }
 
 }  // namespace eng

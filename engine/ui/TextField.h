@@ -17,8 +17,8 @@ class Text;
 // characters append, Backspace removes the last character, Return ends editing.
 class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
  public:
-  Text* textComponent = nullptr;  // shows the text; the first other Text below when not set
-  Text* placeholder = nullptr;    // shown while the text is empty
+  Ref<Text> textComponent;  // shows the text; the first other Text below when not set
+  Ref<Text> placeholder;    // shown while the text is empty
   int characterLimit = 0;         // in characters; 0: no limit
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;

@@ -12,9 +12,10 @@ namespace eng {
 // A handler bound in the scene editor: called by name on the target object with
 // the bound argument, or with the event's own value when none is bound.
 struct UIBinding {
-  GameObject* target = nullptr;
+  ObjectRef target;
   std::string handler;
-  Arg arg;
+  Arg arg;                // an object argument is kept in argObject
+  ObjectRef argObject = {};
 };
 
 // Reads {"target": ref, "handler": "Name", "arg": value}; the handler must exist

@@ -144,8 +144,8 @@ TEST_F(LifecycleTest, FindByTypeFindsDerivedAndSkipsInactive) {
 
 TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
   struct Holder : eng::Behaviour {
-    eng::GameObject* target = nullptr;
-    eng::GameObject* outside = nullptr;
+    eng::ObjectRef target;
+    eng::ObjectRef outside;
     static void Describe(eng::TypeBuilder<Holder>& t) {
       t.Field("target", &Holder::target).Field("outside", &Holder::outside);
     }
@@ -163,9 +163,9 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
   auto* copy = world.Instantiate(*tmpl, parent);
   auto* ch = copy->GetComponent<Holder>();
   ASSERT_NE(ch, nullptr);
-  EXPECT_NE(ch->target, child);
-  EXPECT_EQ(ch->target, copy->FindChild("child"));
-  EXPECT_EQ(ch->outside, other);
+  EXPECT_NE(ch->target.get(), child);
+  EXPECT_EQ(ch->target.get(), copy->FindChild("child"));
+  EXPECT_EQ(ch->outside.get(), other);
   EXPECT_EQ(copy->transform().position().x, 11) << "local position kept under the new parent";
   auto* kept = world.Instantiate(*tmpl, parent, true);
   EXPECT_EQ(kept->transform().position().x, 1) << "world position kept";

@@ -14,9 +14,9 @@ class Panel : public eng::Behaviour {
  public:
   int count = 0;
   std::string title;
-  eng::GameObject* other = nullptr;
-  std::vector<eng::GameObject*> items;
-  eng::SpriteRenderer* art = nullptr;
+  eng::ObjectRef other;
+  std::vector<eng::ObjectRef> items;
+  eng::Ref<eng::SpriteRenderer> art;
   bool awake = false;
   void Awake() override { awake = other != nullptr || items.empty(); }
   static void Describe(eng::TypeBuilder<Panel>& t) {
