@@ -5,6 +5,7 @@
 
 #include "engine/core/Arg.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {
@@ -43,6 +44,11 @@ class UIEvent {
   }
 
   void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
+  // A listener that belongs to `owner`: it is skipped once the owner is destroyed.
+  template <class Owner>
+  void AddListener(Owner* owner, std::function<void(A...)> f) {
+    listeners_.push_back(WhileAlive(owner, std::move(f)));
+  }
   void RemoveAllListeners() { listeners_.clear(); }
 
   void Invoke(A... a) const {
