@@ -171,4 +171,35 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
   EXPECT_EQ(kept->transform().position().x, 1) << "world position kept";
 }
 
+TEST_F(LifecycleTest, InstantiateRepointsComponentReferencesToTheCopiesOfTheVeryComponents) {
+  struct Pinned : eng::Behaviour {  // cannot be copied: the copy goes without it
+    Pinned() = default;
+    Pinned(const Pinned&) = delete;
+  };
+  struct A : eng::Behaviour {};
+  struct B : eng::Behaviour {};
+  struct Holder : eng::Behaviour {
+    eng::Ref<B> b;
+    eng::Ref<Pinned> pinned;
+    static void Describe(eng::TypeBuilder<Holder>& t) { t.Field("b", &Holder::b).Field("pinned", &Holder::pinned); }
+  };
+  auto& r = eng::TypeRegistry::Instance();
+  r.Register<Pinned>("LifecyclePinned");
+  r.Register<A>("LifecycleA");
+  r.Register<B>("LifecycleB");
+  r.Register<Holder>("LifecycleRefHolder");
+  auto* tmpl = world.CreateObject("tmpl");
+  auto* pinned = tmpl->AddComponent<Pinned>();
+  tmpl->AddComponent<A>();
+  auto* b = tmpl->AddComponent<B>();
+  auto* h = tmpl->AddComponent<Holder>();
+  h->b = b;
+  h->pinned = pinned;
+  auto* copy = world.Instantiate(*tmpl);
+  auto* ch = copy->GetComponent<Holder>();
+  ASSERT_NE(ch, nullptr);
+  EXPECT_EQ(ch->b.get(), copy->GetComponent<B>());
+  EXPECT_FALSE(ch->pinned) << "the copy has no such component; it must not keep the template's";
+}
+
 }  // namespace
