@@ -25,9 +25,6 @@
 namespace game {
 
 void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   auto& r = eng::TypeRegistry::Instance();
   r.Register<GameManager>("GameManager");
   r.Register<LoadingScript>("LoadingScript");

@@ -31,12 +31,8 @@ class LifecycleTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     gEvents.clear();
-    static bool registered = false;
-    if (!registered) {
-      eng::TypeRegistry::Instance().Register<Recorder>("Recorder");
-      eng::TypeRegistry::Instance().Register<Derived, Recorder>("Derived");
-      registered = true;
-    }
+    eng::TypeRegistry::Instance().Register<Recorder>("Recorder");
+    eng::TypeRegistry::Instance().Register<Derived, Recorder>("Derived");
   }
   Recorder* Add(eng::GameObject* o, const std::string& label) {
     auto* r = o->AddComponent<Recorder>();

@@ -29,9 +29,7 @@ class SchedulerTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Waiter>("SchedulerWaiter");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Waiter>("SchedulerWaiter");
     w = world.CreateObject("w")->AddComponent<Waiter>();
   }
   Waiter* w = nullptr;

@@ -27,9 +27,7 @@ class PointerRouterTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     gHits.clear();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Touchable>("Touchable");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Touchable>("Touchable");
     auto* cam = world.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};

@@ -32,9 +32,7 @@ class SceneLoaderTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
   }
 };
 

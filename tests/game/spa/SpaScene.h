@@ -85,9 +85,7 @@ class PresetProbe : public eng::Behaviour {
 inline void RegisterTypes() {
   eng::RegisterEngineTypes();
   game::RegisterGameTypes();
-  static bool once = false;
-  if (!once) eng::TypeRegistry::Instance().Register<PresetProbe>("SpaPresetProbe");
-  once = true;
+  eng::TypeRegistry::Instance().Register<PresetProbe>("SpaPresetProbe");
   eng::TypeRegistry::Instance().ResetAllStatics();
 }
 
