@@ -52,10 +52,30 @@ int GameObject::SendMessage(const std::string& handler, const Arg& arg) {
       Log::Error(Path() + ": handler " + handler + " of " + c->type()->name + " takes another kind of argument");
       continue;
     }
-    h->call(*c, h->arg == ArgKind::None ? Arg{} : converted);
+    CallHandler(*c, *h, h->arg == ArgKind::None ? Arg{} : converted);
     ++called;
   }
   return called;
+}
+
+std::string DescribeFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return "\"" + std::string(e.what()) + "\"";
+  } catch (...) {
+    return "an exception";
+  }
+}
+
+void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg) {
+  try {
+    h.call(c, arg);
+  } catch (...) {
+    std::string type = c.type() ? c.type()->name : "?";
+    Log::Error(c.gameObject()->Path() + ": " + type + ": handler " + h.name + " threw " +
+               DescribeFailure(std::current_exception()) + "; the game goes on");
+  }
 }
 
 std::string GameObject::Path() const {

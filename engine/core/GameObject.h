@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 namespace eng {
 
 class World;
+
+// Calls a handler by its registry entry; one that throws is reported on the
+// console with the object, behaviour and handler, and the game goes on.
+void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg);
+// The text of a caught exception, for such reports.
+std::string DescribeFailure(const std::exception_ptr& failure);
 
 class GameObject {
  public:

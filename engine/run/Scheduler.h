@@ -45,6 +45,7 @@ class Scheduler {
     bool dead = false;
   };
   void Resume(size_t i);
+  void ReportFailure(const Entry& e);
   void Compact();
   Time& time_;
   DestroyNotice::Subscription subscription_;
