@@ -3,7 +3,6 @@
 // up to its first wait when started, then resumes between frames.
 #include <coroutine>
 #include <exception>
-#include <source_location>
 #include <utility>
 
 namespace eng {
@@ -20,10 +19,10 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
-    const char* function;       // the routine's C++ signature, for reports
+    const char* function;        // the routine's name, for reports
     std::exception_ptr failure;  // what it threw; it then ends
     // The default argument is taken where the coroutine begins, so it names the routine.
-    explicit promise_type(std::source_location at = std::source_location::current()) : function(at.function_name()) {}
+    explicit promise_type(const char* name = __builtin_FUNCTION()) : function(name) {}
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -51,22 +51,11 @@ void Scheduler::Resume(size_t i) {
   if (h.done()) routines_[i].dead = true;  // index still valid: entries only move in Compact
 }
 
-// "Ad::Show" out of "eng::Routine game::Ad::Show(int)": the class and the routine.
-static std::string RoutineName(const char* signature) {
-  std::string s = signature;
-  s = s.substr(0, s.find('('));
-  size_t method = s.rfind("::");
-  if (method == std::string::npos || method == 0) return s.substr(s.rfind(' ') + 1);
-  size_t cls = s.rfind("::", method - 1);
-  size_t start = cls == std::string::npos ? s.rfind(' ', method) : cls;
-  return s.substr(start == std::string::npos ? 0 : start + (cls == std::string::npos ? 1 : 2));
-}
-
 void Scheduler::ReportFailure(const Entry& e) {
   std::string what = DescribeFailure(e.handle.promise().failure);
   Component* owner = e.owner.get();
   std::string who = owner ? owner->gameObject()->Path() + ": " + (owner->type() ? owner->type()->name : "?") : "?";
-  Log::Error(who + ": routine " + RoutineName(e.handle.promise().function) + " threw " + what + "; it ends there");
+  Log::Error(who + ": routine " + e.handle.promise().function + " threw " + what + "; it ends there");
 }
 
 void Scheduler::StopAll(Component* owner) {

@@ -99,7 +99,7 @@ TEST_F(SchedulerTest, AThrowingRoutineOrHandlerIsReportedAndEndsAloneWhileTheGam
   w->StartCoroutine(w->Fails());
   w->Invoke("Boom", 0);
   Frames(2);
-  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: routine Waiter::Fails threw \"no gallery\""));
+  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: routine Fails threw \"no gallery\""));
   EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: handler Boom threw \"bad tap\""));
   EXPECT_EQ(w->gameObject()->SendMessage("Boom"), 1);
   Frames(3);
