@@ -34,14 +34,21 @@ GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
   return best;
 }
 
-void PointerRouter::SendPointer(GameObject* o, int which) {
-  size_t n = o->components().size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = o->components()[i].get();
-    if (!c->isActiveAndEnabled()) continue;
-    if (which == 0) c->OnPointerDown();
-    else if (which == 1) c->OnPointerDrag();
-    else c->OnPointerUp();
+void PointerRouter::SendPress(GameObject* o) {
+  pressedComponents_.clear();
+  for (auto& c : o->components())
+    if (c->isActiveAndEnabled()) pressedComponents_.emplace_back(c.get());
+  for (size_t i = 0; i < pressedComponents_.size(); ++i)
+    if (Component* c = pressedComponents_[i].get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+}
+
+void PointerRouter::SendHeld(bool release) {
+  auto held = release ? std::move(pressedComponents_) : pressedComponents_;
+  for (auto& ref : held) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (release) c->OnPointerUp();
+    else c->OnPointerDrag();
   }
 }
 
@@ -65,7 +72,7 @@ void PointerRouter::DoPress(Vec2 at) {
     return;
   }
   pressed_ = TopmostCollider(at);
-  if (GameObject* o = pressed_.get()) SendPointer(o, 0);
+  if (GameObject* o = pressed_.get()) SendPress(o);
 }
 
 void PointerRouter::DoRelease(Vec2 at) {
@@ -76,9 +83,9 @@ void PointerRouter::DoRelease(Vec2 at) {
     ui->OnUIRelease(at, hit.targetObject == held || hit.dragTakerObject == held);
   }
   HoldUI(nullptr, nullptr);
-  if (GameObject* o = pressed_.get()) {
+  if (pressed_) {
     pressed_ = nullptr;
-    SendPointer(o, 2);
+    SendHeld(true);
   }
 }
 
@@ -106,8 +113,7 @@ void PointerRouter::Process() {
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.
-  if (down_)
-    if (GameObject* o = pressed_.get()) SendPointer(o, 1);
+  if (down_ && pressed_) SendHeld(false);
 }
 
 }  // namespace eng

@@ -41,7 +41,10 @@ class PointerRouter {
   void DoPress(Vec2 at);
   void DoRelease(Vec2 at);
   GameObject* TopmostCollider(Vec2 screen) const;
-  void SendPointer(GameObject* o, int which);
+  // The press goes to the object's live components, and its drags and release
+  // to those same ones only: a component added mid-press was not pressed.
+  void SendPress(GameObject* o);
+  void SendHeld(bool release);
   void HoldUI(PointerTarget* target, GameObject* object);
   PointerTarget* HeldUI() const;  // null once the held control is destroyed
 
@@ -50,6 +53,7 @@ class PointerRouter {
   Vec2 position_, pressAt_;
   bool down_ = false;
   ObjectRef pressed_;                  // world object under the press
+  std::vector<Ref<Component>> pressedComponents_;
   PointerTarget* uiTarget_ = nullptr;  // control under the press, valid while uiComponent_ resolves
   Ref<Component> uiComponent_;
   ObjectRef uiObject_;
