@@ -89,8 +89,13 @@ bool Game::Start() {
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
 
-  eng::RegisterEngineTypes();
-  game::RegisterGameTypes();
+  try {
+    eng::RegisterEngineTypes();
+    game::RegisterGameTypes();
+  } catch (const eng::TypeRegistryError& e) {
+    eng::Log::Error(e.what());
+    return false;
+  }
   world_ = std::make_unique<eng::World>(content, data);
   world_->renderer = renderer_.get();
   plat::SdlRenderer* r = renderer_.get();

@@ -27,12 +27,8 @@ class Sleeper : public eng::Behaviour {
 void BM_EngineFrame(benchmark::State& state) {
   eng::Log::SetEcho(false);
   eng::RegisterEngineTypes();
-  static bool registered = false;
-  if (!registered) {
-    eng::TypeRegistry::Instance().Register<Spinner>("BenchSpinner");
-    eng::TypeRegistry::Instance().Register<Sleeper>("BenchSleeper");
-    registered = true;
-  }
+  eng::TypeRegistry::Instance().Register<Spinner>("BenchSpinner");
+  eng::TypeRegistry::Instance().Register<Sleeper>("BenchSleeper");
   eng::World world;
   auto sprite = std::make_shared<eng::Sprite>();
   std::vector<eng::GameObject*> groups;

@@ -13,9 +13,6 @@ void RegisterAnimTypes();
 void RegisterUITypes();
 
 void RegisterEngineTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   auto& r = TypeRegistry::Instance();
   r.Register<Renderer>("Renderer");
   r.Register<SpriteRenderer, Renderer>("SpriteRenderer");

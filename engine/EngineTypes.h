@@ -2,7 +2,7 @@
 
 namespace eng {
 
-// Registers every component type of the engine (idempotent).
+// Registers every component type of the engine (again: a no-op).
 void RegisterEngineTypes();
 
 }  // namespace eng

@@ -40,9 +40,6 @@
 namespace game {
 
 void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   auto& r = eng::TypeRegistry::Instance();
   r.Register<GameManager>("GameManager");
   r.Register<LoadingScript>("LoadingScript");

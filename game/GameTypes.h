@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers every behaviour of the game (idempotent); call after the engine's types.
+// Registers every behaviour of the game (again: a no-op); call after the engine's types.
 void RegisterGameTypes();
 
 }  // namespace game

@@ -7,12 +7,12 @@ namespace game {
 
 // Entries of the object lists filled in the scene editor, read safely: an index
 // the list lacks (or an empty entry) gives none.
-inline eng::GameObject* EntryAt(const std::vector<eng::GameObject*>& list, int i) {
+inline eng::GameObject* EntryAt(const std::vector<eng::ObjectRef>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
 }
 
 template <class T>
-T* ComponentAt(const std::vector<eng::GameObject*>& list, int i) {
+T* ComponentAt(const std::vector<eng::ObjectRef>& list, int i) {
   eng::GameObject* o = EntryAt(list, i);
   return o ? o->GetComponent<T>() : nullptr;
 }

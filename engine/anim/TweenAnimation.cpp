@@ -63,6 +63,10 @@ void FieldCodec<std::vector<CompletionCall>>::Read(std::vector<CompletionCall>& 
   }
 }
 
+void FieldCodec<CompletionCall>::Remap(CompletionCall& v, const CloneMap& m) {
+  if (GameObject* t = v.target.get()) v.target = m.Map(t);
+}
+
 void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& t) {
   t.Field("id", &TweenAnimation::id)
       .Field("kind", &TweenAnimation::kind)
@@ -175,7 +179,7 @@ void TweenAnimation::Restart() {
   if (!EndValue(start, end)) return;
   Tween& t = MakeTween(tweens, end);
   t.SetFrom(start).SetDelay(delay).SetEase(ease).SetLoops(loops, loopType).SetId(id).SetOwner(this);
-  if (!onComplete.empty()) t.OnComplete([this] { CallCompletions(); });  // the tween dies with its owner
+  if (!onComplete.empty()) t.OnComplete(WhileAlive(this, [this] { CallCompletions(); }));
   t.Rewind();  // the start values show during the delay too
 }
 

@@ -29,7 +29,7 @@ struct FieldCodec<TweenValue> : NoRemap<TweenValue> {
 
 // A handler called by name on an object when an animation ends.
 struct CompletionCall {
-  GameObject* target = nullptr;
+  ObjectRef target;
   std::string handler;
 };
 
@@ -37,7 +37,7 @@ template <>
 struct FieldCodec<CompletionCall> {
   // {"target": object reference, "handler": name}; the handler must exist on the target.
   static void Read(CompletionCall& v, const json& j, LoadContext& ctx);
-  static void Remap(CompletionCall& v, const CloneMap& m) { v.target = m.Map(v.target); }
+  static void Remap(CompletionCall& v, const CloneMap& m);
 };
 
 // The handlers an animation calls when it ends, in order.

@@ -168,14 +168,18 @@ void Tween::Step(float dt) {
 }
 
 void Tween::Complete() {
-  if (completeTarget_ && !completeTarget_->destroyed() && !completeHandler_.empty())
-    completeTarget_->SendMessage(completeHandler_);
+  GameObject* target = completeTarget_.get();
+  if (target && !target->destroyed() && !completeHandler_.empty()) target->SendMessage(completeHandler_);
   if (completeFn_) completeFn_();
 }
 
 // --- TweenManager ---
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(DestroyNotice& notice) {
+  subscription_ = notice.Subscribe([this](const Destruction& d) {
+    if (!d.component) Kill(d.object);
+  });
+}
 TweenManager::~TweenManager() = default;
 
 Tween& TweenManager::Add(TweenKind kind, GameObject* o, Vec3 to, float duration) {
@@ -232,23 +236,11 @@ void TweenManager::KillWhere(Pred pred) {
 }
 
 void TweenManager::Kill(GameObject* o) {
-  KillWhere([o](const Tween& t) { return t.target_ == o; });
+  KillWhere([o](const Tween& t) { return t.target_.get() == o; });
 }
 
 void TweenManager::KillOwnedBy(const void* owner) {
   KillWhere([owner](const Tween& t) { return t.owner_ == owner; });
-}
-
-void TweenManager::Forget(GameObject* o) {
-  for (auto* list : {&tweens_, &added_})
-    for (auto& t : *list) {
-      if (t->completeTarget_ == o) t->completeTarget_ = nullptr;
-      if (t->target_ == o) {
-        t->target_ = nullptr;
-        t->killed_ = true;
-      }
-    }
-  if (!updating_) Sweep();
 }
 
 void TweenManager::Sweep() {
@@ -261,11 +253,12 @@ void TweenManager::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween& t = *tweens_[i];
     if (t.killed_ || t.finished_) continue;
-    if (!t.target_ || t.target_->destroyed()) {
+    GameObject* target = t.target_.get();
+    if (!target || target->destroyed()) {
       t.killed_ = true;
       continue;
     }
-    if (t.fromFrame_ == FrameOf(t.target_)) continue;
+    if (t.fromFrame_ == FrameOf(target)) continue;
     t.Step(dt);
     if (t.finished_ && !t.killed_) t.Complete();
   }

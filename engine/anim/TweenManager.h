@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/core/DestroyNotice.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -41,7 +43,7 @@ class Tween {
   Tween& SetOwner(const void* owner);
 
   bool finished() const { return finished_; }
-  GameObject* target() const { return target_; }
+  GameObject* target() const { return target_.get(); }
   const std::string& id() const { return id_; }
   void Kill() { killed_ = true; }
   // Back to the values it started from and to the start of its delay.
@@ -56,7 +58,7 @@ class Tween {
   Vec3 Read() const;
   void Write(Vec3 v);
   TweenKind kind_ = TweenKind::MoveLocal;
-  GameObject* target_ = nullptr;
+  ObjectRef target_;
   Vec3 from_, to_;
   float duration_ = 1, delay_ = 0;
   double elapsed_ = 0;  // double: long runs of small frame steps stay exact enough
@@ -69,14 +71,15 @@ class Tween {
   bool hasFrom_ = false, relative_ = false;
   const void* owner_ = nullptr;
   std::string id_;
-  GameObject* completeTarget_ = nullptr;
+  ObjectRef completeTarget_;
   std::string completeHandler_;
   std::function<void()> completeFn_;
 };
 
 class TweenManager {
  public:
-  TweenManager();
+  // Drops the tweens of every object `notice` reports destroyed.
+  explicit TweenManager(DestroyNotice& notice);
   ~TweenManager();
   Tween& MoveLocal(GameObject* o, Vec3 to, float duration);
   Tween& Move(GameObject* o, Vec3 to, float duration);  // world position
@@ -92,8 +95,6 @@ class TweenManager {
   void Kill(GameObject* o);
   void KillOwnedBy(const void* owner);
   void Update(float dt);
-  // `o` is going away: its tweens are dropped and nothing is called on it any more.
-  void Forget(GameObject* o);
   size_t active() const { return tweens_.size() + added_.size(); }
 
  private:
@@ -104,6 +105,7 @@ class TweenManager {
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<std::unique_ptr<Tween>> added_;  // started during Update
   bool updating_ = false;
+  DestroyNotice::Subscription subscription_;
 };
 
 }  // namespace eng

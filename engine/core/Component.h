@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Handle.h"
+
 namespace eng {
 
 class GameObject;
@@ -11,11 +13,14 @@ struct TypeInfo;
 // components (animators, colliders) and game behaviours share one path.
 class Component {
  public:
-  Component() = default;
+  Component() : handle_(HandleTable<Component>::Claim(this)) {}
   // Copies keep settings only; the owner and run-time state belong to the original.
-  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component(const Component& o) : enabled_(o.enabled_), handle_(HandleTable<Component>::Claim(this)) {}
   Component& operator=(const Component&) = delete;
-  virtual ~Component() = default;
+  virtual ~Component() { HandleTable<Component>::Release(handle_); }
+
+  // What a Ref to this component holds.
+  HandleId handle() const { return handle_; }
 
   GameObject* gameObject() const { return owner_; }
   Transform* transform() const;
@@ -54,6 +59,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+  HandleId handle_;
 };
 
 }  // namespace eng

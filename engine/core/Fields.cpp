@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/GameObject.h"
+
 namespace eng {
 
 float ReadNumber(const json& j) {
@@ -33,6 +35,14 @@ Color ParseColor(const json& j) {
   if (j.is_array() && (j.size() == 3 || j.size() == 4))
     return {ReadNumber(j[0]), ReadNumber(j[1]), ReadNumber(j[2]), j.size() == 4 ? ReadNumber(j[3]) : 1.f};
   throw FieldError("expected a colour");
+}
+
+void FieldCodec<ObjectRef>::Read(ObjectRef& v, const json& j, LoadContext& ctx) {
+  v = j.is_null() ? nullptr : ctx.ResolveObject(j);
+}
+
+void FieldCodec<ObjectRef>::Remap(ObjectRef& v, const CloneMap& m) {
+  if (GameObject* o = v.get()) v = m.Map(o);
 }
 
 GameObject* ResolveComponentOwner(LoadContext& ctx, const json& ref) { return ctx.ResolveObject(ref); }

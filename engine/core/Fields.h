@@ -13,6 +13,7 @@
 
 #include "engine/core/Arg.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -35,17 +36,20 @@ class LoadContext {
   virtual ClipRef LoadClip(const json& ref) = 0;           // throws FieldError
 };
 
-// Source object -> its copy, for one Instantiate.
+// Source -> copy, for one Instantiate. A reference into the copied tree is
+// re-pointed at the copy of the very object or component it named; one to a
+// component that could not be copied becomes empty; references outside the
+// tree stay as they are.
 struct CloneMap {
   std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
   GameObject* Map(GameObject* o) const {
     auto it = objects.find(o);
     return it == objects.end() ? o : it->second;
   }
+  Component* Map(Component* c) const;  // defined in GameObject.cpp
 };
 
-// Maps a component pointer into the copied subtree (defined in GameObject.cpp).
-Component* RemapComponent(Component* c, const CloneMap& map);
 GameObject* ResolveComponentOwner(LoadContext& ctx, const json& ref);
 
 template <class T, class = void>
@@ -118,19 +122,23 @@ struct FieldCodec<ClipRef> : NoRemap<ClipRef> {
     v = j.is_null() ? nullptr : ctx.LoadClip(j);
   }
 };
+// Scene fields never hold raw pointers: the target may be destroyed first.
+template <class T>
+struct FieldCodec<T*> {
+  static_assert(sizeof(T) == 0, "a field that refers to an object or component is an eng::ObjectRef or eng::Ref<T>");
+};
+
 template <>
-struct FieldCodec<GameObject*> {
-  static void Read(GameObject*& v, const json& j, LoadContext& ctx) {
-    v = j.is_null() ? nullptr : ctx.ResolveObject(j);
-  }
-  static void Remap(GameObject*& v, const CloneMap& m) { v = m.Map(v); }
+struct FieldCodec<ObjectRef> {
+  static void Read(ObjectRef& v, const json& j, LoadContext& ctx);
+  static void Remap(ObjectRef& v, const CloneMap& m);
 };
 
 // A reference to a component: names the object, the component is found on it by type.
 template <class T>
-struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-  static void Read(T*& v, const json& j, LoadContext& ctx);
-  static void Remap(T*& v, const CloneMap& m) { v = static_cast<T*>(RemapComponent(v, m)); }
+struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
+  static void Read(Ref<T>& v, const json& j, LoadContext& ctx);  // defined in GameObject.h
+  static void Remap(Ref<T>& v, const CloneMap& m);  // defined in GameObject.h
 };
 
 template <class T>

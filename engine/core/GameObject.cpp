@@ -5,8 +5,9 @@
 
 namespace eng {
 
-GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(world), transform_(this) {}
-GameObject::~GameObject() = default;
+GameObject::GameObject(World& world, std::string n)
+    : name(std::move(n)), world_(world), transform_(this), handle_(HandleTable<GameObject>::Claim(this)) {}
+GameObject::~GameObject() { HandleTable<GameObject>::Release(handle_); }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -51,10 +52,30 @@ int GameObject::SendMessage(const std::string& handler, const Arg& arg) {
       Log::Error(Path() + ": handler " + handler + " of " + c->type()->name + " takes another kind of argument");
       continue;
     }
-    h->call(*c, h->arg == ArgKind::None ? Arg{} : converted);
+    CallHandler(*c, *h, h->arg == ArgKind::None ? Arg{} : converted);
     ++called;
   }
   return called;
+}
+
+std::string DescribeFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return "\"" + std::string(e.what()) + "\"";
+  } catch (...) {
+    return "an exception";
+  }
+}
+
+void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg) {
+  try {
+    h.call(c, arg);
+  } catch (...) {
+    std::string type = c.type() ? c.type()->name : "?";
+    Log::Error(c.gameObject()->Path() + ": " + type + ": handler " + h.name + " threw " +
+               DescribeFailure(std::current_exception()) + "; the game goes on");
+  }
 }
 
 std::string GameObject::Path() const {
@@ -82,15 +103,10 @@ GameObject* GameObject::FindChild(const std::string& relativePath) const {
   return const_cast<GameObject*>(at);
 }
 
-Component* RemapComponent(Component* c, const CloneMap& map) {
-  if (!c) return nullptr;
-  GameObject* owner = c->gameObject();
-  GameObject* copy = map.Map(owner);
-  if (copy == owner) return c;
-  auto& src = owner->components();
-  for (size_t i = 0; i < src.size() && i < copy->components().size(); ++i)
-    if (src[i].get() == c) return copy->components()[i].get();
-  return c;
+Component* CloneMap::Map(Component* c) const {
+  if (!objects.contains(c->gameObject())) return c;
+  auto it = components.find(c);
+  return it == components.end() ? nullptr : it->second;
 }
 
 }  // namespace eng

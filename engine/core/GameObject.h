@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 namespace eng {
 
 class World;
+
+// Calls a handler by its registry entry; one that throws is reported on the
+// console with the object, behaviour and handler, and the game goes on.
+void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg);
+// The text of a caught exception, for such reports.
+std::string DescribeFailure(const std::exception_ptr& failure);
 
 class GameObject {
  public:
@@ -27,6 +34,8 @@ class GameObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   World& world() const { return world_; }
+  // What a Ref to this object holds.
+  HandleId handle() const { return handle_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -86,11 +95,12 @@ class GameObject {
   bool destroyed_ = false;
   bool survives_ = false;
   bool live_ = false;  // lifecycle has started (set once the object is placed in the world)
+  HandleId handle_;    // last: the flags above are what the frame loop reads
 };
 
 template <class T>
-void FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(T*& v, const json& j,
-                                                                             LoadContext& ctx) {
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
+                                                                                LoadContext& ctx) {
   if (j.is_null()) {
     v = nullptr;
     return;
@@ -101,6 +111,11 @@ void FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(T*&
     const TypeInfo* info = TypeRegistry::Of<T>();
     throw FieldError("object \"" + o->Path() + "\" has no " + (info ? info->name : std::string("such component")));
   }
+}
+
+template <class T>
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Remap(Ref<T>& v, const CloneMap& m) {
+  if (T* c = v.get()) v = static_cast<T*>(m.Map(static_cast<Component*>(c)));
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // its handlers by name; scene loading, buttons, animation events, tween
 // completions and timed calls all go through this registry.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,13 +84,22 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+// Two registrations that disagree: one name for two types, or one type under two names.
+struct TypeRegistryError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
 class TypeRegistry {
  public:
   static TypeRegistry& Instance();
 
   // Registers T (deriving from Base, which must be registered first, or void).
+  // Registering T again under its own name returns what it has; a name that
+  // is taken by another type, or a second name for T, throws TypeRegistryError
+  // (the type information live components use is never replaced).
   template <class T, class Base = void>
   const TypeInfo& Register(const char* name) {
+    if (const TypeInfo* known = Known(name, TypeSlot<T>::info)) return *known;
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     if constexpr (!std::is_void_v<Base>) {
@@ -121,6 +131,8 @@ class TypeRegistry {
   std::string DumpJson() const;
 
  private:
+  // What is registered under `name` when that is `mine` (T's own info); null when neither is known; throws on a clash.
+  const TypeInfo* Known(const std::string& name, const TypeInfo* mine) const;
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> types_;
 };
 

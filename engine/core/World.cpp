@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/run/MainThreadQueue.h"
 #include "engine/run/Random.h"
 #include "engine/run/Scheduler.h"
 #include "engine/run/Time.h"
@@ -22,8 +23,9 @@ World* gCurrent = nullptr;
 World::World(std::string contentDir, std::string dataDir)
     : contentDir_(std::move(contentDir)), dataDir_(std::move(dataDir)) {
   time_ = std::make_unique<Time>();
-  scheduler_ = std::make_unique<Scheduler>(*time_);
-  tweens_ = std::make_unique<TweenManager>();
+  scheduler_ = std::make_unique<Scheduler>(*time_, destroyNotice_);
+  tweens_ = std::make_unique<TweenManager>(destroyNotice_);
+  mainThread_ = std::make_unique<MainThreadQueue>();
   pointer_ = std::make_unique<PointerRouter>(*this);
   settings_ = std::make_unique<Settings>(dataDir_.empty() ? "" : dataDir_ + "/settings.json");
   random_ = std::make_unique<Random>();
@@ -170,10 +172,9 @@ void World::DestroyNow(GameObject* o) {
         c->OnDisable();
       }
       if (c->awoken_) c->OnDestroy();
-      scheduler_->Forget(c.get());
+      destroyNotice_.Notify({g, c.get()});
     }
-    tweens_->Forget(g);
-    pointer_->Forget(g);
+    destroyNotice_.Notify({g, nullptr});
     g->activeInHierarchy_ = false;
     g->destroyed_ = true;
   }
@@ -196,7 +197,7 @@ void World::FlushRemovals() {
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    scheduler_->Forget(c);
+    destroyNotice_.Notify({o, c});
     std::erase(components_, c);
     std::erase(pendingStart_, c);
     std::erase_if(o->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -281,6 +282,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent, b
       dup->owner_ = o;
       dup->type_ = c->type_;
       pairs.emplace_back(c.get(), dup.get());
+      map.components[c.get()] = dup.get();
       o->components_.push_back(std::move(dup));
       components_.push_back(o->components_.back().get());
     }
@@ -331,6 +333,7 @@ void World::Step(float dt) {
   ++t.frameCount;
 
   pointer_->Process();
+  mainThread_->Drain();
   if (gallery) gallery->DeliverResults();  // picks and save reports from other threads
   RunStarts();
   RunUpdates();

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotice.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
 
+class MainThreadQueue;
 class Scheduler;
 class TweenManager;
 class PointerRouter;
@@ -83,8 +85,12 @@ class World {
   void Step(float dt);  // one frame of dt seconds (unscaled)
 
   // --- services ---
+  // Hears of every destroyed object and component, just before it is freed.
+  DestroyNotice& destroyNotice() { return destroyNotice_; }
   Time& time() { return *time_; }
   Scheduler& scheduler() { return *scheduler_; }
+  // Where other threads and the platform hand in work that completes later.
+  MainThreadQueue& mainThread() { return *mainThread_; }
   TweenManager& tweens() { return *tweens_; }
   PointerRouter& pointer() { return *pointer_; }
   Settings& settings() { return *settings_; }
@@ -128,8 +134,10 @@ class World {
   std::string sceneName_, pendingScene_;
   bool scenePending_ = false;
 
+  DestroyNotice destroyNotice_;  // before the services that subscribe to it
   std::unique_ptr<Time> time_;
   std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<PointerRouter> pointer_;
   std::unique_ptr<Settings> settings_;

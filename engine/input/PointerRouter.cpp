@@ -12,14 +12,6 @@ void PointerRouter::Press(Vec2 screen) { queue_.push_back({Kind::Press, screen})
 void PointerRouter::MoveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void PointerRouter::Release(Vec2 screen) { queue_.push_back({Kind::Release, screen}); }
 
-void PointerRouter::Forget(GameObject* o) {
-  if (pressed_ == o) pressed_ = nullptr;
-  if (uiObject_ == o) {
-    uiObject_ = nullptr;
-    uiTarget_ = nullptr;
-  }
-}
-
 GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
   Camera* cam = Camera::main();
   if (!cam) return nullptr;
@@ -42,47 +34,58 @@ GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
   return best;
 }
 
-void PointerRouter::SendPointer(GameObject* o, int which) {
-  size_t n = o->components().size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = o->components()[i].get();
-    if (!c->isActiveAndEnabled()) continue;
-    if (which == 0) c->OnPointerDown();
-    else if (which == 1) c->OnPointerDrag();
-    else c->OnPointerUp();
+void PointerRouter::SendPress(GameObject* o) {
+  pressedComponents_.clear();
+  for (auto& c : o->components())
+    if (c->isActiveAndEnabled()) pressedComponents_.emplace_back(c.get());
+  for (size_t i = 0; i < pressedComponents_.size(); ++i)
+    if (Component* c = pressedComponents_[i].get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+}
+
+void PointerRouter::SendHeld(bool release) {
+  auto held = release ? std::move(pressedComponents_) : pressedComponents_;
+  for (auto& ref : held) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (release) c->OnPointerUp();
+    else c->OnPointerDrag();
   }
 }
+
+void PointerRouter::HoldUI(PointerTarget* target, GameObject* object) {
+  uiTarget_ = target;
+  uiComponent_ = dynamic_cast<Component*>(target);
+  uiObject_ = object;
+}
+
+PointerTarget* PointerRouter::HeldUI() const { return uiComponent_ ? uiTarget_ : nullptr; }
 
 void PointerRouter::DoPress(Vec2 at) {
   down_ = true;
   pressAt_ = at;
   UIHit hit = RaycastUI(world_, at);
   if (hit.blocked) {
-    uiTarget_ = hit.target;
-    uiObject_ = hit.targetObject;
-    if (!uiTarget_ && hit.dragTaker) {
-      uiTarget_ = hit.dragTaker;
-      uiObject_ = hit.dragTakerObject;
-    }
-    if (uiTarget_) uiTarget_->OnUIPress(at);
+    if (hit.target) HoldUI(hit.target, hit.targetObject);
+    else if (hit.dragTaker) HoldUI(hit.dragTaker, hit.dragTakerObject);
+    else HoldUI(nullptr, nullptr);
+    if (PointerTarget* ui = HeldUI()) ui->OnUIPress(at);
     return;
   }
   pressed_ = TopmostCollider(at);
-  if (pressed_) SendPointer(pressed_, 0);
+  if (GameObject* o = pressed_.get()) SendPress(o);
 }
 
 void PointerRouter::DoRelease(Vec2 at) {
   down_ = false;
-  if (uiTarget_) {
+  if (PointerTarget* ui = HeldUI()) {
     UIHit hit = RaycastUI(world_, at);
-    uiTarget_->OnUIRelease(at, hit.targetObject == uiObject_ || hit.dragTakerObject == uiObject_);
-    uiTarget_ = nullptr;
-    uiObject_ = nullptr;
+    GameObject* held = uiObject_.get();
+    ui->OnUIRelease(at, hit.targetObject == held || hit.dragTakerObject == held);
   }
+  HoldUI(nullptr, nullptr);
   if (pressed_) {
-    GameObject* o = pressed_;
     pressed_ = nullptr;
-    SendPointer(o, 2);
+    SendHeld(true);
   }
 }
 
@@ -93,25 +96,24 @@ void PointerRouter::Process() {
     position_ = e.at;
     if (e.kind == Kind::Press && !down_) {
       DoPress(e.at);
-    } else if (e.kind == Kind::Move && uiTarget_) {
+    } else if (e.kind == Kind::Move && HeldUI()) {
       // A drag that starts on a control inside a scroll view goes to the scroll view.
       Vec2 d = e.at - pressAt_;
-      if (!uiTarget_->TakesOverDrags() && d.x * d.x + d.y * d.y > kDragThreshold * kDragThreshold) {
+      if (!HeldUI()->TakesOverDrags() && d.x * d.x + d.y * d.y > kDragThreshold * kDragThreshold) {
         UIHit hit = RaycastUI(world_, pressAt_);
-        if (hit.dragTaker && hit.dragTaker != uiTarget_) {
-          uiTarget_->OnUICancel();
-          uiTarget_ = hit.dragTaker;
-          uiObject_ = hit.dragTakerObject;
-          uiTarget_->OnUIPress(pressAt_);
+        if (hit.dragTaker && hit.dragTaker != HeldUI()) {
+          HeldUI()->OnUICancel();
+          HoldUI(hit.dragTaker, hit.dragTakerObject);
+          hit.dragTaker->OnUIPress(pressAt_);
         }
       }
-      uiTarget_->OnUIDrag(e.at);
+      if (PointerTarget* ui = HeldUI()) ui->OnUIDrag(e.at);
     } else if (e.kind == Kind::Release && down_) {
       DoRelease(e.at);
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.
-  if (down_ && pressed_) SendPointer(pressed_, 1);
+  if (down_ && pressed_) SendHeld(false);
 }
 
 }  // namespace eng

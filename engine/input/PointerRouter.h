@@ -2,6 +2,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -24,10 +25,9 @@ class PointerRouter {
 
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
-  GameObject* pressedObject() const { return pressed_; }
+  GameObject* pressedObject() const { return pressed_.get(); }
 
-  void Process();              // the frame's input slot
-  void Forget(GameObject* o);  // the object is going away
+  void Process();  // the frame's input slot
 
   // Drag distance in screen pixels after which a scroll view takes over from a child control.
   static constexpr float kDragThreshold = 24;
@@ -41,15 +41,22 @@ class PointerRouter {
   void DoPress(Vec2 at);
   void DoRelease(Vec2 at);
   GameObject* TopmostCollider(Vec2 screen) const;
-  void SendPointer(GameObject* o, int which);
+  // The press goes to the object's live components, and its drags and release
+  // to those same ones only: a component added mid-press was not pressed.
+  void SendPress(GameObject* o);
+  void SendHeld(bool release);
+  void HoldUI(PointerTarget* target, GameObject* object);
+  PointerTarget* HeldUI() const;  // null once the held control is destroyed
 
   World& world_;
   std::deque<Event> queue_;
   Vec2 position_, pressAt_;
   bool down_ = false;
-  GameObject* pressed_ = nullptr;       // world object under the press
-  PointerTarget* uiTarget_ = nullptr;   // control under the press
-  GameObject* uiObject_ = nullptr;
+  ObjectRef pressed_;                  // world object under the press
+  std::vector<Ref<Component>> pressedComponents_;
+  PointerTarget* uiTarget_ = nullptr;  // control under the press, valid while uiComponent_ resolves
+  Ref<Component> uiComponent_;
+  ObjectRef uiObject_;
 };
 
 // Finds the control under a screen point (implemented with the user interface).

@@ -19,11 +19,15 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
+    const char* function;        // the routine's name, for reports
+    std::exception_ptr failure;  // what it threw; it then ends
+    // The default argument is taken where the coroutine begins, so it names the routine.
+    explicit promise_type(const char* name = __builtin_FUNCTION()) : function(name) {}
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    void unhandled_exception() { failure = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -20,6 +20,14 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
   h.promise().wait = {WaitKind::EndOfFrame, 0, World::Current().time().frameCount};
 }
 
+Scheduler::Scheduler(Time& time, DestroyNotice& notice) : time_(time) {
+  subscription_ = notice.Subscribe([this](const Destruction& d) {
+    if (!d.component) return;
+    StopAll(d.component);
+    CancelInvoke(d.component);
+  });
+}
+
 Scheduler::~Scheduler() {
   for (auto& e : routines_)
     if (e.handle) e.handle.destroy();
@@ -39,18 +47,21 @@ void Scheduler::Resume(size_t i) {
   ++depth_;
   h.resume();
   --depth_;
+  if (h.promise().failure) ReportFailure(routines_[i]);
   if (h.done()) routines_[i].dead = true;  // index still valid: entries only move in Compact
+}
+
+void Scheduler::ReportFailure(const Entry& e) {
+  std::string what = DescribeFailure(e.handle.promise().failure);
+  Component* owner = e.owner.get();
+  std::string who = owner ? owner->gameObject()->Path() + ": " + (owner->type() ? owner->type()->name : "?") : "?";
+  Log::Error(who + ": routine " + e.handle.promise().function + " threw " + what + "; it ends there");
 }
 
 void Scheduler::StopAll(Component* owner) {
   for (auto& e : routines_)
-    if (e.owner == owner) e.dead = true;
+    if (e.owner.id() == owner->handle()) e.dead = true;
   Compact();
-}
-
-void Scheduler::Forget(Component* owner) {
-  StopAll(owner);
-  CancelInvoke(owner);
 }
 
 void Scheduler::Compact() {
@@ -70,12 +81,13 @@ void Scheduler::Invoke(Component* owner, std::string name, float delay) {
 
 void Scheduler::CancelInvoke(Component* owner) {
   for (auto& c : calls_)
-    if (c.owner == owner) c.dead = true;
+    if (c.owner.id() == owner->handle()) c.dead = true;
   Compact();
 }
 
 bool Scheduler::IsInvoking(const Component* owner) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.owner == owner && !c.dead; });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.owner.id() == owner->handle() && !c.dead; });
 }
 
 void Scheduler::RunDue() {
@@ -84,22 +96,28 @@ void Scheduler::RunDue() {
     Entry& e = routines_[i];
     if (e.dead) continue;
     const WaitState& w = e.handle.promise().wait;
-    if (w.fromFrame >= time_.frameCount || !e.owner->isActiveAndEnabled()) continue;
+    Component* owner = e.owner.get();
+    if (!owner) {
+      e.dead = true;
+      continue;
+    }
+    if (w.fromFrame >= time_.frameCount || !owner->isActiveAndEnabled()) continue;
     bool due = (w.kind == WaitKind::NextFrame) || (w.kind == WaitKind::Seconds && time_.time >= w.until);
     if (due) Resume(i);
   }
   size_t m = calls_.size();
   for (size_t i = 0; i < m; ++i) {
     if (calls_[i].dead || calls_[i].fromFrame >= time_.frameCount || time_.time < calls_[i].due) continue;
-    if (calls_[i].owner->gameObject()->destroyed()) continue;
+    Component* owner = calls_[i].owner.get();
+    if (!owner) calls_[i].dead = true;
+    if (!owner || owner->gameObject()->destroyed()) continue;
     calls_[i].dead = true;
-    Component* owner = calls_[i].owner;
     std::string name = calls_[i].name;
     const HandlerInfo* h = owner->type() ? owner->type()->FindHandler(name) : nullptr;
     if (!h)
       Log::Error("Invoke: " + owner->gameObject()->Path() + " has no handler " + name);
     else if (!owner->removed())
-      h->call(*owner, Arg{});
+      CallHandler(*owner, *h, Arg{});
   }
   Compact();
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Arg.h"
+#include "engine/core/DestroyNotice.h"
+#include "engine/core/Handle.h"
 #include "engine/run/Routine.h"
 
 namespace eng {
@@ -13,7 +15,8 @@ struct Time;
 // Owns the running routines and the timed calls of every behaviour.
 class Scheduler {
  public:
-  explicit Scheduler(Time& time) : time_(time) {}
+  // Ends the routines and timed calls of every behaviour that `notice` reports destroyed.
+  Scheduler(Time& time, DestroyNotice& notice);
   ~Scheduler();
 
   // Runs the routine to its first wait; it then belongs to `owner`.
@@ -26,25 +29,26 @@ class Scheduler {
 
   void RunDue();         // the frame's routine slot
   void RunEndOfFrame();  // after drawing
-  void Forget(Component* owner);  // the owner is going away
   size_t running() const { return routines_.size(); }
 
  private:
   struct Entry {
-    Component* owner;
+    Ref<Component> owner;
     Routine::Handle handle;
     bool dead = false;
   };
   struct Call {
-    Component* owner;
+    Ref<Component> owner;
     std::string name;
     float due;
     long fromFrame;
     bool dead = false;
   };
   void Resume(size_t i);
+  void ReportFailure(const Entry& e);
   void Compact();
   Time& time_;
+  DestroyNotice::Subscription subscription_;
   std::vector<Entry> routines_;
   std::vector<Call> calls_;
   int depth_ = 0;

@@ -17,6 +17,11 @@ class Button : public Component, public PointerTarget {
   UIEvent<> onClick;
 
   void AddListener(std::function<void()> f) { onClick.AddListener(std::move(f)); }
+  // Skipped once `owner` (the behaviour whose code it runs) is destroyed.
+  template <class Owner>
+  void AddListener(Owner* owner, std::function<void()> f) {
+    onClick.AddListener(owner, std::move(f));
+  }
   void RemoveAllListeners() { onClick.RemoveAllListeners(); }
   // What a tap does: the scene's bindings, then the listeners added from code.
   void Click();

@@ -54,10 +54,11 @@ void CarouselScrollView::CollectCells() {
   // Cells beyond the items stay out of sight.
   for (size_t i = want; i < children.size(); ++i) children[i]->gameObject->SetActive(false);
   for (size_t i = 0; i < s.cells.size() && i < s.items.size(); ++i)
-    if (Text* label = s.cells[i]->GetComponentInChildren<Text>(true)) label->text = s.items[i].text;
+    if (s.cells[i])
+      if (Text* label = s.cells[i]->GetComponentInChildren<Text>(true)) label->text = s.items[i].text;
 }
 
-const std::vector<GameObject*>& CarouselScrollView::Cells() {
+const std::vector<ObjectRef>& CarouselScrollView::Cells() {
   if (!s_->collected) CollectCells();
   return s_->cells;
 }
@@ -87,6 +88,7 @@ void CarouselScrollView::Start() { Layout(); }
 void CarouselScrollView::Layout() {
   const auto& cells = Cells();
   for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;  // destroyed by game code
     float d = static_cast<float>(i) - s_->position;
     float off = std::min(1.f, std::fabs(d));
     Transform& t = cells[i]->transform();

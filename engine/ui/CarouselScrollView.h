@@ -16,7 +16,7 @@ struct CarouselItem {
 // outnumber them); the selected one sits in the middle, the others shrink and fade.
 class CarouselScrollView : public ScrollView {
  public:
-  GameObject* cellPrefab = nullptr;  // kept outside `content`
+  ObjectRef cellPrefab;            // kept outside `content`
   float cellSpacing = 600;           // px between cell centres
   float snapSpeed = 10;              // per second: how fast the scroll closes on the selected cell
   float offCentreScale = 0.8f;
@@ -47,7 +47,7 @@ class CarouselScrollView : public ScrollView {
  private:
   struct State {
     std::vector<CarouselItem> items;
-    std::vector<GameObject*> cells;
+    std::vector<ObjectRef> cells;
     bool collected = false;
     std::function<void(int)> changed;
     int selected = -1;
@@ -56,9 +56,9 @@ class CarouselScrollView : public ScrollView {
     Vec2 pressAt;
     float startPosition = 0, lastPosition = 0, velocity = 0;
   };
-  GameObject* CellParent() const { return content ? content : gameObject(); }
+  GameObject* CellParent() const { return content ? content.get() : gameObject(); }
   void CollectCells();
-  const std::vector<GameObject*>& Cells();
+  const std::vector<ObjectRef>& Cells();
   void Layout();
   int CellAt(Vec2 screen);
   Fresh<State> s_;

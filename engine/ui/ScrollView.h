@@ -12,7 +12,7 @@ class World;
 // that clips its children and moves `content` when dragged.
 class ScrollView : public Graphic, public PointerTarget {
  public:
-  GameObject* content = nullptr;
+  ObjectRef content;
   Vec2 contentSize;  // zero: the content's own graphic, or else the viewport (nothing to scroll)
   bool horizontal = true;
   bool vertical = true;

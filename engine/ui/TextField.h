@@ -19,8 +19,8 @@ class Text;
 // the caret at the end stays in view, and at its end once editing is over.
 class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
  public:
-  Text* textComponent = nullptr;  // shows the text; the first other Text below when not set
-  Text* placeholder = nullptr;    // shown while the text is empty
+  Ref<Text> textComponent;  // shows the text; the first other Text below when not set
+  Ref<Text> placeholder;    // shown while the text is empty
   int characterLimit = 0;         // in characters; 0: no limit
   bool focusWhenShown = false;    // takes the keyboard whenever it is shown, so typing needs no tap first
   UIEvent<std::string> onValueChanged;

@@ -61,19 +61,27 @@ UIBinding ReadBinding(const json& j, LoadContext& ctx, ArgKind eventValue) {
   if (j.contains("arg")) b.arg = ReadArg(j["arg"], *h, ctx);
   else if (!Fits(h->arg, eventValue))
     throw FieldError("handler \"" + b.handler + "\" takes " + KindName(h->arg) + ": give it an \"arg\"");
+  if (auto* o = std::get_if<GameObject*>(&b.arg)) {
+    b.argObject = *o;
+    *o = nullptr;  // the handle is the one that is read; the raw pointer could dangle
+  }
   return b;
 }
 
 void RemapBinding(UIBinding& b, const CloneMap& m) {
-  b.target = m.Map(b.target);
-  if (auto* o = std::get_if<GameObject*>(&b.arg)) *o = m.Map(*o);
+  if (GameObject* t = b.target.get()) b.target = m.Map(t);
+  if (GameObject* o = b.argObject.get()) b.argObject = m.Map(o);
 }
 
 void CallBinding(const UIBinding& b, const Arg& eventValue) {
-  if (!b.target || b.target->destroyed()) return;
-  const Arg& arg = KindOf(b.arg) == ArgKind::None ? eventValue : b.arg;
-  if (b.target->SendMessage(b.handler, arg) == 0)
-    Log::Error(b.target->Path() + ": no handler " + b.handler + " to call");
+  GameObject* target = b.target.get();
+  if (!target || target->destroyed()) return;
+  Arg arg = KindOf(b.arg) == ArgKind::None ? eventValue : b.arg;
+  if (KindOf(b.arg) == ArgKind::Object) {
+    if (b.argObject.assigned() && !b.argObject) return;  // the object it passes is gone
+    arg = b.argObject.get();
+  }
+  if (target->SendMessage(b.handler, arg) == 0) Log::Error(target->Path() + ": no handler " + b.handler + " to call");
 }
 
 }  // namespace eng

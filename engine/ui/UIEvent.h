@@ -5,6 +5,7 @@
 
 #include "engine/core/Arg.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {
@@ -12,9 +13,10 @@ namespace eng {
 // A handler bound in the scene editor: called by name on the target object with
 // the bound argument, or with the event's own value when none is bound.
 struct UIBinding {
-  GameObject* target = nullptr;
+  ObjectRef target;
   std::string handler;
-  Arg arg;
+  Arg arg;                // an object argument is kept in argObject
+  ObjectRef argObject = {};
 };
 
 // Reads {"target": ref, "handler": "Name", "arg": value}; the handler must exist
@@ -42,6 +44,11 @@ class UIEvent {
   }
 
   void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
+  // A listener that belongs to `owner`: it is skipped once the owner is destroyed.
+  template <class Owner>
+  void AddListener(Owner* owner, std::function<void(A...)> f) {
+    listeners_.push_back(WhileAlive(owner, std::move(f)));
+  }
   void RemoveAllListeners() { listeners_.clear(); }
 
   void Invoke(A... a) const {

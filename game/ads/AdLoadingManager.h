@@ -8,8 +8,8 @@ namespace game {
 class AdLoadingManager : public eng::Behaviour {
  public:
   static inline AdLoadingManager* instance = nullptr;
-  eng::GameObject* AdCanvas_Object = nullptr;
-  eng::GameObject* AdLoading_Object = nullptr;
+  eng::ObjectRef AdCanvas_Object;
+  eng::ObjectRef AdLoading_Object;
 
   void Start() override;
   void OnDestroy() override;

@@ -10,12 +10,12 @@ namespace game {
 // audio source; other screens play entries by index. One copy survives.
 class SoundController : public eng::Behaviour {
  public:
-  using List = std::vector<eng::GameObject*>;
+  using List = std::vector<eng::ObjectRef>;
   static inline SoundController* instance = nullptr;
   static inline std::string isFirstTime = "Launched";
   static inline bool debugMode = false;
 
-  eng::GameObject* SoundManger = nullptr;
+  eng::ObjectRef SoundManger;
   List BgSounds, GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
       VoiceSounds;
 

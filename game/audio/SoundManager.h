@@ -15,7 +15,7 @@ class SoundManager : public eng::Behaviour {
  public:
   static inline SoundManager* instance = nullptr;
   std::vector<eng::ClipRef> sounds;
-  eng::AudioSource* audiosource = nullptr;
+  eng::Ref<eng::AudioSource> audiosource;
 
   void Awake() override;
   void OnDestroy() override;

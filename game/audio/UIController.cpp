@@ -31,7 +31,7 @@ void UIController::Start() {
   ToggleSoundButton();
 }
 
-void UIController::ShowPair(const std::vector<eng::GameObject*>& pair, bool on) {
+void UIController::ShowPair(const std::vector<eng::ObjectRef>& pair, bool on) {
   if (pair.size() < 2) return;
   if (pair[on ? 0 : 1]) pair[on ? 0 : 1]->SetActive(true);
   if (pair[on ? 1 : 0]) pair[on ? 1 : 0]->SetActive(false);

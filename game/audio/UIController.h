@@ -11,8 +11,8 @@ class UIController : public eng::Behaviour {
  public:
   static inline bool isMute = false;
   static inline bool isMuteSounds = false;
-  std::vector<eng::GameObject*> MusicButtons;  // 0 shown while music is on, 1 while off
-  std::vector<eng::GameObject*> SoundButtons;
+  std::vector<eng::ObjectRef> MusicButtons;  // 0 shown while music is on, 1 while off
+  std::vector<eng::ObjectRef> SoundButtons;
 
   void Start() override;
   void ToggleMusicButton();
@@ -32,7 +32,7 @@ class UIController : public eng::Behaviour {
   static void Describe(eng::TypeBuilder<UIController>& t);
 
  private:
-  static void ShowPair(const std::vector<eng::GameObject*>& pair, bool on);
+  static void ShowPair(const std::vector<eng::ObjectRef>& pair, bool on);
 };
 
 // Keeps the object it sits on alive across scene loads.

@@ -52,7 +52,7 @@ void CategoryStepController::Load_DefaultItems() {
     if (gameObject()->name != row.stepName) continue;
     for (const StepBinding::Pair& p : row.pairs)
       if (auto* grid = ComponentAt<Load_Buttonz>(ContentsSubCategory, p.panel))
-        grid->DefaulItem = p.slot == StepBinding::kBackground ? m->Background : EntryAt(m->CurrentCharacter_Items, p.slot);
+        grid->DefaulItem = p.slot == StepBinding::kBackground ? m->Background.get() : EntryAt(m->CurrentCharacter_Items, p.slot);
     return;
   }
 }

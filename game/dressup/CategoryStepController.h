@@ -24,13 +24,13 @@ struct StepBinding {
 // whether next plays the particle burst; each keeps its own class-wide index.
 class CategoryStepController : public eng::Behaviour {
  public:
-  using Objects = std::vector<eng::GameObject*>;
+  using Objects = std::vector<eng::ObjectRef>;
 
   Objects IconzMainCategory;
   Objects ContentsSubCategory;
-  eng::ScrollView* ScrollView = nullptr;
-  eng::GameObject* NextButton = nullptr;
-  eng::GameObject* PreviousButton = nullptr;
+  eng::Ref<eng::ScrollView> ScrollView;
+  eng::ObjectRef NextButton;
+  eng::ObjectRef PreviousButton;
 
   void OnEnable() override { StartGamePlay(); }
   void Start() override { StartGamePlay(); }
@@ -51,9 +51,9 @@ class CategoryStepController : public eng::Behaviour {
     using B = CategoryStepController;
     t.template Field<Objects>("IconzMainCategory", &B::IconzMainCategory);
     t.template Field<Objects>("ContentsSubCategory", &B::ContentsSubCategory);
-    t.template Field<eng::ScrollView*>("ScrollView", &B::ScrollView);
-    t.template Field<eng::GameObject*>("NextButton", &B::NextButton);
-    t.template Field<eng::GameObject*>("PreviousButton", &B::PreviousButton);
+    t.template Field<eng::Ref<eng::ScrollView>>("ScrollView", &B::ScrollView);
+    t.template Field<eng::ObjectRef>("NextButton", &B::NextButton);
+    t.template Field<eng::ObjectRef>("PreviousButton", &B::PreviousButton);
     t.Handler("StartGamePlay", &B::StartGamePlay);
     t.template Handler<int>("SetCurrent_MainCategory", &B::SetCurrent_MainCategory);
     t.template Handler<int>("SetCurrentContent", &B::SetCurrentContent);

@@ -12,28 +12,28 @@ namespace game {
 // grids reach it through `instance`.
 class DressupManager : public eng::Behaviour {
  public:
-  using Objects = std::vector<eng::GameObject*>;
+  using Objects = std::vector<eng::ObjectRef>;
   static inline DressupManager* instance = nullptr;
 
-  eng::GameObject* Background = nullptr;
-  eng::GameObject* CharacterObj = nullptr;
+  eng::ObjectRef Background;
+  eng::ObjectRef CharacterObj;
   Objects Characters;
   Objects CurrentCharacter_Items;
   Objects Character1_Items, Character2_Items, Character3_Items;
   Objects Steps;
-  eng::GameObject* Step_ForwardButton = nullptr;
-  eng::GameObject* Step_BckwardButton = nullptr;
+  eng::ObjectRef Step_ForwardButton;
+  eng::ObjectRef Step_BckwardButton;
   Objects Particles;
   int StepCategory_index = 1;
-  eng::GameObject* StepCompleted_UI = nullptr;
-  eng::GameObject* GamePlay_UI = nullptr;
-  eng::GameObject* ContinueButton = nullptr;
+  eng::ObjectRef StepCompleted_UI;
+  eng::ObjectRef GamePlay_UI;
+  eng::ObjectRef ContinueButton;
   Objects OpponenetCharacters_Objs;
-  eng::GameObject* Player_ScoreText = nullptr;
+  eng::ObjectRef Player_ScoreText;
   Objects Opponenet_ScoreTexts;
-  eng::GameObject* NextButton_GamePlay = nullptr;
-  eng::GameObject* CameraButton = nullptr;
-  eng::GameObject* LoadingObj = nullptr;
+  eng::ObjectRef NextButton_GamePlay;
+  eng::ObjectRef CameraButton;
+  eng::ObjectRef LoadingObj;
   std::string NextSceneName;
 
   void Awake() override { instance = this; }

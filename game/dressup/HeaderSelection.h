@@ -12,9 +12,9 @@ class HeaderSelection : public eng::Behaviour {
 
   eng::SpriteRef SelectedImage;
   eng::SpriteRef PreviousImage;
-  eng::GameObject* CurrentCharacter = nullptr;
-  eng::GameObject* PreviousObject = nullptr;
-  eng::GameObject* SelectedObject = nullptr;
+  eng::ObjectRef CurrentCharacter;
+  eng::ObjectRef PreviousObject;
+  eng::ObjectRef SelectedObject;
 
   void Awake() override { instance = this; }
   void OnEnable() override { SelectedObject = CurrentCharacter; }

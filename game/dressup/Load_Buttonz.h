@@ -15,14 +15,14 @@ class Load_Buttonz : public eng::Behaviour {
   static inline bool EyesBlink = false;
 
   std::vector<eng::SpriteRef> Item_Sprites;
-  std::vector<eng::GameObject*> Button_Objs;
-  eng::GameObject* DefaulItem = nullptr;
-  eng::GameObject* CurrentStep = nullptr;
+  std::vector<eng::ObjectRef> Button_Objs;
+  eng::ObjectRef DefaulItem;
+  eng::ObjectRef CurrentStep;
   eng::SpriteRef SelectedImage;
   eng::SpriteRef PreviousImage;
-  eng::GameObject* CurrentCharacter = nullptr;
-  eng::GameObject* PreviousObject = nullptr;
-  eng::GameObject* SelectedObject = nullptr;
+  eng::ObjectRef CurrentCharacter;
+  eng::ObjectRef PreviousObject;
+  eng::ObjectRef SelectedObject;
 
   void Start() override;
   void Update() override;

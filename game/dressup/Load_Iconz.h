@@ -9,7 +9,7 @@ namespace game {
 // Puts the item thumbnails on a grid's icon images, each at its picture's own size.
 class Load_Iconz : public eng::Behaviour {
  public:
-  std::vector<eng::GameObject*> Iconz_Objs;
+  std::vector<eng::ObjectRef> Iconz_Objs;
   std::vector<eng::SpriteRef> Iconz_Sprites;
 
   void Start() override;

@@ -13,7 +13,7 @@ class ScoreScript : public eng::Behaviour {
  public:
   static inline ScoreScript* Instance = nullptr;
 
-  eng::Text* Text = nullptr;
+  eng::Ref<eng::Text> Text;
   int price = 0;
   int i = 0;
   bool CheckScore = false;

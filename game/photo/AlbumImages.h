@@ -12,9 +12,9 @@ class AlbumImages : public eng::Behaviour {
  public:
   std::vector<std::string> files;
   bool isOneByOne = false;
-  eng::UIImage* ScreenImg = nullptr;
-  eng::GameObject* ImgCreateTemplate = nullptr;
-  eng::GameObject* Parent = nullptr;
+  eng::Ref<eng::UIImage> ScreenImg;
+  eng::ObjectRef ImgCreateTemplate;
+  eng::ObjectRef Parent;
   int a = 0;
 
   void OnEnable() override;

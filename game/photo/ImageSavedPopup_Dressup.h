@@ -6,7 +6,7 @@ namespace game {
 // The dress-up's saved-picture popup: opens with a sound on every showing, closes with another.
 class ImageSavedPopup_Dressup : public eng::Behaviour {
  public:
-  eng::GameObject* PopupBg = nullptr;
+  eng::ObjectRef PopupBg;
 
   void OnEnable() override;
   void OKButtonClicked();

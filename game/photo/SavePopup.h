@@ -6,7 +6,7 @@ namespace game {
 // The plain saved-picture popup: opens once per scene, on its first frame; closes silently.
 class SavePopup : public eng::Behaviour {
  public:
-  eng::GameObject* PopupBg = nullptr;
+  eng::ObjectRef PopupBg;
 
   void Start() override;
   void CrossButtonclicked();

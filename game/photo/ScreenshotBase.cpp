@@ -17,7 +17,7 @@ namespace game {
 namespace {
 constexpr int kPickedLargestSide = 1024;
 
-void SetAll(const std::vector<eng::GameObject*>& list, bool active) {
+void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
   for (eng::GameObject* o : list)
     if (o) o->SetActive(active);
 }

@@ -17,15 +17,15 @@ namespace game {
 // from the gallery. The variants differ in the camera button and the show.
 class ScreenshotBase : public eng::Behaviour {
  public:
-  eng::GameObject* ImageSavePopup = nullptr;
-  eng::GameObject* blink = nullptr;
-  std::vector<eng::GameObject*> DuringCaptreItemActive;
+  eng::ObjectRef ImageSavePopup;
+  eng::ObjectRef blink;
+  std::vector<eng::ObjectRef> DuringCaptreItemActive;
   std::string GameName;
   std::string ScreenShotName;
-  eng::AudioSource* capturesound = nullptr;
-  eng::UIImage* ScreenImg = nullptr;
-  std::vector<eng::GameObject*> FinalParticles;
-  eng::GameObject* ScreenShotBar = nullptr;
+  eng::Ref<eng::AudioSource> capturesound;
+  eng::Ref<eng::UIImage> ScreenImg;
+  std::vector<eng::ObjectRef> FinalParticles;
+  eng::ObjectRef ScreenShotBar;
 
   // The clock of the file names (tests fix it).
   static inline std::time_t (*Now)() = [] { return std::time(nullptr); };

@@ -7,7 +7,7 @@ namespace game {
 // calls TakeAShot. A short flash, a win sound with the particles, the popup.
 class TakeScreenshot_Dressup : public ScreenshotBase {
  public:
-  eng::GameObject* BorderImage = nullptr;
+  eng::ObjectRef BorderImage;
 
   void CameraButtonClicked() override;
   void TakeAShot() override;

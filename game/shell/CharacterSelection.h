@@ -6,7 +6,7 @@ namespace game {
 // Character selection's start: the first character, an optional ad, the start button.
 class CharacterSelection : public eng::Behaviour {
  public:
-  eng::GameObject* CanvasLoading = nullptr;
+  eng::ObjectRef CanvasLoading;
 
   void Start() override;
   void StartButtonClciked();

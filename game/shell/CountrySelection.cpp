@@ -47,7 +47,7 @@ void CountrySelection::AddButtons_functionName() {
   for (size_t i = 0; i < Flags.size(); ++i) {
     int index = static_cast<int>(i);
     if (auto* button = Flags[i] ? Flags[i]->GetComponent<eng::Button>() : nullptr)
-      button->AddListener([this, index] { CountrySelection_ButtonClicked(index); });
+      button->AddListener(this, [this, index] { CountrySelection_ButtonClicked(index); });
   }
 }
 

@@ -11,14 +11,14 @@ namespace game {
 // panel, and saving the profile.
 class CountrySelection : public eng::Behaviour {
  public:
-  std::vector<eng::GameObject*> Flags;
+  std::vector<eng::ObjectRef> Flags;
   std::vector<eng::SpriteRef> Flags_Sprites;
-  eng::GameObject* SelectedFlag = nullptr;
-  eng::GameObject* ScrollView_Flag = nullptr;
-  eng::GameObject* NameInputObjects = nullptr;
-  std::vector<eng::GameObject*> Texts;
-  eng::GameObject* NameText = nullptr;
-  eng::GameObject* LaodingObj = nullptr;
+  eng::ObjectRef SelectedFlag;
+  eng::ObjectRef ScrollView_Flag;
+  eng::ObjectRef NameInputObjects;
+  std::vector<eng::ObjectRef> Texts;
+  eng::ObjectRef NameText;
+  eng::ObjectRef LaodingObj;
   std::string NameString;
 
   void Start() override;

@@ -14,8 +14,8 @@ namespace game {
 class Demo : public eng::Behaviour {
  public:
   static inline Demo* Instance = nullptr;
-  eng::TextField* InputText = nullptr;
-  eng::Text* Mytext = nullptr;
+  eng::Ref<eng::TextField> InputText;
+  eng::Ref<eng::Text> Mytext;
 
   void Awake() override { Instance = this; }
   void Start() override;

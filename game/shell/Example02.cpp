@@ -28,8 +28,8 @@ void Example02::Describe(eng::TypeBuilder<Example02>& t) {
 void Example02::Start() {
   if (scrollView) {
     eng::CarouselScrollView* view = scrollView;
-    if (prevCellButton) prevCellButton->AddListener([view] { view->SelectPrevCell(); });
-    if (nextCellButton) nextCellButton->AddListener([view] { view->SelectNextCell(); });
+    if (prevCellButton) prevCellButton->AddListener(view, [view] { view->SelectPrevCell(); });
+    if (nextCellButton) nextCellButton->AddListener(view, [view] { view->SelectNextCell(); });
     view->OnSelectionChanged([this](int index) {
       OnSelectionChanged(index);
       ShowEnds(index);
@@ -63,7 +63,7 @@ void Example02::SetItems_Sprites() {
 void Example02::AddButtons_functionName() {
   for (size_t i = 0; i < ShoppingItems_Buttons.size(); ++i) {
     int index = static_cast<int>(i);
-    ShoppingItems_Buttons[i]->AddListener([this, index] { TaskWithParameters(index); });
+    ShoppingItems_Buttons[i]->AddListener(this, [this, index] { TaskWithParameters(index); });
   }
 }
 

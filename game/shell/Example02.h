@@ -15,15 +15,15 @@ namespace game {
 // Drives the character carousel: the selected cell becomes the character in play.
 class Example02 : public eng::Behaviour {
  public:
-  eng::GameObject* Content = nullptr;
-  std::vector<eng::GameObject*> ShoppingItems;
+  eng::ObjectRef Content;
+  std::vector<eng::ObjectRef> ShoppingItems;
   std::vector<eng::SpriteRef> ShoppingItems_Sprites;
-  std::vector<eng::Button*> ShoppingItems_Buttons;
-  std::vector<eng::GameObject*> SelectedItemInfo_Bars;
-  eng::CarouselScrollView* scrollView = nullptr;
-  eng::Button* prevCellButton = nullptr;
-  eng::Button* nextCellButton = nullptr;
-  eng::Text* selectedItemInfo = nullptr;
+  std::vector<eng::Ref<eng::Button>> ShoppingItems_Buttons;
+  std::vector<eng::ObjectRef> SelectedItemInfo_Bars;
+  eng::Ref<eng::CarouselScrollView> scrollView;
+  eng::Ref<eng::Button> prevCellButton;
+  eng::Ref<eng::Button> nextCellButton;
+  eng::Ref<eng::Text> selectedItemInfo;
 
   void Start() override;
   void OnSelectionChanged(int index);

@@ -13,10 +13,10 @@ namespace game {
 // scene (or shows another object when there is no target).
 class LoadingScript : public eng::Behaviour {
  public:
-  eng::UIImage* LoadingBar = nullptr;
+  eng::Ref<eng::UIImage> LoadingBar;
   float speed = 0.1f;
   std::string LoadNextScene;
-  eng::GameObject* Active_NextObject = nullptr;
+  eng::ObjectRef Active_NextObject;
   bool isSceneload = false;
   int num = 0;
 

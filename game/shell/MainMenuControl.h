@@ -13,11 +13,11 @@ namespace game {
 // The main menu: the animated title, the chosen flag, play and country buttons.
 class MainMenuControl : public eng::Behaviour {
  public:
-  eng::GameObject* title = nullptr;
-  eng::GameObject* SelectedFlag = nullptr;
+  eng::ObjectRef title;
+  eng::ObjectRef SelectedFlag;
   std::vector<eng::SpriteRef> Flags_Sprites;
-  eng::Text* EnteredName = nullptr;
-  eng::GameObject* LoadingObj = nullptr;
+  eng::Ref<eng::Text> EnteredName;
+  eng::ObjectRef LoadingObj;
 
   void Start() override;
   void PlayButtonClicked();

@@ -6,7 +6,7 @@ namespace game {
 // Sends a first start to the country screen and later starts to the main menu.
 class Splash : public eng::Behaviour {
  public:
-  eng::GameObject* LoadingObj = nullptr;
+  eng::ObjectRef LoadingObj;
 
   void Start() override { LoadNextScene(); }
   void LoadNextScene();

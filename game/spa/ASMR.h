@@ -12,30 +12,30 @@ namespace game {
 // icons, and offers the task handlers the tools and the scene call by name.
 class ASMR : public eng::Behaviour {
  public:
-  using Objects = std::vector<eng::GameObject*>;
+  using Objects = std::vector<eng::ObjectRef>;
   static inline ASMR* instance = nullptr;
   static inline bool PlayRubSound = false;
 
-  eng::GameObject* GamePlay = nullptr;
-  eng::GameObject* CharacterObj = nullptr;
+  eng::ObjectRef GamePlay;
+  eng::ObjectRef CharacterObj;
   Objects Characters;
   Objects Items;
   Objects DragItems;
   std::vector<std::string> DragItems_Name;
   Objects DragItem_TargetOjects;
-  eng::GameObject* CurrentDragItem_Pivot = nullptr;
+  eng::ObjectRef CurrentDragItem_Pivot;
   Objects DragItems_Indications;
-  eng::GameObject* CreamCap = nullptr;
-  eng::GameObject* FoundationCap = nullptr;
+  eng::ObjectRef CreamCap;
+  eng::ObjectRef FoundationCap;
   Objects Steps;
   Objects Step1_icons;
   Objects Step1_iconsTicks;
   Objects Step2_icons;
   Objects Step2_iconsTicks;
-  eng::GameObject* DustImages_Obj = nullptr;
-  eng::GameObject* CreamImages_Obj = nullptr;
-  eng::GameObject* HandsOnFace_Obj = nullptr;
-  eng::GameObject* SoapImages_Obj = nullptr;
+  eng::ObjectRef DustImages_Obj;
+  eng::ObjectRef CreamImages_Obj;
+  eng::ObjectRef HandsOnFace_Obj;
+  eng::ObjectRef SoapImages_Obj;
   Objects Pimples_Objs;
   Objects PimplesFull_Objs;
   Objects PimplesDamage_Objs;
@@ -43,10 +43,10 @@ class ASMR : public eng::Behaviour {
   Objects CreamOnFace_Objs;
   Objects SoapImages_Objs;
   Objects FoundationBase_Objs;
-  std::array<eng::GameObject*, 3> PimpleCirlces{};
-  eng::GameObject* Face_CircleIndication = nullptr;
-  std::array<eng::GameObject*, 1> TaskParticles{};
-  eng::GameObject* LoadingObj = nullptr;
+  std::array<eng::ObjectRef, 3> PimpleCirlces;
+  eng::ObjectRef Face_CircleIndication;
+  std::array<eng::ObjectRef, 1> TaskParticles;
+  eng::ObjectRef LoadingObj;
 
   void Awake() override { instance = this; }
   void Start() override;

@@ -43,9 +43,7 @@ class AnimTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Probe>("AnimProbe");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Probe>("AnimProbe");
   }
   bool Load(const std::string& text) { return WorldTest::Load(text, "scenes/anim.json"); }
 };

@@ -31,12 +31,8 @@ class LifecycleTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     gEvents.clear();
-    static bool registered = false;
-    if (!registered) {
-      eng::TypeRegistry::Instance().Register<Recorder>("Recorder");
-      eng::TypeRegistry::Instance().Register<Derived, Recorder>("Derived");
-      registered = true;
-    }
+    eng::TypeRegistry::Instance().Register<Recorder>("Recorder");
+    eng::TypeRegistry::Instance().Register<Derived, Recorder>("Derived");
   }
   Recorder* Add(eng::GameObject* o, const std::string& label) {
     auto* r = o->AddComponent<Recorder>();
@@ -144,8 +140,8 @@ TEST_F(LifecycleTest, FindByTypeFindsDerivedAndSkipsInactive) {
 
 TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
   struct Holder : eng::Behaviour {
-    eng::GameObject* target = nullptr;
-    eng::GameObject* outside = nullptr;
+    eng::ObjectRef target;
+    eng::ObjectRef outside;
     static void Describe(eng::TypeBuilder<Holder>& t) {
       t.Field("target", &Holder::target).Field("outside", &Holder::outside);
     }
@@ -163,12 +159,43 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
   auto* copy = world.Instantiate(*tmpl, parent);
   auto* ch = copy->GetComponent<Holder>();
   ASSERT_NE(ch, nullptr);
-  EXPECT_NE(ch->target, child);
-  EXPECT_EQ(ch->target, copy->FindChild("child"));
-  EXPECT_EQ(ch->outside, other);
+  EXPECT_NE(ch->target.get(), child);
+  EXPECT_EQ(ch->target.get(), copy->FindChild("child"));
+  EXPECT_EQ(ch->outside.get(), other);
   EXPECT_EQ(copy->transform().position().x, 11) << "local position kept under the new parent";
   auto* kept = world.Instantiate(*tmpl, parent, true);
   EXPECT_EQ(kept->transform().position().x, 1) << "world position kept";
+}
+
+TEST_F(LifecycleTest, InstantiateRepointsComponentReferencesToTheCopiesOfTheVeryComponents) {
+  struct Pinned : eng::Behaviour {  // cannot be copied: the copy goes without it
+    Pinned() = default;
+    Pinned(const Pinned&) = delete;
+  };
+  struct A : eng::Behaviour {};
+  struct B : eng::Behaviour {};
+  struct Holder : eng::Behaviour {
+    eng::Ref<B> b;
+    eng::Ref<Pinned> pinned;
+    static void Describe(eng::TypeBuilder<Holder>& t) { t.Field("b", &Holder::b).Field("pinned", &Holder::pinned); }
+  };
+  auto& r = eng::TypeRegistry::Instance();
+  r.Register<Pinned>("LifecyclePinned");
+  r.Register<A>("LifecycleA");
+  r.Register<B>("LifecycleB");
+  r.Register<Holder>("LifecycleRefHolder");
+  auto* tmpl = world.CreateObject("tmpl");
+  auto* pinned = tmpl->AddComponent<Pinned>();
+  tmpl->AddComponent<A>();
+  auto* b = tmpl->AddComponent<B>();
+  auto* h = tmpl->AddComponent<Holder>();
+  h->b = b;
+  h->pinned = pinned;
+  auto* copy = world.Instantiate(*tmpl);
+  auto* ch = copy->GetComponent<Holder>();
+  ASSERT_NE(ch, nullptr);
+  EXPECT_EQ(ch->b.get(), copy->GetComponent<B>());
+  EXPECT_FALSE(ch->pinned) << "the copy has no such component; it must not keep the template's";
 }
 
 }  // namespace

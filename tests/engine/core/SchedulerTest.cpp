@@ -22,16 +22,19 @@ class Waiter : public eng::Behaviour {
     }
   }
   void Fire() { resumedAt.push_back(-world().time().frameCount); }
-  static void Describe(eng::TypeBuilder<Waiter>& t) { t.Handler("Fire", &Waiter::Fire); }
+  eng::Routine Fails() {
+    co_await eng::NextFrame{};
+    throw std::runtime_error("no gallery");
+  }
+  void Boom() { throw std::runtime_error("bad tap"); }
+  static void Describe(eng::TypeBuilder<Waiter>& t) { t.Handler("Fire", &Waiter::Fire).Handler("Boom", &Waiter::Boom); }
 };
 
 class SchedulerTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Waiter>("SchedulerWaiter");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Waiter>("SchedulerWaiter");
     w = world.CreateObject("w")->AddComponent<Waiter>();
   }
   Waiter* w = nullptr;
@@ -88,6 +91,20 @@ TEST_F(SchedulerTest, TimedCallsRunByNameAfterTheirDelay) {
   EXPECT_EQ(w->resumedAt, (std::vector<long>{-2}));
   Frames(29);  // game time 31/60 s: the 0.49 s call is due
   EXPECT_EQ(w->resumedAt, (std::vector<long>{-2, -31}));
+}
+
+TEST_F(SchedulerTest, AThrowingRoutineOrHandlerIsReportedAndEndsAloneWhileTheGameGoesOn) {
+  w->gameObject()->name = "Shelf";
+  w->StartCoroutine(w->Loop());
+  w->StartCoroutine(w->Fails());
+  w->Invoke("Boom", 0);
+  Frames(2);
+  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: routine Fails threw \"no gallery\""));
+  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: handler Boom threw \"bad tap\""));
+  EXPECT_EQ(w->gameObject()->SendMessage("Boom"), 1);
+  Frames(3);
+  EXPECT_EQ(w->ticks, 5) << "the other routine keeps running";
+  EXPECT_EQ(world.scheduler().running(), 1u);
 }
 
 }  // namespace

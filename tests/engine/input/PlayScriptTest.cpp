@@ -89,9 +89,7 @@ class PlayScriptRunTest : public test::WorldTest {
 };
 
 TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) {
-  static bool registered = false;
-  if (!registered) eng::TypeRegistry::Instance().Register<Grabbed>("ScriptGrabbed");
-  registered = true;
+  eng::TypeRegistry::Instance().Register<Grabbed>("ScriptGrabbed");
   auto* cam = world.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().localPosition = {0, 0, -10};

@@ -27,9 +27,7 @@ class PointerRouterTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     gHits.clear();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Touchable>("Touchable");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Touchable>("Touchable");
     auto* cam = world.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};
@@ -55,6 +53,29 @@ TEST_F(PointerRouterTest, PressGoesToTheTopmostColliderAndDragRunsEveryFrameWhil
   world.pointer().Release({540, 960});
   Frames(2);
   EXPECT_EQ(gHits, (std::vector<std::string>{"high.down", "high.drag", "high.drag", "high.drag", "high.up"}));
+}
+
+TEST_F(PointerRouterTest, ABehaviourAddedWhileThePointerIsHeldGetsNothingOfThatPress) {
+  class Late : public eng::Behaviour {
+   public:
+    void OnPointerDrag() override { gHits.push_back("late.drag"); }
+    void OnPointerUp() override { gHits.push_back("late.up"); }
+  };
+  auto* o = Box("tool", 1, {0, 0});
+  Frames(1);
+  world.pointer().Press({540, 960});
+  Frames(1);
+  o->AddComponent<Late>();  // the next tool takes over the object under the finger
+  Frames(2);
+  world.pointer().Release({540, 960});
+  Frames(1);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag", "tool.drag", "tool.drag", "tool.up"}));
+  gHits.clear();
+  world.pointer().Press({540, 960});
+  world.pointer().Release({540, 960});
+  Frames(1);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.up", "late.up"}))
+      << "a later press reaches it";
 }
 
 TEST_F(PointerRouterTest, RemovedBehaviourGetsNoReleaseButTheRestOfTheObjectDoes) {

@@ -14,9 +14,9 @@ class Panel : public eng::Behaviour {
  public:
   int count = 0;
   std::string title;
-  eng::GameObject* other = nullptr;
-  std::vector<eng::GameObject*> items;
-  eng::SpriteRenderer* art = nullptr;
+  eng::ObjectRef other;
+  std::vector<eng::ObjectRef> items;
+  eng::Ref<eng::SpriteRenderer> art;
   bool awake = false;
   void Awake() override { awake = other != nullptr || items.empty(); }
   static void Describe(eng::TypeBuilder<Panel>& t) {
@@ -32,9 +32,7 @@ class SceneLoaderTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Panel>("ScenePanel");
   }
 };
 

@@ -68,6 +68,18 @@ TEST_F(ButtonTest, ACopyCallsItsOwnObjectAndLeavesCodeListenersBehind) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"Ping"}));
 }
 
+TEST_F(ButtonTest, ListenersAndBindingsOfADestroyedBehaviourAreSkipped) {
+  ASSERT_TRUE(Load(R"([{"target": "#l", "handler": "Ping"}])"));
+  auto* button = world.Find("Canvas/Btn")->GetComponent<eng::Button>();
+  auto* listener = world.Find("Canvas/Listener")->GetComponent<Recorder>();
+  button->AddListener(listener, [] { gCalls.push_back("owned"); });
+  button->AddListener([] { gCalls.push_back("free"); });
+  world.Destroy(listener->gameObject());
+  Frames(1);
+  button->Click();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"free"}));
+}
+
 TEST_F(ButtonTest, BadBindingsFailTheSceneWithTheReason) {
   struct Case {
     const char* onClick;

@@ -52,9 +52,7 @@ class UITest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     gCalls.clear();
-    static bool registered = false;
-    if (!registered) eng::TypeRegistry::Instance().Register<Recorder>("UITestRecorder");
-    registered = true;
+    eng::TypeRegistry::Instance().Register<Recorder>("UITestRecorder");
   }
   eng::GameObject* MakeCanvas(int order = 0) {
     auto* c = world.CreateObject("Canvas");

@@ -71,7 +71,7 @@ class SoundControlTest : public ShellTest {
     world.Begin({o});
     return ui;
   }
-  static std::vector<bool> Shown(const std::vector<eng::GameObject*>& pair) {
+  static std::vector<bool> Shown(const std::vector<eng::ObjectRef>& pair) {
     return {pair[0]->activeSelf(), pair[1]->activeSelf()};
   }
 };

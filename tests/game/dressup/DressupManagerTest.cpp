@@ -41,7 +41,7 @@ TEST_F(DressupPlayTest, ForwardShowsThePanelWithVoiceAndBurstAndHidesTheSteps) {
   m->EnableButton_StepForward();
   m->Step_ForwardButtonClicked();
   EXPECT_EQ(m->StepCategory_index, 2);
-  for (auto* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
   EXPECT_TRUE(m->StepCompleted_UI->activeSelf());
   EXPECT_TRUE(m->Step_BckwardButton->activeSelf());
   EXPECT_FALSE(m->Step_ForwardButton->activeSelf());
@@ -100,7 +100,7 @@ TEST_F(DressupPlayTest, ForwardAfterStepFourHidesContinueBackAndControlsAndStart
   EXPECT_TRUE(Ended(m->CharacterObj, "Scale_FinalCharacter"));
   // Continue on a value past the steps shows none.
   m->ContinueButtonClciked();
-  for (auto* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
 }
 
 TEST_F(DressupPlayTest, OnlyNextMarksTheGameCompletedAndRetargetsTheOverlay) {

@@ -82,7 +82,7 @@ class DressupScene {
 
   PlayLog audio;
   DressupManager* m = nullptr;
-  std::vector<std::vector<eng::GameObject*>> slots;  // per character
+  std::vector<std::vector<eng::ObjectRef>> slots;  // per character
   game::CategoryStepController* step[4] = {};
   std::vector<std::vector<Load_Buttonz*>> grids;     // per step, per category
 
@@ -128,8 +128,8 @@ class DressupScene {
   }
 
  private:
-  std::vector<eng::GameObject*> Sounds(const char* list, int n) {
-    std::vector<eng::GameObject*> out;
+  std::vector<eng::ObjectRef> Sounds(const char* list, int n) {
+    std::vector<eng::ObjectRef> out;
     for (int i = 0; i < n; ++i) {
       std::string path = std::string(list) + "/" + std::to_string(i);
       auto* src = Make(path)->AddComponent<eng::AudioSource>();

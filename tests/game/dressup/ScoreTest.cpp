@@ -30,10 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Dressup, CompetitionTest, ::testing::Values(0, 2, 5),
 // sounds ignore the effects switch.
 TEST_F(DressupPlayTest, WinnerIsShownWithCameraBurstAndSoundsEvenWithEffectsOff) {
   EffectsOff();
-  for (auto* t : {m->Player_ScoreText, m->Opponenet_ScoreTexts[0], m->Opponenet_ScoreTexts[1]}) t->SetActive(true);
+  for (eng::GameObject* t : {m->Player_ScoreText.get(), m->Opponenet_ScoreTexts[0].get(), m->Opponenet_ScoreTexts[1].get()}) t->SetActive(true);
   m->MoveWinCharacter();
   EXPECT_TRUE(m->CameraButton->activeSelf());
-  for (auto* t : {m->Player_ScoreText, m->Opponenet_ScoreTexts[0], m->Opponenet_ScoreTexts[1]})
+  for (eng::GameObject* t : {m->Player_ScoreText.get(), m->Opponenet_ScoreTexts[0].get(), m->Opponenet_ScoreTexts[1].get()})
     EXPECT_FALSE(t->activeSelf());
   EXPECT_TRUE(s->Burst());
   EXPECT_EQ(s->audio.played, (std::vector<std::string>{"TaskSounds/0", "VoiceSounds/17"}));

@@ -60,7 +60,7 @@ TEST_P(StepBindingTest, GridsDressTheSlotsOfTheirStep) {
   const BindingCase& p = GetParam();
   Open(p.step);
   for (size_t k = 0; k < p.slots.size(); ++k)
-    EXPECT_EQ(s->grids[p.step][k]->DefaulItem, p.slots[k] < 0 ? m->Background : s->slot(0, p.slots[k])) << "panel " << k;
+    EXPECT_EQ(s->grids[p.step][k]->DefaulItem.get(), p.slots[k] < 0 ? m->Background.get() : s->slot(0, p.slots[k])) << "panel " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dressup, StepBindingTest,

@@ -128,12 +128,8 @@ class ShellTest : public ::testing::Test {
     eng::Log::Clear();
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
-    static bool registered = false;
-    if (!registered) {
-      eng::TypeRegistry::Instance().Register<Probe>("ShellProbe");
-      eng::TypeRegistry::Instance().Register<FakeAds, game::Handler>("ShellFakeAds");
-      registered = true;
-    }
+    eng::TypeRegistry::Instance().Register<Probe>("ShellProbe");
+    eng::TypeRegistry::Instance().Register<FakeAds, game::Handler>("ShellFakeAds");
     eng::TypeRegistry::Instance().ResetAllStatics();
     gEvents.clear();
     std::filesystem::create_directories(content.str() + "/scenes");

@@ -73,15 +73,15 @@ TEST_F(AsmrSetUpTest, StartClearsEveryTaskFlagAndOpensStepOne) {
 TEST_F(AsmrSetUpTest, CharacterOutsideTheListShowsNoneAndTheTreatmentStillRuns) {
   for (int chosen : {3, -1}) {
     SCOPED_TRACE(chosen);
-    for (auto* ch : c->Characters) ch->SetActive(false);
+    for (eng::GameObject* ch : c->Characters) ch->SetActive(false);
     GM::Doll_Selected = chosen;
     c->SetCurrent_Character();
-    for (auto* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
+    for (eng::GameObject* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
   }
   GM::Doll_Selected = 5;
   Frames(1);
   EXPECT_TRUE(c->Steps[0]->activeSelf());
-  for (auto* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
+  for (eng::GameObject* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
 }
 
 // --- icons and steps -----------------------------------------------------------

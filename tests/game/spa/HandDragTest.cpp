@@ -9,7 +9,7 @@ class HandDragTest : public SpaScenePlayTest {
   void SetUp() override {
     SpaScenePlayTest::SetUp();
     c->SetActive_Item4();  // the soap and the hands come in after the cream
-    for (auto* dab : c->CreamOnFace_Objs) {
+    for (eng::GameObject* dab : c->CreamOnFace_Objs) {
       dab->SetActive(true);
       SetAlpha(dab, 1);
     }
@@ -29,7 +29,7 @@ TEST_F(HandDragTest, PressStartsTheHandsAndTheRubSound) {
   PressOn(soap());
   EXPECT_TRUE(c->HandsOnFace_Obj->GetComponent<eng::Animator>()->enabled());
   EXPECT_FALSE(c->DragItems_Indications[3]->activeSelf());
-  for (auto* img : c->SoapImages_Objs) EXPECT_TRUE(img->activeSelf()) << img->name;
+  for (eng::GameObject* img : c->SoapImages_Objs) EXPECT_TRUE(img->activeSelf()) << img->name;
   EXPECT_TRUE(SpaScene::Playing(&SoundController::OtherzSounds, 43));
   // The press frame is also the first frame of holding.
   EXPECT_NEAR(Soap(0), 0.004f, 1e-6);

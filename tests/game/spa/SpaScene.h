@@ -85,9 +85,7 @@ class PresetProbe : public eng::Behaviour {
 inline void RegisterTypes() {
   eng::RegisterEngineTypes();
   game::RegisterGameTypes();
-  static bool once = false;
-  if (!once) eng::TypeRegistry::Instance().Register<PresetProbe>("SpaPresetProbe");
-  once = true;
+  eng::TypeRegistry::Instance().Register<PresetProbe>("SpaPresetProbe");
   eng::TypeRegistry::Instance().ResetAllStatics();
 }
 
@@ -268,7 +266,7 @@ class SpaScene {
     c->PimplesExtract_Objs = List("PimpleExtract", 3, false);
     c->CreamOnFace_Objs = List("Cream", 3, false, true, c->CreamImages_Obj);
     c->SoapImages_Objs = List("Soap", 4, false, true, c->SoapImages_Obj);
-    for (auto* s : c->SoapImages_Objs) SetAlpha(s, 0);
+    for (eng::GameObject* s : c->SoapImages_Objs) SetAlpha(s, 0);
     c->FoundationBase_Objs = List("Foundation", 3, false);
     for (int k = 0; k < 3; ++k) c->PimpleCirlces[static_cast<size_t>(k)] = Make("Circle" + std::to_string(k + 1));
     c->Face_CircleIndication = Make("FacePrompt", false);

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace eng {
+
+// Work finished elsewhere (an ad report, a download, a gallery pick, a picture
+// saved on a worker thread) reaches the game only through this queue, drained
+// on the main thread at one fixed point of the frame, right after input. No
+// behaviour is ever called off the main thread.
+class MainThreadQueue {
+ public:
+  // Any thread.
+  void Post(std::function<void()> fn) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(fn));
+  }
+  // Any thread: `fn(target)` runs at the drain only if `target` still lives
+  // then; an answer for a destroyed object is dropped.
+  template <class T, class Fn>
+  void PostTo(Ref<T> target, Fn fn) {
+    Post([target, fn = std::move(fn)]() mutable {
+      if (T* t = target.get()) fn(*t);
+    });
+  }
+  // Main thread: runs what was posted before the call; work posted while
+  // draining waits for the next frame.
+  void Drain() {
+    std::vector<std::function<void()>> due;
+    {
+      std::lock_guard lock(mutex_);
+      due.swap(queue_);
+    }
+    for (auto& fn : due) fn();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void()>> queue_;
+};
+
+}  // namespace eng
