@@ -97,16 +97,16 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   auto* tool = world.CreateObject("Tool");
   tool->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
   auto* g = tool->AddComponent<Grabbed>();
-  world.settings().SetInt("BGSound", 1);
+  world.settings().SetInt("Volume", 1);
 
-  EXPECT_EQ(Run("drag Tool to 540 200 over 0.5\nexpect-setting BGSound 1\nexpect-setting Nope absent\n"), 0);
+  EXPECT_EQ(Run("drag Tool to 540 200 over 0.5\nexpect-setting Volume 1\nexpect-setting Nope absent\n"), 0);
   EXPECT_EQ(g->downs, 1);
   EXPECT_EQ(g->ups, 1);
   EXPECT_GE(g->drags, 5) << "the pointer moves over five frames, not in one jump";
   EXPECT_EQ(host.frames, 7);
 
-  EXPECT_EQ(Run("wait 0.3\nexpect-setting BGSound 0\n"), 1);
-  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-setting BGSound 0"));
+  EXPECT_EQ(Run("wait 0.3\nexpect-setting Volume 0\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-setting Volume 0"));
   EXPECT_TRUE(eng::Log::Contains("the setting holds \"1\""));
   EXPECT_EQ(Run("expect-active Missing\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));

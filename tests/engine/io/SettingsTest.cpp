@@ -19,12 +19,12 @@ std::string ReadFile(const std::string& path) {
 
 TEST(SettingsTest, AbsentKeysReadAsDefaultsAndKindsDoNotMix) {
   eng::Settings s;
-  EXPECT_EQ(s.GetInt("CountrySelectedPanel"), 0);
-  EXPECT_EQ(s.GetString("ImageName"), "");
-  EXPECT_FALSE(s.HasKey("Launched"));
-  s.SetString("ImageName", "Look");
-  EXPECT_EQ(s.GetInt("ImageName"), 0);
-  EXPECT_TRUE(s.HasKey("ImageName"));
+  EXPECT_EQ(s.GetInt("PanelShown"), 0);
+  EXPECT_EQ(s.GetString("Title"), "");
+  EXPECT_FALSE(s.HasKey("Opened"));
+  s.SetString("Title", "Look");
+  EXPECT_EQ(s.GetInt("Title"), 0);
+  EXPECT_TRUE(s.HasKey("Title"));
 }
 
 TEST(SettingsTest, ValuesSurviveAReload) {
@@ -45,13 +45,13 @@ TEST(SettingsTest, AnInterruptedWriteLeavesTheLastGoodFile) {
   std::string path = dir / "settings.json";
   {
     eng::Settings s(path);
-    s.SetInt("Launched", 1);
+    s.SetInt("Opened", 1);
     ASSERT_TRUE(s.Save());
   }
   // A crash mid-write leaves only a partial temporary file beside the real one.
-  WriteFile(path + ".tmp", "{\"Launched\": 1, \"BGS");
+  WriteFile(path + ".tmp", "{\"Opened\": 1, \"BGS");
   eng::Settings after(path);
-  EXPECT_EQ(after.GetInt("Launched"), 1);
+  EXPECT_EQ(after.GetInt("Opened"), 1);
   EXPECT_FALSE(after.HasKey("BGS"));
 }
 
@@ -62,13 +62,13 @@ TEST(SettingsTest, CorruptFileIsReportedKeptAsideAndReadAsEmpty) {
   std::string path = dir / "settings.json";
   WriteFile(path, "{ not json");
   eng::Settings s(path);
-  EXPECT_FALSE(s.HasKey("Launched"));
+  EXPECT_FALSE(s.HasKey("Opened"));
   EXPECT_TRUE(eng::Log::Contains("is corrupt"));
   EXPECT_EQ(ReadFile(path + ".corrupt-1"), "{ not json") << "the damaged file is kept, not overwritten";
-  s.SetInt("Launched", 1);
+  s.SetInt("Opened", 1);
   ASSERT_TRUE(s.Save());
   EXPECT_EQ(ReadFile(path + ".corrupt-1"), "{ not json");
-  EXPECT_EQ(eng::Settings(path).GetInt("Launched"), 1);
+  EXPECT_EQ(eng::Settings(path).GetInt("Opened"), 1);
 }
 
 }  // namespace
