@@ -54,9 +54,11 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
-  // The world goes first: its audio sources and pictures use the backends.
+  // The gallery finishes the saves under way, posting to the world's queue, so it goes before the world.
+  if (world_) world_->gallery = nullptr;
+  gallery_.reset();
+  // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
-  gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -102,7 +104,8 @@ bool Game::Start() {
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless});
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless},
+                                                    world_->mainThread());
   world_->gallery = gallery_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
