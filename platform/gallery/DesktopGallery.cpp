@@ -30,32 +30,30 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
     eng::Log::Info("Gallery: a pick is already open; this one is ignored");
     return;
   }
-  waiting_ = std::make_shared<PickDone>(std::move(done));
   if (!scripted_.empty()) {
     Answer answer = std::move(scripted_.front());
     scripted_.pop_front();
-    AnswerNow(std::move(answer));
+    Deliver(std::move(done), std::move(answer));
   } else if (options_.systemChooser) {
-    // The chooser answers on its own thread; the pick is claimed at the drain.
-    chooser_.Open(title, mime, [&queue = mainThread_, pick = std::weak_ptr(waiting_)](Answer a, std::string note) {
+    // The chooser answers on its own thread; the answer travels with the pick's own handler.
+    chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](Answer a, std::string note) mutable {
       if (!note.empty()) PostLine(queue, "Gallery: " + note);
-      queue.Post([pick, a = std::move(a)] {
-        std::shared_ptr<PickDone> done = pick.lock();
-        if (done && *done) std::exchange(*done, nullptr)(a);
-      });
+      queue.Post([done = std::move(done), a = std::move(a)] { done(a); });
     });
+  } else {
+    waiting_ = std::move(done);
   }
 }
 
 void DesktopGallery::AnswerPick(std::optional<std::string> path) {
-  if (PickOpen() && !chooser_.open())
-    AnswerNow(std::move(path));
+  if (waiting_)
+    Deliver(std::exchange(waiting_, nullptr), std::move(path));
   else
     scripted_.push_back(std::move(path));
 }
 
-void DesktopGallery::AnswerNow(Answer answer) {
-  mainThread_.Post([done = std::exchange(*waiting_, nullptr), answer = std::move(answer)] { done(answer); });
+void DesktopGallery::Deliver(PickDone done, Answer answer) {
+  mainThread_.Post([done = std::move(done), answer = std::move(answer)] { done(answer); });
 }
 
 }  // namespace plat

@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,15 +30,14 @@ class DesktopGallery : public FileGallery {
 
  private:
   using Answer = std::optional<std::string>;
-  bool PickOpen() const { return waiting_ && *waiting_; }
-  // Main thread: the waiting pick takes the answer now, and gets it at the next drain.
-  void AnswerNow(Answer answer);
+  bool PickOpen() const { return waiting_ || chooser_.open(); }
+  // The pick's handler gets the answer at the next drain of the main-thread queue.
+  void Deliver(PickDone done, Answer answer);
 
   DesktopGalleryOptions options_;
   eng::MainThreadQueue& mainThread_;
-  // The pick waiting for its answer, emptied when answered (main thread); the
-  // chooser's thread holds it weakly, so an answer for a pick already answered is dropped.
-  std::shared_ptr<PickDone> waiting_;
+  // The pick waiting for a scripted answer (no system chooser); main thread only.
+  PickDone waiting_;
   std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
   GalleryWriter writer_;  // last: finishes its saves before the rest goes

@@ -414,10 +414,10 @@ def wire_camera(objects):
 
 
 def picked_picture():
-    """Where a picture picked from the gallery shows, tilted like a snapshot; a tap puts it away."""
+    """Where a picture picked from the gallery shows; a tap puts it away."""
     return obj("PickedPicture", [dict(image(art("photo/empty_picture.svg"), (380, 380)), preserveAspect=True),
                                  {"type": "Button", "onClick": [call("#pickedPicture", "Deactivate")]}, ACTIONS],
-               position=(290, 330), rotation=6, active=False, oid="pickedPicture")
+               position=(290, 330), active=False, oid="pickedPicture")
 
 
 def photo_pieces(objects):

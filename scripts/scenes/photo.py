@@ -12,7 +12,7 @@ SHOT_PREFIX = "Makeover_"     # saved file names: the prefix, then the date and 
 
 # The album panel's layout (canvas pixels, y up).
 VIEW_SIZE = (405, 720)        # the picture shown alone, 9:16 like a capture
-VIEW_Y = 250
+VIEW_Y = 215
 GRID_VIEW = (860, 400)
 GRID_Y = -440
 CELL = (150, 267)
@@ -52,7 +52,7 @@ def saved_popup_panel(prefix, bg_components, close_button, extra_buttons=()):
     """The card saying the picture is in the album, with its buttons."""
     return obj("PopupBg", [image(art("photo/popup_saved.svg"), (860, 760))] + bg_components, children=[
         label("Title", "Saved!", (620, 110), position=(0, 300), font="display", font_size=84, color=WHITE),
-        label("Body", "Your look is in the album", (720, 80), position=(0, -110), font="sans-bold", font_size=46,
+        label("Body", "Your look is in the album", (720, 80), position=(0, -122), font="sans-bold", font_size=46,
               color=OUTLINE),
         close_button,
     ] + list(extra_buttons), oid=prefix + "PopupBg")
@@ -74,16 +74,21 @@ def dressup_saved_popup(prefix, after_close, album_id):
     return _popup_shade(popup_id, panel)
 
 
-def plain_saved_popup(prefix, after_close):
-    """The plain popup: opens on its first showing, the cross closes it without a sound."""
+def plain_saved_popup(prefix, after_close, album_id):
+    """The plain popup: opens on its first showing, the cross closes it without a sound, Album opens the album."""
     bg = "#" + prefix + "PopupBg"
     popup_id = prefix + "Popup"
     cross = image_button("Close", "photo/btn_close.svg", (130, 130), (360, 310), call(bg, "CrossButtonclicked"))
+    album = image_button("Album", "photo/btn_album.svg", (154, 154), (0, -250), call("#" + album_id, "Activate"))
     panel = saved_popup_panel(prefix, [
         {"type": "SavePopup", "PopupBg": bg},
         _popup_tween("ScaleOn", 1, frm=0.3),
-        _popup_tween("ScaleOff", 0, ease="InBack", duration=0.25,
-                     done=[call("#" + popup_id, "Deactivate")] + after_close)], cross)
+        # This popup opens with an animation only once a scene, so closing must leave
+        # the card at full size for its next showing: it shrinks, the popup hides at
+        # the smallest point, and the shrink plays back while hidden.
+        dict(_popup_tween("ScaleOff", 0, ease="InBack", duration=0.25), loops=2, loopType="PingPong"),
+        {"type": "TweenAnimation", "id": "ScaleOff", "kind": "move", "to": [0, 0], "relative": True,
+         "duration": 0.25, "onComplete": [call("#" + popup_id, "Deactivate")] + after_close}], cross, [album])
     return _popup_shade(popup_id, panel)
 
 
@@ -111,7 +116,10 @@ def _grid(prefix):
                              "horizontal": False}], children=[content], position=(0, GRID_Y))
     album = {"type": "AlbumImages", "isOneByOne": False, "ImgCreateTemplate": "#" + prefix + "Cell",
              "Parent": "#" + prefix + "Cells"}
-    return obj("Grid", [album], children=[view, _cell_template(prefix)])
+    # Says what the grid holds, so an empty one before the first photo of the day reads as such.
+    heading = label("Heading", "Today's photos", (700, 70), position=(0, GRID_Y + GRID_VIEW[1] / 2 + 40),
+                    font="sans-bold", font_size=44, color=OUTLINE)
+    return obj("Grid", [album], children=[heading, view, _cell_template(prefix)])
 
 
 def _one_by_one(prefix):

@@ -621,7 +621,7 @@ def finished_face_photo():
         obj("CameraButton", [image(art("photo/btn_camera.svg"), (250, 132)),
                              {"type": "Button", "onClick": [call(SPA_SHOT, "CameraButtonClicked")]}],
             position=(0, -855))], active=False, oid="spaPhotoBar")
-    popup = photo.plain_saved_popup("spa", [call(SPA_SHOT, "GotoGamePlayScene")])
+    popup = photo.plain_saved_popup("spa", [call(SPA_SHOT, "GotoGamePlayScene")], "spaAlbum")
     layer = obj("PhotoCanvas", [canvas(30)], children=[
         bar, photo.photo_hearts("spaHearts", position=(0, 300)), photo.flash("spaFlash", color="#FFFFFF5C"), popup])
     shot = obj("SpaShot", [
@@ -630,7 +630,7 @@ def finished_face_photo():
          "ImageSavePopup": "#spaPopup", "blink": "#spaFlash", "DuringCaptreItemActive": ["#continue", "#spaPhotoBar"],
          "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#spaShot",
          "FinalParticles": ["#spaHearts"], "ScreenShotBar": "#spaPhotoBar"}], oid="spaShot")
-    return [layer, shot]
+    return [layer, shot, photo.album_panel("spa")]
 
 
 def build():

@@ -121,8 +121,8 @@ def popup_saved():
     s = Svg(860, 760)
     card(s, 20, 80, 820, 660, 64)
     ribbon_shape(s, 70, 10, 720, 150)
-    s.circle(430, 380, 120, fill=s.rad(430, 340, 150, [(0, "#FFFFFF"), (1, BLUSH)]), stroke=OUTLINE, stroke_width=SW)
-    icon_camera(s, 430, 372, 150)
+    s.circle(430, 340, 105, fill=s.rad(430, 300, 135, [(0, "#FFFFFF"), (1, BLUSH)]), stroke=OUTLINE, stroke_width=SW)
+    icon_camera(s, 430, 334, 132)
     hearts(s, 3, 5, 120, 260, 740, 520, [MAGENTA, VIOLET], smin=18, smax=30, op=0.6)
     s.save(os.path.join(OUT, "popup_saved.svg"))
 
