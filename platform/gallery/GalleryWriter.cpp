@@ -8,9 +8,9 @@
 namespace plat {
 
 namespace {
-// A fast level, the cheapest useful row filter and run-only matching: about
-// four times faster than libpng's defaults on a drawn frame, for a file a fifth larger.
-constexpr eng::PngOptions kFastPng{1, true, true};
+// Bands of the frame deflated side by side at the fastest level: several times
+// faster than libpng's defaults on a drawn frame, for a file a sixth larger.
+constexpr eng::PngOptions kFastPng{.strips = 4};
 }  // namespace
 
 GalleryWriter::GalleryWriter(Report report) : report_(std::move(report)), worker_([this] { Work(); }) {}
