@@ -25,6 +25,11 @@ std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& al
   return path;
 }
 
+std::vector<std::string> DesktopGallery::ListFiles(const std::string& folder, const std::string& pattern) {
+  writer_.Flush();
+  return FileGallery::ListFiles(folder, pattern);
+}
+
 void DesktopGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
   if (PickOpen()) {
     eng::Log::Info("Gallery: a pick is already open; this one is ignored");

@@ -2,6 +2,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/FileChooser.h"
@@ -25,6 +26,9 @@ class DesktopGallery : public FileGallery {
   std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
   void AnswerPick(std::optional<std::string> path) override;
+  // Waits for the saves already asked for, so an album opened right after a
+  // capture lists the new picture even when the disk is slow.
+  std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 
   void FlushSaves() { writer_.Flush(); }
 
