@@ -110,7 +110,9 @@ bool Game::Start() {
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless},
+  // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
+  bool chooser = !options_.headless && options_.script.empty();
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
   if (!options_.headless) {
