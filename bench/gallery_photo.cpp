@@ -91,14 +91,14 @@ BENCHMARK_CAPTURE(BM_Encode, strips1_up, eng::PngOptions{.strips = 1})->Unit(ben
 BENCHMARK_CAPTURE(BM_Encode, strips4_up, eng::PngOptions{.strips = 4})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AlbumOpen(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / "makeover-bench-album";
+  fs::path dir = fs::temp_directory_path() / "makeover-bench-album-strips";
   fs::create_directories(dir);
   const eng::Image& frame = Frame();
   std::vector<std::string> paths;
   std::string error;
   for (int i = 0; i < state.range(0); ++i) {
     paths.push_back((dir / ("Look" + std::to_string(i) + ".png")).string());
-    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {1, true, true});
+    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {.strips = 4});  // as the gallery saves
   }
   for (auto _ : state) {
     std::vector<std::string> errors;
