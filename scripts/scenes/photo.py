@@ -116,8 +116,8 @@ def _grid(prefix):
                              "horizontal": False}], children=[content], position=(0, GRID_Y))
     album = {"type": "AlbumImages", "isOneByOne": False, "ImgCreateTemplate": "#" + prefix + "Cell",
              "Parent": "#" + prefix + "Cells"}
-    # Says what the grid holds, so an empty one before the first photo of the day reads as such.
-    heading = label("Heading", "Today's photos", (700, 70), position=(0, GRID_Y + GRID_VIEW[1] / 2 + 40),
+    # Names the grid, which stays empty until this run's first photo.
+    heading = label("Heading", "Your photos", (700, 70), position=(0, GRID_Y + GRID_VIEW[1] / 2 + 40),
                     font="sans-bold", font_size=44, color=OUTLINE)
     return obj("Grid", [album], children=[heading, view, _cell_template(prefix)])
 
