@@ -250,4 +250,34 @@ TEST_F(GalleryTest, WithoutAFileChooserThePickIsCancelledWithAConsoleLine) {
   EXPECT_TRUE(eng::Log::Contains("no file chooser"));
 }
 
+TEST_F(GalleryTest, TheChoosersAnswerComesFromItsThreadThroughTheMainThreadQueue) {
+  // A stand-in chooser: it records its arguments (one a line) and prints the chosen file.
+  // The title has shell characters: an argument vector passes them on as they are.
+  std::string bin = dir / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream z(bin + "/zenity");
+    z << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << dir / "args" << "'\necho '/photos/my pick.png'\n";
+  }
+  fs::permissions(bin + "/zenity", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  setenv("PATH", (bin + ":" + saved).c_str(), 1);
+  plat::DesktopGallery gallery({dir.str(), true}, mainThread);
+  std::optional<std::optional<std::string>> got;
+  gallery.PickImage("Pick; $(touch x)", "image/*", [&](const std::optional<std::string>& p) { got = p; });
+  setenv("PATH", saved.c_str(), 1);
+  for (int i = 0; i < 500 && !got; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mainThread.Drain();  // the only place the answer can arrive
+  }
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(**got, "/photos/my pick.png") << "the line end is trimmed, the space kept";
+  std::ifstream in(dir / "args");
+  std::vector<std::string> args;
+  for (std::string line; std::getline(in, line);) args.push_back(line);
+  EXPECT_EQ(args, (std::vector<std::string>{"--file-selection", "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG",
+                                            "--title=Pick; $(touch x)"}));
+}
+
 }  // namespace
