@@ -12,6 +12,8 @@
 #include "app/ContentDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
+#include "engine/input/PlayScriptRecorder.h"
+#include "engine/input/RecordingGallery.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
@@ -56,13 +58,14 @@ Game::Game(Options options) : options_(std::move(options)) {
 Game::~Game() {
   // The world goes first: its audio sources and pictures use the backends.
   world_.reset();
+  recordingGallery_.reset();
   gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
   renderer_.reset();
 }
 
-bool Game::Start() {
+bool Game::Start(const eng::PlayScript::Start& header) {
   std::string error;
   std::string content = FindContentDir(error);
   if (content.empty()) {
@@ -111,15 +114,37 @@ bool Game::Start() {
     world_->textInput = textInput_.get();
   }
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
-  world_->rendering().SetDrawEveryFrame(!options_.headless || options_.drawEveryFrame);
+  // A window draws the frames it shows (see RunWindow); headless, only those read.
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
 
-  uint64_t seed = options_.seed ? *options_.seed
+  uint64_t seed = options_.seed   ? *options_.seed
+                  : header.seed   ? *header.seed
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
   world_->random().Seed(seed);
-  std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+  for (const auto& [key, value] : header.settings) {
+    if (const int* n = std::get_if<int>(&value)) world_->settings().SetInt(key, *n);
+    else world_->settings().SetString(key, std::get<std::string>(value));
+  }
+  std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
+  if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
+  return true;
+}
+
+// From here on the player's input, and the answers the gallery brings, reach
+// the game through the recorder.
+bool Game::StartRecording(uint64_t seed, const std::string& scene) {
+  recorder_ = std::make_unique<eng::PlayScriptRecorder>();
+  std::string error;
+  if (!recorder_->Open(options_.record, {seed, scene, options_.fps.value_or(60)}, *world_, error)) {
+    eng::Log::Error(error);
+    return false;
+  }
+  events_->SendInputTo(*recorder_);
+  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_);
+  world_->gallery = recordingGallery_.get();
   return true;
 }
 
@@ -215,40 +240,62 @@ bool Game::LoadScript(eng::PlayScript& script) {
   return true;
 }
 
-int Game::RunInteractive() {
+int Game::RunUntilQuit() {
+  if (!options_.headless) return RunWindow();
+  while (!events_->quit()) StepFrame();
+  return 0;
+}
+
+// The game's clock advances by whole fixed steps, as in a headless run, so a
+// recorded session replays frame for frame. Each turn runs the steps that are
+// due and draws the last of them; steps run to catch up are not drawn.
+int Game::RunWindow() {
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
+  constexpr int kMostBehind = 6;  // steps; after a longer stall the time is let go and the game slows
+  auto due = Clock::now();
   while (!events_->quit()) {
     if (events_->paused()) {
       // Minimised or in the background: no game time passes and nothing is drawn at full rate.
       events_->WaitForEvent(250);
-      last = Clock::now();
+      due = Clock::now();
       continue;
     }
     events_->Pump();
     auto now = Clock::now();
-    float dt = options_.headless ? FrameSeconds() : std::chrono::duration<float>(now - last).count();
-    last = now;
-    double started = SinceStartMs();
-    world_->Step(std::min(dt, 0.1f));
-    renderer_->EndFrame();
-    ReportTiming(world_->sceneName(), started);
-    if (!options_.headless) {
-      auto spent = Clock::now() - now;
-      auto frame = std::chrono::duration<float>(FrameSeconds());
-      if (spent < frame) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(frame - spent).count()));
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+      continue;
     }
+    if (now - due > kMostBehind * step) due = now;
+    auto steps = 1 + (now - due) / step;
+    for (long i = 1; i <= steps; ++i) {
+      if (i == steps) world_->rendering().RequestFrame();
+      SimulateFrame();
+      if (world_->rendering().drewLastFrame()) renderer_->EndFrame();
+    }
+    due += steps * step;
   }
   return 0;
+}
+
+void Game::SimulateFrame() {
+  double started = SinceStartMs();
+  if (recorder_) recorder_->BeforeStep(*world_);
+  world_->Step(FrameSeconds());
+  if (recorder_) recorder_->AfterStep(*world_);
+  ReportTiming(world_->sceneName(), started);
 }
 
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
   if (!options_.script.empty() && !LoadScript(script)) return 2;
-  if (!Start()) return 2;
-  int status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+  if (!options_.fps) options_.fps = script.start().fps;
+  if (!Start(script.start())) return 2;
+  int status = options_.script.empty() ? RunUntilQuit() : script.Run(*world_, *this);
   world_->settings().Save();
+  if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   return status;
 }
 

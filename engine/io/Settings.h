@@ -24,9 +24,12 @@ class Settings {
   void Reload();
   const std::string& path() const { return path_; }
 
+  using Value = std::variant<int, std::string>;
+  // Every stored key with its value, in key order.
+  const std::map<std::string, Value>& values() const { return values_; }
+
  private:
   void Load();
-  using Value = std::variant<int, std::string>;
   std::string path_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
