@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/ContentDir.h"
+#include "app/Signals.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/input/PlayScriptRecorder.h"
@@ -41,6 +42,11 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+// Thrown from a frame when a termination signal arrived: unwinds a play script to Run.
+struct Interrupted {
+  int signal;
+};
+
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
 double SinceStartMs() {
@@ -149,6 +155,7 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
+  if (int signal = TerminationSignal()) throw Interrupted{signal};
   events_->Pump();
   double started = SinceStartMs();
   world_->Step(FrameSeconds());
@@ -225,6 +232,11 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
+  std::error_code ec;
+  if (fs::exists(options_.script, ec) && !fs::is_regular_file(options_.script, ec)) {
+    eng::Log::Error("the script " + options_.script + " is not a file");
+    return false;
+  }
   std::ifstream in(options_.script, std::ios::binary);
   if (!in) {
     eng::Log::Error("cannot open the script " + options_.script);
@@ -254,7 +266,7 @@ int Game::RunWindow() {
   const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
   constexpr int kMostBehind = 6;  // steps; after a longer stall the time is let go and the game slows
   auto due = Clock::now();
-  while (!events_->quit()) {
+  while (!events_->quit() && !TerminationSignal()) {
     if (events_->paused()) {
       // Minimised or in the background: no game time passes and nothing is drawn at full rate.
       events_->WaitForEvent(250);
@@ -293,9 +305,19 @@ int Game::Run() {
   if (!options_.script.empty() && !LoadScript(script)) return 2;
   if (!options_.fps) options_.fps = script.start().fps;
   if (!Start(script.start())) return 2;
-  int status = options_.script.empty() ? RunUntilQuit() : script.Run(*world_, *this);
+  CatchTerminationSignals();
+  int status = 0;
+  try {
+    status = options_.script.empty() ? RunUntilQuit() : script.Run(*world_, *this);
+  } catch (const Interrupted&) {
+  }
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
+  // Ended by a signal: the shell's convention, 128 + the signal's number.
+  if (int signal = TerminationSignal()) {
+    eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");
+    return 128 + signal;
+  }
   return status;
 }
 
