@@ -11,6 +11,7 @@
 
 #include "app/ContentDir.h"
 #include "app/Signals.h"
+#include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/input/PlayScriptRecorder.h"
@@ -128,10 +129,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
   world_->random().Seed(seed);
-  for (const auto& [key, value] : header.settings) {
-    if (const int* n = std::get_if<int>(&value)) world_->settings().SetInt(key, *n);
-    else world_->settings().SetString(key, std::get<std::string>(value));
-  }
+  header.StoreSettings(world_->settings());
   std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
   if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
@@ -252,50 +250,23 @@ bool Game::LoadScript(eng::PlayScript& script) {
   return true;
 }
 
-int Game::RunUntilQuit() {
-  if (!options_.headless) return RunWindow();
-  while (!events_->quit()) StepFrame();
-  return 0;
-}
-
-// The game's clock advances by whole fixed steps, as in a headless run, so a
-// recorded session replays frame for frame. Each turn runs the steps that are
-// due and draws the last of them; steps run to catch up are not drawn.
-int Game::RunWindow() {
-  using Clock = std::chrono::steady_clock;
-  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
-  constexpr int kMostBehind = 6;  // steps; after a longer stall the time is let go and the game slows
-  auto due = Clock::now();
-  while (!events_->quit() && !TerminationSignal()) {
-    if (events_->paused()) {
-      // Minimised or in the background: no game time passes and nothing is drawn at full rate.
-      events_->WaitForEvent(250);
-      due = Clock::now();
-      continue;
-    }
-    events_->Pump();
-    auto now = Clock::now();
-    if (now < due) {
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
-      continue;
-    }
-    if (now - due > kMostBehind * step) due = now;
-    auto steps = 1 + (now - due) / step;
-    for (long i = 1; i <= steps; ++i) {
-      if (i == steps) world_->rendering().RequestFrame();
-      SimulateFrame();
-      if (world_->rendering().drewLastFrame()) renderer_->EndFrame();
-    }
-    due += steps * step;
+int Game::RunInteractive() {
+  if (options_.headless) {
+    while (!events_->quit()) StepFrame();
+    return 0;
   }
+  RunWindowLoop(*events_, FrameSeconds(), [this](bool draw) { WindowFrame(draw); });
   return 0;
 }
 
-void Game::SimulateFrame() {
+// One fixed step of the window, shown when `draw`; a recording sees it go by.
+void Game::WindowFrame(bool draw) {
   double started = SinceStartMs();
+  if (draw) world_->rendering().RequestFrame();
   if (recorder_) recorder_->BeforeStep(*world_);
   world_->Step(FrameSeconds());
   if (recorder_) recorder_->AfterStep(*world_);
+  if (world_->rendering().drewLastFrame()) renderer_->EndFrame();
   ReportTiming(world_->sceneName(), started);
 }
 
@@ -308,7 +279,7 @@ int Game::Run() {
   CatchTerminationSignals();
   int status = 0;
   try {
-    status = options_.script.empty() ? RunUntilQuit() : script.Run(*world_, *this);
+    status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
   world_->settings().Save();

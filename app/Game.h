@@ -39,9 +39,8 @@ class Game : public eng::ScriptHost {
   bool Start(const eng::PlayScript::Start& header);
   bool StartRecording(uint64_t seed, const std::string& scene);
   bool LoadScript(eng::PlayScript& script);
-  int RunUntilQuit();
-  int RunWindow();
-  void SimulateFrame();
+  int RunInteractive();
+  void WindowFrame(bool draw);
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 

@@ -191,6 +191,13 @@ bool PlayScript::ParseStart(const std::vector<std::string>& a, std::string& why)
   return true;
 }
 
+void PlayScript::Start::StoreSettings(Settings& store) const {
+  for (const auto& [key, value] : settings) {
+    if (const int* n = std::get_if<int>(&value)) store.SetInt(key, *n);
+    else store.SetString(key, std::get<std::string>(value));
+  }
+}
+
 bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
   Vec3 p = o.transform().position();
   if (IsUnderCanvas(o)) {

@@ -12,6 +12,7 @@
 namespace eng {
 
 class World;
+class Settings;
 class GameObject;
 class AudioSource;
 
@@ -49,6 +50,7 @@ class PlayScript {
     std::string scene;  // empty: not said
     std::optional<int> fps;
     std::vector<std::pair<std::string, std::variant<int, std::string>>> settings;  // stored before the first scene
+    void StoreSettings(Settings& settings) const;
   };
 
   // False with "FILE:LINE: what is wrong" in `error`.

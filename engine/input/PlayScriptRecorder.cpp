@@ -12,6 +12,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/run/MainThreadQueue.h"
 #include "engine/ui/ScrollView.h"
 
 namespace eng {
@@ -77,12 +78,16 @@ bool PlayScriptRecorder::Open(const std::string& path, const Start& start, World
   }
   Line("# A recorded session. Replay it with: makeover --headless --data-dir EMPTY_FOLDER --script FILE");
   Line("seed " + std::to_string(start.seed));
-  Line("scene " + start.scene);
+  Line("scene " + Quote(start.scene));
   Line("fps " + std::to_string(start.fps));
   for (const auto& [key, value] : world.settings().values())
     Line("setting " + Quote(key) + (std::holds_alternative<int>(value) ? " int " : " text ") +
          (std::holds_alternative<int>(value) ? SettingText(value) : Quote(SettingText(value))));
   Flush();
+  MainThreadQueue& queue = world.mainThread();
+  queue.RecordAnswersWith([this, &queue](std::string command, std::function<void()> fn) {
+    Answer(std::move(command), [&queue, fn = std::move(fn)] { queue.Post(fn); });
+  });
   return true;
 }
 
@@ -198,6 +203,7 @@ void PlayScriptRecorder::AfterStep(World& world) {
 }
 
 void PlayScriptRecorder::Finish(World& world, bool checks) {
+  world.mainThread().RecordAnswersWith({});
   WriteQuietFrames();
   if (checks) WriteChecks(world);
   Flush();
@@ -205,7 +211,7 @@ void PlayScriptRecorder::Finish(World& world, bool checks) {
 
 void PlayScriptRecorder::WriteChecks(World& world) {
   Line("# What the session ended with");
-  Line("expect-scene " + world.sceneName());
+  Line("expect-scene " + Quote(world.sceneName()));
   for (const ObjectRef& t : touched_) {
     GameObject* o = t.get();
     if (!o || o->destroyed()) continue;

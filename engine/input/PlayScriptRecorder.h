@@ -32,8 +32,9 @@ class PlayScriptRecorder : public PlayerInput {
   };
   ~PlayScriptRecorder() override;
 
-  // Creates the file and writes the header (the world's stored settings as they are now);
-  // false with `error` when the file cannot be made.
+  // Creates the file and writes the header (the world's stored settings as they
+  // are now), and takes the world's outside answers; false with `error` when
+  // the file cannot be made.
   bool Open(const std::string& path, const Start& start, World& world, std::string& error);
 
   void Press(Vec2 design) override;
@@ -43,11 +44,13 @@ class PlayScriptRecorder : public PlayerInput {
   void Type(const std::string& utf8) override;
   void PressKey(Key key) override;
 
-  // Answers from outside the game (a file pick; the ad network and downloads
-  // belong here too) come through the recorder instead of reaching the game:
-  // each gets a frame of its own, is written as the play-script command that
-  // gives the same answer in a replay (`pick-file PATH`), and `deliver` runs at
-  // the start of that frame. Main thread.
+  // Answers from outside the game come through the recorder instead of
+  // reaching the game: each gets a frame of its own, is written as the
+  // play-script command that gives the same answer in a replay (`pick-file
+  // PATH`), and `deliver` runs at the start of that frame. Main thread. The
+  // gallery's picks come here through RecordingGallery; the world's
+  // MainThreadQueue::PostAnswer (ad reports, downloads) is routed here from
+  // Open to Finish, its work run at that frame's drain.
   void Answer(std::string command, std::function<void()> deliver);
 
   // Around each fixed step: hands the frame's command to the world before it,
@@ -55,7 +58,8 @@ class PlayScriptRecorder : public PlayerInput {
   void BeforeStep(World& world);
   void AfterStep(World& world);
   // Writes the last quiet frames and, with `checks`, the expectations a replay
-  // must meet: the open scene, the objects the player touched, the stored settings.
+  // must meet: the open scene, the objects the player touched, the stored
+  // settings. Outside answers go straight to the game from here on.
   void Finish(World& world, bool checks);
 
   static std::string Quote(const std::string& text);  // "text" with \" and \\ escaped
