@@ -18,7 +18,6 @@
 namespace eng {
 
 namespace {
-constexpr auto kFlushEvery = std::chrono::seconds(1);
 
 const char* KeyName(Key k) {
   switch (k) {
@@ -195,11 +194,7 @@ void PlayScriptRecorder::AfterStep(World& world) {
     for (const ObjectRef& t : touched_) known = known || t.get() == target;
     if (target && !known) touched_.emplace_back(target);
   }
-  if (std::chrono::steady_clock::now() - lastFlush_ >= kFlushEvery) {
-    // The quiet frames so far go in too, so a crash leaves the session up to this frame.
-    WriteQuietFrames();
-    Flush();
-  }
+  if (std::chrono::steady_clock::now() - lastFlush_ >= flushEvery_) Flush();
 }
 
 void PlayScriptRecorder::Finish(World& world, bool checks) {
@@ -228,16 +223,20 @@ void PlayScriptRecorder::Line(const std::string& text) { pending_ += text + "\n"
 
 void PlayScriptRecorder::WriteQuietFrames() {
   if (quietFrames_ > 0) Line("frames " + std::to_string(quietFrames_));
-  quietFrames_ = 0;
+  quietFrames_ = tailFrames_ = 0;
 }
 
-// Whole lines straight to the file in one write, so a kill leaves no half command.
+// What is final goes to the file after what is there, and the quiet frames
+// since the last command as a last `frames N` line that the next flush
+// writes over (N only grows, so nothing of it is left behind): one write of
+// whole lines, so a kill leaves the session up to the last flush.
 void PlayScriptRecorder::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
-  if (fd_ < 0 || pending_.empty()) return;
+  if (fd_ < 0 || (pending_.empty() && quietFrames_ == tailFrames_)) return;
+  std::string text = pending_ + (quietFrames_ > 0 ? "frames " + std::to_string(quietFrames_) + "\n" : "");
   size_t done = 0;
-  while (done < pending_.size()) {
-    ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+  while (done < text.size()) {
+    ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(final_ + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       Log::Error("the recording could not be written on (disk full?); it ends here");
@@ -247,6 +246,8 @@ void PlayScriptRecorder::Flush() {
     }
     done += static_cast<size_t>(n);
   }
+  final_ += pending_.size();
+  tailFrames_ = quietFrames_;
   pending_.clear();
 }
 

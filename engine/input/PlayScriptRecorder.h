@@ -30,6 +30,9 @@ class PlayScriptRecorder : public PlayerInput {
     std::string scene;
     int fps = 60;
   };
+  // The file is brought up to date at the first step at least `flushEvery` after the last time.
+  explicit PlayScriptRecorder(std::chrono::milliseconds flushEvery = std::chrono::seconds(1))
+      : flushEvery_(flushEvery) {}
   ~PlayScriptRecorder() override;
 
   // Creates the file and writes the header (the world's stored settings as they
@@ -84,13 +87,16 @@ class PlayScriptRecorder : public PlayerInput {
   void WriteChecks(World& world);
 
   int fd_ = -1;
-  std::string pending_;           // lines not yet in the file
+  std::string pending_;           // final lines not yet in the file
+  size_t final_ = 0;              // where the final lines in the file end
+  long tailFrames_ = 0;           // the quiet frames of the file's last line, past final_
   std::deque<Command> queue_;
   Vec2 pointer_{540, 960};        // where the written commands leave the pointer (the script's start)
   Vec2 queuedPointer_{540, 960};  // where the queued ones will leave it
   long quietFrames_ = 0;
   bool pressed_ = false;          // this frame's command was a press
   std::vector<ObjectRef> touched_;
+  std::chrono::milliseconds flushEvery_;
   std::chrono::steady_clock::time_point lastFlush_;
 };
 

@@ -217,6 +217,29 @@ TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
       << test::ReadFile(file);
 }
 
+// Each flush leaves a whole script: the quiet frames so far are its last line,
+// written over by the next flush as they grow.
+TEST(PlayScriptRecorder, EveryFlushLeavesTheSessionSoFarAsWholeLines) {
+  test::TempDir dir;
+  std::string file = dir / "flushed.play";
+  Stage stage;
+  eng::PlayScriptRecorder recorder(std::chrono::milliseconds(0));
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::string header = test::ReadFile(file);
+  auto body = [&] { return test::ReadFile(file).substr(header.size()); };
+  Record(stage.world, recorder, 9, [](int) {});
+  EXPECT_EQ(body(), "frames 9\n");
+  Record(stage.world, recorder, 141, [](int) {});
+  EXPECT_EQ(body(), "frames 150\n");
+  Record(stage.world, recorder, 3, [&](int frame) {
+    if (frame == 0) recorder.PressKey(eng::Key::Return);
+  });
+  EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
+  recorder.Finish(stage.world, false);
+  EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
+}
+
 TEST(PlayScriptRecorder, AFileThatCannotBeMadeIsAClearError) {
   Stage stage;
   eng::PlayScriptRecorder recorder;
