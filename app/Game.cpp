@@ -121,11 +121,11 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     world_->textInput = textInput_.get();
   }
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
-  // A window draws the frames it shows (see RunWindow); headless, only those read.
+  // A window draws the frames it shows (see WindowFrame); headless, only those read.
   world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
 
-  uint64_t seed = options_.seed   ? *options_.seed
-                  : header.seed   ? *header.seed
+  uint64_t seed = options_.seed ? *options_.seed
+                  : header.seed ? *header.seed
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
   world_->random().Seed(seed);

@@ -136,9 +136,10 @@ class RecordSessionTest : public ::testing::Test {
 
 struct Ending {
   const char* how;
-  const char* feed;  // appended to the player's input
-  int signal;        // sent once the menu is reached; 0: none
-  int status;        // the window's exit status
+  const char* feed;     // appended to the player's input
+  int signal;           // sent once the menu is reached; 0: none
+  int status;           // the window's exit status
+  const char* touched;  // a check the recording ends with, of an object the player pressed
 };
 
 class RecordSessionEndTest : public RecordSessionTest, public ::testing::WithParamInterface<Ending> {};
@@ -160,13 +161,16 @@ TEST_P(RecordSessionEndTest, ReplaysHeadlessToTheSameSceneAndSettings) {
   EXPECT_NE(recording.find("\nexpect-scene \"02_MainMenu\"\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find("\ntype \"Mia\"\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find("\nmove-to "), std::string::npos) << recording;
+  EXPECT_NE(recording.find(GetParam().touched), std::string::npos) << recording;
   EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
   ExpectTheSameStoredSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RecordSessionEndTest,
-                         ::testing::Values(Ending{"WindowClosed", "10500 close\n", 0, 0},
-                                           Ending{"Terminated", "", SIGTERM, 128 + SIGTERM}),
+                         // Closed once the menu's ad overlay has gone and the music is switched off there.
+                         ::testing::Values(Ending{"WindowClosed", "12800 down 59 56\n12900 up 59 56\n14000 close\n", 0,
+                                                  0, "\nexpect-inactive \"Canvas/MusicOn\"\n"},
+                                           Ending{"Terminated", "", SIGTERM, 128 + SIGTERM, "\nexpect-scene"}),
                          [](const auto& info) { return std::string(info.param.how); });
 
 // Killed outright, the game leaves the recording as of its last flush (at most
