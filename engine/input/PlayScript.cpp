@@ -35,11 +35,13 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     }
     if (line[i] == '#') break;
     if (line[i] == '"') {
-      // \" and \\ stand for a quote and a backslash inside the text.
+      // \" \\ \n \r stand for a quote, a backslash and line breaks inside the text.
       std::string word;
       for (++i; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
-        word += line[i];
+        char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        bool escape = line[i] == '\\' && (next == '"' || next == '\\' || next == 'n' || next == 'r');
+        if (escape) ++i;
+        word += !escape ? line[i] : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
       }
       if (i >= line.size()) {
         error = "unclosed quote";

@@ -55,7 +55,7 @@ std::string PlayScriptRecorder::Quote(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
   }
   return out + "\"";
 }

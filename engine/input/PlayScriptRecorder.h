@@ -65,7 +65,7 @@ class PlayScriptRecorder : public PlayerInput {
   // settings. Outside answers go straight to the game from here on.
   void Finish(World& world, bool checks);
 
-  static std::string Quote(const std::string& text);  // "text" with \" and \\ escaped
+  static std::string Quote(const std::string& text);  // "text" with \" \\ \n \r escaped, one line
   static std::string Number(float v);                 // two decimals at most, as written and read back
 
  private:

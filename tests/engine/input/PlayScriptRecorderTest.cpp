@@ -128,7 +128,7 @@ TEST(PlayScriptRecorder, ASessionReplaysOnTheSameFramesAndItsChecksHold) {
       }
       if (frame == 20) {
         recorder.Type("say \"hi\" \\o/");
-        recorder.Type("!");
+        recorder.Type("!\r\n");
         recorder.PressKey(eng::Key::Backspace);
       }
     });
@@ -139,11 +139,11 @@ TEST(PlayScriptRecorder, ASessionReplaysOnTheSameFramesAndItsChecksHold) {
   EXPECT_EQ(text.find("seed 42\nscene \"Start Scene\"\nfps 60\nsetting \"Volume\" int 2\n"), text.find("seed"))
       << text;
   EXPECT_NE(text.find("frames 3\npress-at "), std::string::npos) << text;
-  EXPECT_NE(text.find("type \"say \\\"hi\\\" \\\\o/!\"\nkey backspace\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("type \"say \\\"hi\\\" \\\\o/!\\r\\n\"\nkey backspace\n"), std::string::npos) << text;
   EXPECT_NE(text.find("expect-active \"Tool\""), std::string::npos) << text;
-  EXPECT_NE(text.find("expect-setting \"Name\" \"say \\\"hi\\\" \\\\o/!\""), std::string::npos) << text;
+  EXPECT_NE(text.find("expect-setting \"Name\" \"say \\\"hi\\\" \\\\o/!\\r\\n\""), std::string::npos) << text;
   ASSERT_EQ(recorded.size(), 6u);
-  EXPECT_EQ(recorded[4], "20 type say \"hi\" \\o/!");
+  EXPECT_EQ(recorded[4], "20 type say \"hi\" \\o/!\r\n");
 
   Stage replay;
   eng::PlayScript header;
