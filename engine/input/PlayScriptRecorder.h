@@ -57,7 +57,7 @@ class PlayScriptRecorder : public PlayerInput {
   void Answer(std::string command, std::function<void()> deliver);
 
   // Around each fixed step: hands the frame's command to the world before it,
-  // notes what a press reached after it, and flushes the file each second.
+  // notes what a press reached after it, and brings the file up to date when due.
   void BeforeStep(World& world);
   void AfterStep(World& world);
   // Writes the last quiet frames and, with `checks`, the expectations a replay
