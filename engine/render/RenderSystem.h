@@ -17,8 +17,6 @@ class Renderer;
 // is the bulk of a frame's cost and reads nothing back into the simulation.
 class RenderSystem {
  public:
-  // Until the game sets its own: a square, so nothing passes for a real screen by chance.
-  static constexpr Vec2 kUnsetDesignSize{1000, 1000};
 
   explicit RenderSystem(World& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
@@ -48,7 +46,7 @@ class RenderSystem {
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
   World& world_;
-  Vec2 designSize_{kUnsetDesignSize};
+  Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;
