@@ -65,8 +65,8 @@ struct NoRemap {
   static void Remap(T&, const CloneMap&) {}
 };
 
-// Readers of a scene value for the codecs defined in headers; each throws
-// FieldError naming what was expected.
+// What the codecs defined in headers may ask of a scene value; ReadName and
+// ReadNumber throw FieldError naming what was expected.
 bool IsNull(const json& j);
 bool IsList(const json& j);
 size_t ListSize(const json& j);  // 0 unless a list
