@@ -1,7 +1,9 @@
 // The shipped scenes wired together: the first start goes splash, country
 // screen, main menu, with one sound controller and one ad-loading manager.
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/DesignSize.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"
@@ -18,6 +20,7 @@ class ShellShippedScenesTest : public ::testing::Test {
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
+    world.rendering().SetDesignSize(game::kDesignSize);
   }
   // Frames until the scene is `name`, at most `limit` seconds; the seconds it took.
   float RunUntilScene(const std::string& name, float limit) {

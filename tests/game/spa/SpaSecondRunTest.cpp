@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
@@ -28,6 +29,7 @@ class SpaSecondRunTest : public ::testing::Test {
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
+    world.rendering().SetDesignSize(game::kDesignSize);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(1.f / 60);
