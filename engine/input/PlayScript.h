@@ -59,6 +59,7 @@ class PlayScript {
   // (the line and what was found are printed). Stops early at `quit`.
   int Run(World& world, ScriptHost& host);
   const Start& start() const { return start_; }
+  static constexpr float kCenterX = 540, kCenterY = 960;  // where a script's pointer starts
 
   // The screen point (design pixels) at the centre of an object.
   static bool ScreenCenter(const GameObject& o, Vec2& out);
@@ -75,7 +76,6 @@ class PlayScript {
   std::string label_;
   Start start_;
   Vec2 pointer_{kCenterX, kCenterY};
-  static constexpr float kCenterX = 540, kCenterY = 960;
 };
 
 }  // namespace eng

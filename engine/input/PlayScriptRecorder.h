@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/PlayScript.h"
 #include "engine/input/PlayerInput.h"
 
 namespace eng {
@@ -91,8 +92,9 @@ class PlayScriptRecorder : public PlayerInput {
   size_t final_ = 0;              // where the final lines in the file end
   long tailFrames_ = 0;           // the quiet frames of the file's last line, past final_
   std::deque<Command> queue_;
-  Vec2 pointer_{540, 960};        // where the written commands leave the pointer (the script's start)
-  Vec2 queuedPointer_{540, 960};  // where the queued ones will leave it
+  // Where the written commands leave the pointer, and where the queued ones will.
+  Vec2 pointer_{PlayScript::kCenterX, PlayScript::kCenterY};
+  Vec2 queuedPointer_ = pointer_;
   long quietFrames_ = 0;
   bool pressed_ = false;          // this frame's command was a press
   std::vector<ObjectRef> touched_;

@@ -178,8 +178,9 @@ TEST(PlayScriptRecorder, OutsideAnswersGetAFrameOfTheirOwnAsTheirCommand) {
   // Posted before frame 3, seen by the recorder at that frame's drain, run at the next.
   EXPECT_EQ(answered, (std::vector<long>{4}));
   recorder.Finish(stage.world, false);
-  EXPECT_NE(test::ReadFile(file).find("frames 2\npress-at 540 960\nad-shown \"Banner\"\nframes 6\n"),
-            std::string::npos)
+  eng::Vec2 at = stage.ToolOnScreen();
+  std::string press = "press-at " + eng::PlayScriptRecorder::Number(at.x) + " " + eng::PlayScriptRecorder::Number(at.y);
+  EXPECT_NE(test::ReadFile(file).find("frames 2\n" + press + "\nad-shown \"Banner\"\nframes 6\n"), std::string::npos)
       << test::ReadFile(file);
 
   stage.world.mainThread().PostAnswer("ad-shown \"Banner\"", answer);
