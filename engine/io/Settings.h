@@ -33,8 +33,11 @@ class Settings {
   void Reload();
   const std::string& path() const { return path_; }
 
- private:
   using Value = std::variant<int, std::string>;
+  // Every stored key with its value, in key order.
+  const std::map<std::string, Value>& values() const { return values_; }
+
+ private:
   void Load();
   bool ReadFile(std::string& text);
   void Parse(const std::string& text);
