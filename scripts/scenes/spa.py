@@ -19,7 +19,7 @@ if __package__ in (None, ""):  # run as a script: make the relative imports work
     __package__ = "scenes"
 
 from .common import OVERLAY_ID, loading_overlay, scene  # noqa: E402
-from .ui import MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
+from .ui import MAGENTA, MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
 
 NAME = "05_Spa"
 NEXT_SCENE = "06_Dressup"
@@ -570,6 +570,31 @@ def continue_button():
             position=(0, -640), active=False, oid="continue")])
 
 
+# The soap's prompt sits in the empty well under the soap (screen pixels).
+HOLD_DIAL_SCREEN = (806, 1712)
+HOLD_WORD_SCREEN = (972, 1714)
+HOLD_DIAL = (156, 156)
+
+
+def canvas_at(sx, sy):
+    return (sx - SCREEN_W / 2, SCREEN_H / 2 - sy)
+
+
+def hold_prompt():
+    """On a canvas above the world: while the soap waits, a pulsing dial whose
+    foam rises as the soap is held, and the word that says what to do."""
+    dial = obj("HoldDial", [pulse("Pulse", 1.08, 0.55)], children=[
+        obj("HoldRing", [image(art("spa/hold_ring.svg"), HOLD_DIAL, raycast=False)]),
+        obj("HoldFoam", [image(art("spa/hold_foam.svg"), HOLD_DIAL, raycast=False, fill="Vertical")], oid="holdGauge"),
+        obj("HoldFinger", [image(art("spa/hold_hand.svg"), HOLD_DIAL, raycast=False)]),
+    ], position=canvas_at(*HOLD_DIAL_SCREEN))
+    word = obj("HoldWord", [text("HOLD", (200, 90), font="display", font_size=56, color=MAGENTA)],
+               position=canvas_at(*HOLD_WORD_SCREEN))
+    return obj("HoldCanvas", [canvas(5), {"type": "SoapHoldPrompt", "Soap": "#holder4", "Prompt": "#holdPrompt",
+                                          "Gauge": "#holdGauge"}],
+               children=[obj("HoldPrompt", children=[dial, word], active=False, oid="holdPrompt")])
+
+
 def controller(frames):
     names = [frames[n]["name"] for n in range(1, 7)]
     return obj("ASMR", [{
@@ -620,6 +645,7 @@ def build():
         celebration(),
         controller(frames),
         continue_button(),
+        hold_prompt(),
     ]
     doc = scene(objects, MINT, loading_overlay(NEXT_SCENE, 1.0, active=False))
     doc["pixelsPerUnit"] = PPU
