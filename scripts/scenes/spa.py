@@ -201,6 +201,15 @@ def at_face(fx, fy):
 # --- the face and its layers ------------------------------------------------
 
 
+# The robe's picture, in face-canvas pixels as the art draws it (left, top, right, bottom).
+TORSO_BOX = (-700, 1180, 1780, 3300)
+
+
+def torso(i):
+    l, t, rr, b = TORSO_BOX
+    return obj("Torso", [sprite("torso_%d" % i, -1)], position=at_face((l + rr) / 2, (t + b) / 2))
+
+
 def faces():
     # Each face picks its own skin tone for the foundation dabs when it is shown.
     # The turn from 0 to 0 changes nothing: it only calls the tone choice when the face is first shown.
@@ -208,7 +217,8 @@ def faces():
     for i in range(CHARACTERS):
         tone = tween("Tone", "rotate", to=0, frm=0, duration=0.02, ease="Linear", auto=True,
                      done=[call("#tone%d_%d" % (k + 1, i), "Activate") for k in range(3)])
-        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], active=False, oid="face%d" % i))
+        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], children=[torso(i)], active=False,
+                       oid="face%d" % i))
     return obj("Characters", children=out)
 
 
@@ -308,22 +318,21 @@ def zones():
     return obj("Zones", children=out)
 
 
-# The zoom-out at the end: the face group pulls back, then the face springs
-# forward again, framed under the task panel, with the empty tray left to the
-# continue button. The canvas's lower edge (a cut through the shoulders) stays
-# tucked behind the tray, and the final size leaves the cut sides of the
-# shoulders at the screen's edge.
-CANVAS_BOTTOM_SCREEN = 1292
-ZOOM_SCALE = 0.9
-FINAL_SCALE = 1.08
+# The zoom-out at the end: the face group pulls back to a bust, robe and all,
+# then springs forward a little to rest under the task panel, its hair clear of
+# the panel. The tray has left by then, so the robe shows where it was.
+HAIR_TOP_PX = 10         # the top of the highest hair (the curls) in the face canvas
+HAIR_TOP_SCREEN = 214    # where it rests once zoomed out, just under the panel
+ZOOM_SCALE = 0.62
+FINAL_SCALE = 1.13
 
 
 def _zoom():
-    first_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * ZOOM_SCALE
-    total = ZOOM_SCALE * FINAL_SCALE
-    final_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * total
-    lift = (first_centre - final_centre) / PPU / ZOOM_SCALE  # in the group's space
-    return world(540, first_centre), round(lift, 4), world(540, final_centre)
+    def centre(total):  # the canvas centre that puts the hair's top at HAIR_TOP_SCREEN
+        return HAIR_TOP_SCREEN + (FACE_H / 2 - HAIR_TOP_PX) * total
+    first, final = centre(ZOOM_SCALE), centre(ZOOM_SCALE * FINAL_SCALE)
+    lift = (first - final) / PPU / ZOOM_SCALE  # in the group's space
+    return world(540, first), round(lift, 4), world(540, final)
 
 
 ZOOM_POSITION, FINAL_LIFT, FINAL_CENTRE = _zoom()
@@ -463,7 +472,9 @@ def holders(frames):
         3: send_off(3, call(ASMR, "SetActive_Item4"), call(ASMR, "SetActiveFalse_Icon2")),
         5: send_off(5, call(ASMR, "SetActiveTrue_Step2"), call(ASMR, "EnableDrag_Item6"), call("#hint6", "Activate"),
                     call("#foundationCapRest", "Deactivate"), call("#foundationCap", "Activate"), *show_circles()),
-        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5")),
+        # The last tool is gone: the empty tray leaves with it.
+        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5"), call("#tray", "Deactivate"),
+                    call("#trayLeaving", "Activate")),
     }
     out = []
     for n in range(1, 7):
@@ -481,9 +492,19 @@ def holders(frames):
 # --- tray, steps, celebration ---------------------------------------------------
 
 
+TRAY_LEAVE_TIME = 0.45
+
+
 def tray():
+    """The tray, and the copy that takes its place to slide down off the screen
+    once its last tool has left."""
     centre = r4(world(TRAY_SIZE[0] / 2, TRAY_TOP + TRAY_SIZE[1] / 2)) + [0]
-    return [obj("Tray", [sprite("tray", 10)], position=centre, oid="tray")]
+    drop = round((SCREEN_H - TRAY_TOP + 40) / PPU, 4)
+    leave = tween("Leave", "move", to=[0, -drop], relative=True, duration=TRAY_LEAVE_TIME, ease="InBack",
+                  auto=True, done=call("#trayLeaving", "Deactivate"))
+    return [obj("Tray", [sprite("tray", 10), ACTIONS], position=centre, oid="tray"),
+            obj("TrayLeaving", [sprite("tray", 10), leave, ACTIONS], position=centre, active=False,
+                oid="trayLeaving")]
 
 
 def panel_local(px):
