@@ -18,7 +18,7 @@ if __package__ in (None, ""):  # run as a script: make the relative imports work
     import scenes  # noqa: F401,E402
     __package__ = "scenes"
 
-from .common import OVERLAY_ID, loading_overlay, scene  # noqa: E402
+from .common import OVERLAY_ID, loading_overlay, scene, tween  # noqa: E402
 from .ui import MAGENTA, MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
 
 NAME = "05_Spa"
@@ -156,29 +156,6 @@ def sprite(pic, order, color=None, pivot=None):
     if color:
         c["color"] = color
     return c
-
-
-def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, loops=1, loop_type=None,
-          auto=False, relative=False, done=None, **extra):
-    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
-    if to is not None:
-        t["to"] = to
-    if frm is not None:
-        t["from"] = frm
-    if delay:
-        t["delay"] = delay
-    if loops != 1:
-        t["loops"] = loops
-    if loop_type:
-        t["loopType"] = loop_type
-    if auto:
-        t["autoPlay"] = True
-    if relative:
-        t["relative"] = True
-    if done:
-        t["onComplete"] = done
-    t.update(extra)
-    return t
 
 
 def pop(tid, done=None, frm=1.3, duration=0.3, ease="OutBack"):
