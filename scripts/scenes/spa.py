@@ -179,7 +179,7 @@ def at_face(fx, fy):
 
 
 # The robe's picture, in face-canvas pixels as the art draws it (left, top, right, bottom).
-TORSO_BOX = (-700, 1180, 1780, 3300)
+TORSO_BOX = (-140, 1180, 1220, 2800)
 
 
 def torso(i):
@@ -300,8 +300,11 @@ def zones():
 # the panel. The tray has left by then, so the robe shows where it was.
 HAIR_TOP_PX = 10         # the top of the highest hair (the curls) in the face canvas
 HAIR_TOP_SCREEN = 214    # where it rests once zoomed out, just under the panel
-ZOOM_SCALE = 0.62
-FINAL_SCALE = 1.13
+# The pull-back stays just above 1/sqrt(2): the renderer rasterises a picture
+# anew when its drawn scale crosses a half octave, and the face with all its
+# layers re-rasterised on one frame stalls it (27 to 57 ms measured).
+ZOOM_SCALE = 0.715
+FINAL_SCALE = 1.05
 
 
 def _zoom():

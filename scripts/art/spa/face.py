@@ -153,7 +153,7 @@ def body(s, ch):
 # The robe below and beside the face canvas, drawn behind it in the canvas's
 # own pixels: hidden by the tray while the face fills the screen, it carries the
 # shoulders on past the canvas's cut edges once the character zooms out.
-TORSO_BOX = (-700, 1180, 1780, 3300)  # left, top, right, bottom in canvas pixels
+TORSO_BOX = (-140, 1180, 1220, 2800)  # left, top, right, bottom in canvas pixels
 
 
 def torso(idx):
@@ -187,20 +187,20 @@ def torso(idx):
     # While the face fills the screen, the strip of robe under the tray (canvas
     # y 1860 to 1930) shows below it: nothing but plain robe lies there.
     # The wrap: the right-hand panel lies over the left, its banded edge running on from the collar.
-    s.path("M528 1281 C446 1310 404 1420 396 1600 L392 1780", fill="none", stroke=ch["band"], stroke_width=14,
+    s.path("M528 1281 C446 1310 404 1420 396 1480 L392 1660", fill="none", stroke=ch["band"], stroke_width=14,
            stroke_linecap="round")
-    s.path("M500 1330 C470 1400 452 1500 448 1640", fill="none", stroke=fold, stroke_width=5,
+    s.path("M500 1330 C470 1400 452 1500 448 1520", fill="none", stroke=fold, stroke_width=5,
            stroke_linecap="round", opacity=0.7)
-    # the sash, between the arms, tied in front
+    # the sash, between the arms, tied in front; high enough to show above the continue button
     band = s.lin([(0, mix(ch["band"], "#FFFFFF", 0.35)), (1, ch["band_s"])])
-    s.path("M-16 1740 C300 1760 780 1760 1096 1740 L1096 1812 C780 1832 300 1832 -16 1812 Z", fill=band,
+    s.path("M-16 1620 C300 1640 780 1640 1096 1620 L1096 1692 C780 1712 300 1712 -16 1692 Z", fill=band,
            stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
     for x, lean in ((664, -14), (716, 16)):
-        s.path("M%d 1790 C%d 1810 %d 1830 %d 1852 L%d 1852 C%d 1830 %d 1810 %d 1790 Z" % (
+        s.path("M%d 1670 C%d 1690 %d 1710 %d 1732 L%d 1732 C%d 1710 %d 1690 %d 1670 Z" % (
             x - 20, x - 20 + lean // 2, x - 22 + lean, x - 22 + lean, x + 18 + lean, x + 18 + lean,
             x + 18 + lean // 2, x + 20), fill=band, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
-    s.rect(652, 1732, 76, 84, 26, fill=band, stroke=OUTLINE, stroke_width=3)
-    s.path("M10 1758 C300 1776 780 1776 1070 1758", fill="none", stroke="#FFFFFF", stroke_width=5,
+    s.rect(652, 1612, 76, 84, 26, fill=band, stroke=OUTLINE, stroke_width=3)
+    s.path("M10 1638 C300 1656 780 1656 1070 1638", fill="none", stroke="#FFFFFF", stroke_width=5,
            stroke_linecap="round", opacity=0.5)
     # sleeves: the arms hang in front of the body, a fold where each meets it
     both("M-8 1400 C-12 1900 -16 2500 -22 %d" % y1, fill="none", stroke=OUTLINE, stroke_width=3,
