@@ -565,7 +565,8 @@ def continue_button():
                          {"type": "Button", "onClick": [call(ASMR, "ContinueButtonClciked")]},
                          {"type": "ButtonClickSound", "clip": 0},  # as every button of the game
                          ACTIONS, pop("Pop", frm=0.5, duration=0.35)],
-            # The box is wider than the word, so the pop's small sizes never wrap it.
+            # The word sits left of the arrow's circle; it fits its box, so it keeps to one line
+            # at every size of the pop.
             children=[obj("Word", [text("CONTINUE", (440, 110), font="display", font_size=68, color=WHITE)],
                           position=(-60, 4))],
             position=(0, -640), active=False, oid="continue")])
