@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/audio/AudioSource.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
@@ -86,6 +87,7 @@ bool Game::Start() {
   }
 
   plat::SdlRendererOptions ro;
+  ro.designSize = game::kDesignSize;
   ro.headless = options_.headless;
   ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
@@ -104,6 +106,7 @@ bool Game::Start() {
   }
   world_ = std::make_unique<eng::World>(content, data);
   world_->renderer = renderer_.get();
+  world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();

@@ -143,7 +143,7 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
 bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
   Vec3 p = o.transform().position();
   if (IsUnderCanvas(o)) {
-    out = RenderSystem::CanvasToScreen().Apply({p.x, p.y});
+    out = o.world().rendering().CanvasToScreen().Apply({p.x, p.y});
     return true;
   }
   Camera* cam = Camera::main();

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@ class Settings {
 
   // An empty path keeps the store in memory only.
   explicit Settings(std::string path = "");
+  ~Settings();
 
   int GetInt(const std::string& key, int fallback = 0) const;
   void SetInt(const std::string& key, int value);
@@ -42,7 +44,7 @@ class Settings {
 
   std::string path_;
   std::map<std::string, Value> values_;
-  nlohmann::json foreign_ = nlohmann::json::object();  // kept untouched
+  std::unique_ptr<nlohmann::json> foreign_;  // kept untouched (an object; out of line, so includers skip the library)
   bool dirty_ = false;
   bool keepFile_ = false;      // a file we could not read: never replaced this run
   bool writeFailing_ = false;  // the last save failed and was reported

@@ -67,6 +67,10 @@ bool SoftwareGl() {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& options) {
+  if (!(options.designSize.x >= 1 && options.designSize.y >= 1)) {
+    eng::Log::Error("renderer: the game gave no design size");
+    return nullptr;
+  }
   std::unique_ptr<SdlRenderer> r(new SdlRenderer(options));
   if (!r->Open()) return nullptr;
   return r;
@@ -85,7 +89,7 @@ SdlRenderer::~SdlRenderer() {
 
 bool SdlRenderer::Open() {
   if (options_.headless) {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, int(eng::kDesignWidth), int(eng::kDesignHeight), 32,
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, int(options_.designSize.x), int(options_.designSize.y), 32,
                                              SDL_PIXELFORMAT_RGB888);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
   } else {
@@ -143,7 +147,7 @@ Letterbox SdlRenderer::letterbox() const {
     SDL_GetWindowSize(window_, &ww, &wh);
   else
     ww = ow, wh = oh;
-  return Letterbox::Fit(ow, oh, ww, wh);
+  return Letterbox::Fit(options_.designSize, ow, oh, ww, wh);
 }
 
 void SdlRenderer::Shake(float seconds) {
@@ -504,7 +508,7 @@ bool SdlRenderer::ReadScreen(eng::Image& out) {
 
 bool SdlRenderer::Capture(eng::Image& out) {
   layer_->Finish();
-  const int W = int(eng::kDesignWidth), H = int(eng::kDesignHeight);
+  const int W = int(options_.designSize.x), H = int(options_.designSize.y);
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;
   out.width = W;

@@ -9,6 +9,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -22,6 +24,7 @@ class ShippedSceneTest : public ::testing::Test {
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
+    world.rendering().SetDesignSize(game::kDesignSize);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(1.f / 60);

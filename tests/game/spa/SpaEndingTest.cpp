@@ -11,6 +11,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/DesignSize.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
 #include "platform/sdl/Fonts.h"
@@ -22,7 +23,8 @@ namespace {
 using game::ASMR;
 using GM = game::GameManager;
 
-constexpr float kPixelsPerUnit = 192;  // the scene's camera shows 1920 pixels in 10 units
+constexpr float kHalfW = game::kDesignSize.x / 2, kHalfH = game::kDesignSize.y / 2;
+constexpr float kPixelsPerUnit = game::kDesignSize.y / 10;  // the scene's camera shows 10 units of height
 constexpr float kFaceCanvasPx = 1280;  // the face picture's height
 
 class SpaEndingTest : public test::ShippedSceneTest {
@@ -114,7 +116,7 @@ TEST_F(SpaEndingTest, ZoomOutShrinksTheFaceToABustUnderThePanel) {
   EXPECT_LT(scale, 0.8f) << "the face keeps nearly its size";
   EXPECT_NEAR(after.center().x, 0, 0.01f) << "centred";
   // The whole face canvas lies on the screen, its top under the task panel.
-  float topPx = 960 - after.max.y * kPixelsPerUnit, bottomPx = 960 - after.min.y * kPixelsPerUnit;
+  float topPx = kHalfH - after.max.y * kPixelsPerUnit, bottomPx = kHalfH - after.min.y * kPixelsPerUnit;
   EXPECT_GT(topPx, 150);
   EXPECT_LT(bottomPx, 1300);
   // The robe carries the shoulders on past the canvas's cut sides and lower edge, down to the screen's foot.
@@ -123,7 +125,7 @@ TEST_F(SpaEndingTest, ZoomOutShrinksTheFaceToABustUnderThePanel) {
   eng::Bounds robe = Drawn(torso);
   EXPECT_LT(robe.min.x, after.min.x);
   EXPECT_GT(robe.max.x, after.max.x);
-  EXPECT_LT(robe.min.y * kPixelsPerUnit, -960);
+  EXPECT_LT(robe.min.y * kPixelsPerUnit, -kHalfH);
 }
 
 // The word is drawn through the renderer at every size its pop passes
@@ -138,6 +140,7 @@ TEST_F(SpaEndingTest, ContinueWordStaysOnOneLineThroughItsPop) {
   test::TempDir dir;
   plat::SdlRendererOptions o;
   o.contentDir = test::SourceDir() + "/content";
+  o.designSize = game::kDesignSize;
   o.cacheDir = dir / "cache";
   auto r = plat::SdlRenderer::Create(o);
   ASSERT_TRUE(r);
@@ -145,7 +148,7 @@ TEST_F(SpaEndingTest, ContinueWordStaysOnOneLineThroughItsPop) {
     float t = eng::Evaluate(pop->ease, step / 50.f);
     float scale = pop->from.v.x + (pop->to.v.x - pop->from.v.x) * t;
     r->BeginFrame({0, 0, 0, 1});
-    word->Draw(*r, {scale, 0, 0, scale, 540, 960});
+    word->Draw(*r, {scale, 0, 0, scale, kHalfW, kHalfH});
     r->EndFrame();
     eng::Image im;
     ASSERT_TRUE(r->Capture(im));
