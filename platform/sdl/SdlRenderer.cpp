@@ -440,8 +440,14 @@ SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxW
   if (!font) return nullptr;
   int lineW = 0;
   TTF_SizeUTF8(font, d.text.c_str(), &lineW, nullptr);
+  // Whether the line breaks is decided at design size, where layout is done:
+  // glyph widths do not shrink in step with the size, so a line that fits its
+  // box there is a little wider than the box at some smaller scales (a pop-in,
+  // a zoom) and would break at those only.
+  float designW = MeasureTextWidth(d);
+  bool fits = designW >= 0 ? designW <= d.box.x : lineW <= boxWidthPx;
   // 0 breaks only at newlines; a width wraps words that do not fit the box.
-  int wrap = lineW > boxWidthPx ? std::max(1, int(boxWidthPx)) : 0;
+  int wrap = fits ? 0 : std::max(1, int(boxWidthPx));
   TTF_SetFontWrappedAlign(font, d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : d.align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);

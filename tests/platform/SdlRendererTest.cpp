@@ -373,6 +373,35 @@ TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {
   EXPECT_GT(bottom - top, 80) << "a line longer than the box wraps onto more lines";
 }
 
+// Glyphs do not shrink in step with the size: a line that only just fits its
+// box at design size is a little wider than the box at some smaller scales (a
+// pop-in, a zoom), and must not break there.
+TEST_F(SdlRendererTest, ALineThatFitsItsBoxAtDesignSizeStaysOneLineAtEveryScale) {
+  if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  auto r = Make();
+  eng::TextDraw t;
+  t.text = "Perfect makeover";
+  t.sizePx = 40;
+  t.color = {1, 1, 0, 1};
+  float width = r->MeasureTextWidth(t);
+  ASSERT_GT(width, 0);
+  t.box = {width + 2, 100};
+  for (int percent = 30; percent <= 120; ++percent) {
+    float scale = percent / 100.f;
+    t.toScreen = {scale, 0, 0, scale, 100, 100};
+    r->BeginFrame(kClear);
+    r->DrawText(t);
+    r->EndFrame();
+    eng::Image im = Capture(*r);
+    int top = im.height, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < im.width; ++x)
+        if (!Near(Pixel(im, x, y), kBackground, 40)) top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(bottom, top) << "scale " << scale << ": nothing drawn";
+    EXPECT_LT(bottom - top, 1.5f * t.sizePx * scale) << "scale " << scale << ": the line broke";
+  }
+}
+
 TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
   eng::Image rgb{2, 1, 3, {255, 0, 0, 0, 0, 255}};
   eng::Image rgba{1, 1, 4, {0, 255, 0, 255}};
