@@ -8,6 +8,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
+#include "engine/platform/IHttp.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/Random.h"
@@ -335,6 +336,7 @@ void World::Step(float dt) {
   pointer_->Process();
   mainThread_->Drain();
   if (gallery) gallery->DeliverResults();  // picks and save reports from other threads
+  if (http) http->Poll();                  // finished downloads
   RunStarts();
   RunUpdates();
   scheduler_->RunDue();
