@@ -17,6 +17,20 @@ class Behaviour : public Component {
   // Calls this behaviour's handler `name` after `delay` seconds of game time.
   void Invoke(const std::string& name, float delay) { world().scheduler().Invoke(this, name, delay); }
   World& world() const { return gameObject()->world(); }
+  // For a behaviour of which one copy lives across scenes (each scene brings
+  // its own): the first copy is remembered in `first` and survives scene
+  // loads; a later copy removes its own object and gets false.
+  template <class T>
+  bool SurviveAsFirstCopy(Ref<T>& first) {
+    T* self = static_cast<T*>(this);
+    if (first && first.get() != self) {
+      world().Destroy(gameObject());
+      return false;
+    }
+    first = self;
+    world().DontDestroyOnLoad(gameObject());
+    return true;
+  }
   template <class T>
   T* GetComponent() const {
     return gameObject()->GetComponent<T>();

@@ -10,16 +10,7 @@ void AdLoadingManager::Describe(eng::TypeBuilder<AdLoadingManager>& t) {
 }
 
 void AdLoadingManager::Start() {
-  if (!instance) {
-    instance = this;
-  } else if (instance != this) {
-    world().Destroy(gameObject());
-  }
-  world().DontDestroyOnLoad(gameObject());
-}
-
-void AdLoadingManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SurviveAsFirstCopy(instance);
 }
 
 void AdLoadingManager::ShowInterstitial_AD() {

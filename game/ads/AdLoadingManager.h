@@ -7,12 +7,11 @@ namespace game {
 // whenever a screen asks for a full-screen ad.
 class AdLoadingManager : public eng::Behaviour {
  public:
-  static inline AdLoadingManager* instance = nullptr;
+  static inline eng::Ref<AdLoadingManager> instance;
   eng::ObjectRef AdCanvas_Object;
   eng::ObjectRef AdLoading_Object;
 
   void Start() override;
-  void OnDestroy() override;
   void ShowInterstitial_AD();
 
   static void ResetStatics() { instance = nullptr; }

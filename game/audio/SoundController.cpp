@@ -31,22 +31,13 @@ void SoundController::ResetStatics() {
 }
 
 void SoundController::Awake() {
-  if (instance && instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!SurviveAsFirstCopy(instance)) return;
   eng::Settings& s = world().settings();
   if (!s.HasKey(isFirstTime) && !debugMode) {
     s.SetInt(isFirstTime, 1);
     s.SetInt("BGSound", 0);
     debugMode = true;
   }
-  world().DontDestroyOnLoad(gameObject());
-}
-
-void SoundController::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 static eng::AudioSource* SourceOf(const SoundController::List& list, int index) {

@@ -11,7 +11,7 @@ namespace game {
 class SoundController : public eng::Behaviour {
  public:
   using List = std::vector<eng::ObjectRef>;
-  static inline SoundController* instance = nullptr;
+  static inline eng::Ref<SoundController> instance;
   static inline std::string isFirstTime = "Launched";
   static inline bool debugMode = false;
 
@@ -21,7 +21,6 @@ class SoundController : public eng::Behaviour {
 
   static SoundController* Instance() { return instance; }
   void Awake() override;
-  void OnDestroy() override;
   void BgSound_Off();
   void BgSound_On();
   void PlaySoundRadomly();

@@ -12,15 +12,7 @@ void SoundManager::Describe(eng::TypeBuilder<SoundManager>& t) {
 }
 
 void SoundManager::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance != this)
-    world().Destroy(gameObject());
-  world().DontDestroyOnLoad(gameObject());
-}
-
-void SoundManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SurviveAsFirstCopy(instance);
 }
 
 void SoundManager::BTNCLICK(int i) {

@@ -13,12 +13,11 @@ namespace game {
 // One-shot click clips for buttons. One copy survives.
 class SoundManager : public eng::Behaviour {
  public:
-  static inline SoundManager* instance = nullptr;
+  static inline eng::Ref<SoundManager> instance;
   std::vector<eng::ClipRef> sounds;
   eng::Ref<eng::AudioSource> audiosource;
 
   void Awake() override;
-  void OnDestroy() override;
   void BTNCLICK(int i);
 
   static void ResetStatics() { instance = nullptr; }

@@ -35,13 +35,15 @@ class UIController : public eng::Behaviour {
   static void ShowPair(const std::vector<eng::ObjectRef>& pair, bool on);
 };
 
-// Keeps the object it sits on alive across scene loads.
+// Keeps the object it sits on alive across scene loads (the first copy; later ones go).
 class BgSoundController : public eng::Behaviour {
  public:
-  void Start() override { world().DontDestroyOnLoad(gameObject()); }
+  static inline eng::Ref<BgSoundController> instance;
+  void Start() override { SurviveAsFirstCopy(instance); }
   void toggleSoundBtn() {}
+  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<BgSoundController>& t) {
-    t.Handler("toggleSoundBtn", &BgSoundController::toggleSoundBtn);
+    t.Handler("toggleSoundBtn", &BgSoundController::toggleSoundBtn).StaticReset(&BgSoundController::ResetStatics);
   }
 };
 

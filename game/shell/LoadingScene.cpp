@@ -9,15 +9,7 @@ void LoadingScene::Describe(eng::TypeBuilder<LoadingScene>& t) {
 }
 
 void LoadingScene::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance != this)
-    world().Destroy(gameObject());
-  world().DontDestroyOnLoad(gameObject());
-}
-
-void LoadingScene::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SurviveAsFirstCopy(instance);
 }
 
 eng::Routine LoadingScene::loadscen() {

@@ -8,12 +8,11 @@ namespace game {
 // A fixed stop: waits 4.1 seconds, then loads its scene. One copy survives.
 class LoadingScene : public eng::Behaviour {
  public:
-  static inline LoadingScene* instance = nullptr;
+  static inline eng::Ref<LoadingScene> instance;
   std::string SceneName;
 
   void Awake() override;
   void Start() override { StartCoroutine(loadscen()); }
-  void OnDestroy() override;
   void LoadScene() { StartCoroutine(loadscen()); }
   eng::Routine loadscen();
 

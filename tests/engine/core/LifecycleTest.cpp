@@ -198,4 +198,26 @@ TEST_F(LifecycleTest, InstantiateRepointsComponentReferencesToTheCopiesOfTheVery
   EXPECT_FALSE(ch->pinned) << "the copy has no such component; it must not keep the template's";
 }
 
+struct Keeper : eng::Behaviour {
+  static inline eng::Ref<Keeper> first;
+  bool kept = false;
+  void Awake() override { kept = SurviveAsFirstCopy(first); }
+};
+
+TEST_F(LifecycleTest, TheFirstCopySurvivesSceneLoadsAndALaterCopyRemovesItsOwnObject) {
+  Keeper::first = nullptr;
+  auto* a = world.CreateObject("a")->AddComponent<Keeper>();
+  auto* b = world.CreateObject("b")->AddComponent<Keeper>();
+  EXPECT_TRUE(a->kept);
+  EXPECT_FALSE(b->kept);
+  Frames(1);
+  EXPECT_EQ(world.Find("b"), nullptr);
+  EXPECT_TRUE(world.Find("a")->survivesSceneLoad());
+  world.Destroy(world.Find("a"));
+  Frames(1);
+  auto* c = world.CreateObject("c")->AddComponent<Keeper>();
+  EXPECT_TRUE(c->kept) << "once the first is gone, the next copy is the one that survives";
+  EXPECT_EQ(Keeper::first.get(), c);
+}
+
 }  // namespace

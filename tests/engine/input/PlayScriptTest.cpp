@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"wait\n", "t.play:1: wrong number of arguments for wait"},
                       ParseCase{"wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
                       ParseCase{"tap-at 10 x\n", "is not a number"},
+                      ParseCase{"wait 1e30\n", "t.play:1: wait 1e30 is out of range (at most 3600)"},
+                      ParseCase{"frames 3e9\n", "t.play:1: frames 3e9 is out of range (at most 1000000)"},
                       ParseCase{"key space\n", "unknown key \"space\""},
                       ParseCase{"expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
                       ParseCase{"expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
@@ -97,19 +99,21 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   auto* tool = world.CreateObject("Tool");
   tool->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
   auto* g = tool->AddComponent<Grabbed>();
-  world.settings().SetInt("BGSound", 1);
+  world.settings().SetInt("Volume", 1);
 
-  EXPECT_EQ(Run("drag Tool to 540 200 over 0.5\nexpect-setting BGSound 1\nexpect-setting Nope absent\n"), 0);
+  EXPECT_EQ(Run("drag Tool to 540 200 over 0.5\nexpect-setting Volume 1\nexpect-setting Nope absent\n"), 0);
   EXPECT_EQ(g->downs, 1);
   EXPECT_EQ(g->ups, 1);
   EXPECT_GE(g->drags, 5) << "the pointer moves over five frames, not in one jump";
   EXPECT_EQ(host.frames, 7);
 
-  EXPECT_EQ(Run("wait 0.3\nexpect-setting BGSound 0\n"), 1);
-  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-setting BGSound 0"));
+  EXPECT_EQ(Run("wait 0.3\nexpect-setting Volume 0\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-setting Volume 0"));
   EXPECT_TRUE(eng::Log::Contains("the setting holds \"1\""));
   EXPECT_EQ(Run("expect-active Missing\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));
+  EXPECT_EQ(Run("move-to 5 6 over 1e30\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("expected \"over SECONDS\" (0 to 3600)"));
 }
 
 TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {
