@@ -25,6 +25,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
+#include "platform/http/CurlHttp.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
@@ -63,6 +64,7 @@ Game::~Game() {
   // The world goes first: its audio sources and pictures use the backends.
   world_.reset();
   gallery_.reset();  // finishes the saves under way
+  http_.reset();     // drops the downloads under way without waiting for them
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -110,6 +112,8 @@ bool Game::Start() {
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
   gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless});
   world_->gallery = gallery_.get();
+  http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
+  world_->http = http_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
     world_->audio = audio_.get();
@@ -127,6 +131,17 @@ bool Game::Start() {
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
   return true;
+}
+
+// Headless runs (tests, scripts, CI) reach no server but the one --promo-base
+// names, nor does any run with MAKEOVER_OFFLINE=1.
+plat::HttpLimits Game::HttpLimits() const {
+  plat::HttpLimits limits;
+  limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
+  limits.serverOverride = options_.promoBase;
+  const char* offline = std::getenv("MAKEOVER_OFFLINE");
+  limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
+  return limits;
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {

@@ -16,6 +16,8 @@ class SdlEvents;
 class DesktopDevice;
 class SdlTextInput;
 class DesktopGallery;
+class CurlHttp;
+struct HttpLimits;
 }  // namespace plat
 
 namespace app {
@@ -35,6 +37,7 @@ class Game : public eng::ScriptHost {
 
  private:
   bool Start();
+  plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
   std::string ScreenshotPath(const std::string& file);
@@ -48,6 +51,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
+  std::unique_ptr<plat::CurlHttp> http_;
   std::unique_ptr<plat::SdlEvents> events_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;

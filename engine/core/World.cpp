@@ -5,6 +5,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
@@ -347,6 +348,7 @@ void World::Step(float dt) {
   FlushRemovals();
   ApplySceneLoad();
   settings_->Save();
+  KeyboardFocus::EndFrame();
 }
 
 }  // namespace eng

@@ -14,20 +14,10 @@ void cpManager::Describe(eng::TypeBuilder<cpManager>& t) {
       .StaticReset(&cpManager::ResetStatics);
 }
 
-void cpManager::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance != this)
-    world().Destroy(gameObject());
-  world().DontDestroyOnLoad(gameObject());
-}
-
-void cpManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void cpManager::Awake() { SurviveAsFirstCopy(instance); }
 
 void cpManager::Start() {
-  if (instance != this) return;  // a newcomer on its way out downloads nothing
+  if (instance.get() != this) return;  // a newcomer on its way out downloads nothing
   StartCoroutine(GetTexture());
   StartCoroutine(GetText());
   if (!isAdBackendCall) return;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/run/Behaviour.h"
 #include "game/crosspromo/Links.h"
 
@@ -11,7 +12,7 @@ namespace game {
 // panel of every scene; optionally fetches the backend's two status texts.
 class cpManager : public eng::Behaviour {
  public:
-  static inline cpManager* instance = nullptr;  // the surviving manager
+  static inline eng::Ref<cpManager> instance;  // the surviving manager
   std::vector<Links> _links;
   bool isAdBackendCall = false;
   std::string AdsStatusLink;
@@ -23,7 +24,6 @@ class cpManager : public eng::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   eng::Routine GetTexture();
   eng::Routine GetText();

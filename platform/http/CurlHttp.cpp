@@ -229,6 +229,13 @@ eng::HttpRequest CurlHttp::Get(const std::string& url, eng::HttpBody body) {
   job->body = body;
   job->cap = shared_->limits.CapFor(body);
   ++shared_->inFlight;
+  if (shared_->limits.offline) {
+    eng::HttpResult none;
+    none.error = "downloads are off in this run";
+    std::lock_guard lock(shared_->mutex);
+    shared_->finished.push_back({transfer, job->url, std::move(none)});
+    return eng::HttpRequest(std::move(transfer));
+  }
   {
     std::lock_guard lock(shared_->mutex);
     shared_->queued.push_back(std::move(job));

@@ -19,14 +19,17 @@ struct HttpLimits {
   long lowSpeedBytesPerSecond = 256;  // slower than this ...
   long lowSpeedSeconds = 10;          // ... for this long aborts
   int pictureMaxSide = 0;             // 0: decoded at their own size (within the picture bounds)
-  // Addresses starting with `rewriteFrom` get `rewriteTo` in its place (a test or local server).
-  std::string rewriteFrom, rewriteTo;
+  // When set ("http://127.0.0.1:8765"), every address is fetched from this
+  // server instead of its own: the path and query stay, the scheme, host and port go.
+  std::string serverOverride;
+  bool offline = false;  // every request fails at once, without touching the network
 
   size_t CapFor(eng::HttpBody body) const { return body == eng::HttpBody::Picture ? pictureBytes : textBytes; }
   std::string Rewrite(const std::string& url) const {
-    if (rewriteFrom.empty() || url.rfind(rewriteFrom, 0) != 0) return url;
-    if (url.size() > rewriteFrom.size() && url[rewriteFrom.size()] != '/') return url;  // another host
-    return rewriteTo + url.substr(rewriteFrom.size());
+    size_t scheme = url.find("://");
+    if (serverOverride.empty() || scheme == std::string::npos) return url;
+    size_t path = url.find_first_of("/?#", scheme + 3);
+    return serverOverride + (path == std::string::npos ? "/" : url.substr(path));
   }
 };
 
