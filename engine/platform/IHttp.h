@@ -70,6 +70,8 @@ class IHttp {
   virtual HttpRequest Get(const std::string& url, HttpBody body) = 0;
   // Main thread, once a frame: finishes the requests whose transfers ended.
   virtual void Poll() = 0;
+  // Some request has not been handed over yet.
+  virtual bool Busy() const = 0;
 };
 
 }  // namespace eng

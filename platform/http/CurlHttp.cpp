@@ -210,6 +210,7 @@ CurlHttp::CurlHttp(HttpLimits limits) : shared_(std::make_shared<Shared>()) {
   std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   shared_->limits = std::move(limits);
   shared_->multi = curl_multi_init();
+  if (shared_->limits.offline) eng::Log::Info("downloads are off in this run");
   std::thread([s = shared_] { Worker(s).Run(); }).detach();
 }
 
@@ -254,7 +255,8 @@ void CurlHttp::Poll() {
   for (Finished& f : due) {
     --shared_->inFlight;
     if (f.transfer->cancelled) continue;
-    if (f.result.networkError) eng::Log::Info("download failed: " + f.url + ": " + f.result.error);
+    if (f.result.networkError && !shared_->limits.offline)
+      eng::Log::Info("download failed: " + f.url + ": " + f.result.error);
     f.transfer->result = std::move(f.result);
     f.transfer->done = true;
   }

@@ -20,6 +20,7 @@ class CurlHttp : public eng::IHttp {
 
   eng::HttpRequest Get(const std::string& url, eng::HttpBody body) override;
   void Poll() override;
+  bool Busy() const override { return inFlight() > 0; }
   // Transfers the worker holds right now (queued, running or awaiting Poll).
   size_t inFlight() const;
 

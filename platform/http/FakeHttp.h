@@ -21,6 +21,7 @@ class FakeHttp : public eng::IHttp {
 
   eng::HttpRequest Get(const std::string& url, eng::HttpBody body) override;
   void Poll() override;
+  bool Busy() const override { return Pending() > 0; }
 
   // How often each address was asked for.
   int Requests(const std::string& url) const;

@@ -2,6 +2,8 @@
 
 from .common import OVERLAY_ID, loading_overlay, scene
 from .country import FLAG_COUNT, flag_sprite
+from .effects import sticker, twinkle
+from .promo import panel
 from .ui import (LAVENDER, SCREEN_H, SCREEN_W, art, call, canvas, image, image_button, obj, scaled)
 
 NAME = "02_MainMenu"
@@ -54,6 +56,14 @@ def portraits():
     ], position=(0, -760))
 
 
+def twinkles():
+    # Sparkles blinking out of step over the girls, and two stickers by the title.
+    spots = [((-330, -640), 46, 0.5, 1.6), ((330, -600), 40, 0.4, 2.1), ((-60, -560), 34, 0.3, 2.7),
+             ((150, -700), 30, 0.35, 1.9)]
+    return [twinkle("Twinkle_%d" % i, at, size, shown, hidden) for i, (at, size, shown, hidden) in enumerate(spots)] + [
+        sticker("Sticker_0", (-400, 640), 70), sticker("Sticker_1", (410, 300), 60)]
+
+
 def build():
     ui = obj("Canvas", [canvas(0)], children=[
         obj("Background", [image(art("shell/bg_menu.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
@@ -63,6 +73,11 @@ def build():
                      call(CTRL, "CountryButtonclciked")),
         image_button("Play", "shell/btn_play.svg", (360, 360), (0, -370), call(CTRL, "PlayButtonClicked")),
         portraits(),
+        *twinkles(),
+        # The studio's other games, each hidden until its picture has come in.
+        panel(0, (-395, -370), 230),
+        panel(1, (395, -370), 230),
+        panel(2, (-360, FLAG_Y), 200),
         *switch_pair("Music", -420, "shell/btn_music_on.svg", "shell/btn_music_off.svg", "MusicOn_ButtonClicked",
                      "MusicOff_ButtonClicked"),
         *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",
