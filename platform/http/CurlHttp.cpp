@@ -12,6 +12,7 @@
 
 #include "engine/io/Log.h"
 #include "platform/gallery/PictureFiles.h"
+#include "platform/http/BodyBuffer.h"
 
 namespace plat {
 
@@ -23,11 +24,13 @@ constexpr auto kQuitGrace = std::chrono::milliseconds(300);
 constexpr int kIdlePollMs = 100;  // the worker also wakes at once for new work and for quitting
 
 struct Job {
+  Job(std::shared_ptr<eng::HttpTransfer> t, std::string u, eng::HttpBody k, size_t c)
+      : transfer(std::move(t)), url(std::move(u)), kind(k), cap(c), body(c) {}
   std::shared_ptr<eng::HttpTransfer> transfer;
   std::string url;
-  eng::HttpBody body;
+  eng::HttpBody kind;
   size_t cap;
-  std::string bytes;
+  BodyBuffer body;
   bool overCap = false;
   CURL* easy = nullptr;
 };
@@ -59,11 +62,10 @@ namespace {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* job = static_cast<Job*>(user);
   size_t n = size * count;
-  if (job->bytes.size() + n > job->cap) {
+  if (!job->body.Append(data, n)) {
     job->overCap = true;
     return CURL_WRITEFUNC_ERROR;  // ends the transfer before the bytes are kept
   }
-  job->bytes.append(data, n);
   return n;
 }
 
@@ -111,10 +113,10 @@ eng::HttpResult ResultOf(Job& job, CURLcode code, const HttpLimits& limits) {
     return r;
   }
   curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &r.status);
-  if (job.body == eng::HttpBody::Text) {
-    r.text = std::move(job.bytes);
+  if (job.kind == eng::HttpBody::Text) {
+    r.text = job.body.Take();
   } else {
-    r.picture = DecodePicture(job.bytes, limits.pictureMaxSide, job.url, r.error);
+    r.picture = DecodePicture(job.body.Take(), limits.pictureMaxSide, job.url, r.error);
     if (!r.picture) return r;
   }
   r.networkError = false;
@@ -224,11 +226,7 @@ CurlHttp::~CurlHttp() {
 
 eng::HttpRequest CurlHttp::Get(const std::string& url, eng::HttpBody body) {
   auto transfer = std::make_shared<eng::HttpTransfer>();
-  auto job = std::make_unique<Job>();
-  job->transfer = transfer;
-  job->url = shared_->limits.Rewrite(url);
-  job->body = body;
-  job->cap = shared_->limits.CapFor(body);
+  auto job = std::make_unique<Job>(transfer, shared_->limits.Rewrite(url), body, shared_->limits.CapFor(body));
   ++shared_->inFlight;
   if (shared_->limits.offline) {
     eng::HttpResult none;
