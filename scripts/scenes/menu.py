@@ -41,6 +41,12 @@ def chosen_flag():
     ], position=(0, FLAG_Y))
 
 
+def lids(i, size):
+    # Each girl blinks now and then, out of step with the others.
+    return obj("Lids", [image(art("characters/portrait_lids_%d.svg" % i), (size, size), raycast=False),
+                        {"type": "BlinkEffectSprite", "EyesOn_TimeDelay": 2.6 + 0.9 * i, "EyesOff_TimeDelay": 0.16}])
+
+
 def portraits():
     # The three girls huddled together below the play button, bobbing out of
     # step: one picture of the cast, not three buttons. The middle one stands
@@ -52,7 +58,7 @@ def portraits():
             {"type": "TweenAnimation", "id": "bob", "kind": "move", "to": [0, 16], "relative": True,
              "duration": 0.9, "delay": 0.3 * i, "ease": "InOutSine", "loops": -1, "loopType": "PingPong",
              "autoPlay": True},
-        ], position=(x, y)) for i, (x, y, size) in placed.items()
+        ], position=(x, y), children=[lids(i, size)]) for i, (x, y, size) in placed.items()
     ], position=(0, -760))
 
 
