@@ -14,7 +14,10 @@ Links* EntryOf(int id) { return cpManager::instance ? cpManager::instance->Entry
 }  // namespace
 
 void LoadCp::Describe(eng::TypeBuilder<LoadCp>& t) {
-  t.Field("CpID", &LoadCp::CpID).Field("YourRawImage", &LoadCp::YourRawImage).Handler("OpenLink", &LoadCp::OpenLink);
+  t.Field("CpID", &LoadCp::CpID)
+      .Field("YourRawImage", &LoadCp::YourRawImage)
+      .Field("link", &LoadCp::link)
+      .Handler("OpenLink", &LoadCp::OpenLink);
 }
 
 void LoadCp::Start() {

@@ -10,7 +10,11 @@ void cpManager::Describe(eng::TypeBuilder<cpManager>& t) {
   t.Field("_links", &cpManager::_links)
       .Field("isAdBackendCall", &cpManager::isAdBackendCall)
       .Field("AdsStatusLink", &cpManager::AdsStatusLink)
+      .Field("getAdsStatus", &cpManager::getAdsStatus)
       .Field("bannerAdLink", &cpManager::bannerAdLink)
+      .Field("getBannerStatus", &cpManager::getBannerStatus)
+      .Field("AdsVersionID", &cpManager::AdsVersionID)
+      .Field("versionID", &cpManager::versionID)
       .StaticReset(&cpManager::ResetStatics);
 }
 
