@@ -56,8 +56,10 @@ bool TooLarge(int w, int h, const std::string& what, std::string& error) {
 }
 
 // SDL_image's decode of the picture `rw` reads, as RGBA pixels; frees `rw`.
-bool DecodeWithSdl(SDL_RWops* rw, eng::Image& out) {
-  SDL_Surface* read = rw ? IMG_Load_RW(rw, 1) : nullptr;
+// Only the decoder of the format the header showed runs: guessing again
+// would hand a body that merely mentions "<svg" to the vector reader.
+bool DecodeWithSdl(SDL_RWops* rw, const char* type, eng::Image& out) {
+  SDL_Surface* read = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
   SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(read);
   if (!rgba) return false;
@@ -80,7 +82,7 @@ bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
     return false;
   }
   if (TooLarge(w, h, path, error)) return false;
-  if (!DecodeWithSdl(SDL_RWFromFile(path.c_str(), "rb"), out)) {
+  if (!DecodeWithSdl(SDL_RWFromFile(path.c_str(), "rb"), "JPG", out)) {
     error = "broken JPEG file: " + path;
     return false;
   }
@@ -194,7 +196,8 @@ eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::st
   }
   if (TooLarge(w, h, what, error)) return nullptr;
   auto image = std::make_shared<eng::Image>();
-  if (!DecodeWithSdl(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), *image)) {
+  const char* type = format == Format::Png ? "PNG" : "JPG";
+  if (!DecodeWithSdl(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), type, *image)) {
     error = "broken picture: " + what;
     return nullptr;
   }
