@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/io/ImageCodec.h"
+#include "tests/support/Pictures.h"
 #include "engine/io/Log.h"
 #include "platform/http/CurlHttp.h"
 #include "tests/support/LoopbackServer.h"
@@ -15,16 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string PngBytes(int w, int h) {
-  eng::Image image;
-  image.width = w;
-  image.height = h;
-  image.channels = 4;
-  image.pixels.assign(size_t(w) * h * 4, 0x80);
-  std::string bytes, error;
-  EXPECT_TRUE(eng::EncodePng(image, bytes, error)) << error;
-  return bytes;
-}
 
 class CurlHttpTest : public ::testing::Test {
  protected:
@@ -39,7 +29,7 @@ class CurlHttpTest : public ::testing::Test {
     limits.totalTimeoutMs = 8'000;
     server.On("/text", [](auto& r) { r.Answer(200, "https://store.example/a"); });
     server.On("/missing", [](auto& r) { r.Answer(404, "<h1>Not Found</h1>"); });
-    server.On("/pic.png", [](auto& r) { r.Answer(200, PngBytes(6, 3)); });
+    server.On("/pic.png", [](auto& r) { r.Answer(200, test::PngBytes(6, 3)); });
     server.On("/hop", [](auto& r) { r.Redirect("/text"); });
   }
   // Polls as the frame loop does until the request ends (or a generous guard runs out).
@@ -102,7 +92,7 @@ TEST_F(CurlHttpTest, HostileAnswersAreNetworkErrors) {
   server.On("/to-ftp", [](auto& r) { r.Redirect("ftp://127.0.0.1/x"); });
   server.On("/loop", [](auto& r) { r.Redirect("/loop"); });
   server.On("/garbage.png", [](auto& r) { r.Answer(200, std::string(5000, '\x07')); });
-  server.On("/half.png", [](auto& r) { r.Answer(200, PngBytes(40, 40).substr(0, 60)); });
+  server.On("/half.png", [](auto& r) { r.Answer(200, test::PngBytes(40, 40).substr(0, 60)); });
   struct Case {
     const char* path;
     eng::HttpBody body;

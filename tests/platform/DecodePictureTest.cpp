@@ -1,37 +1,27 @@
 // Pictures from downloads, decoded from memory within the gallery's bounds.
 #include <gtest/gtest.h>
 
-#include "engine/io/ImageCodec.h"
+#include "tests/support/Pictures.h"
 #include "platform/gallery/PictureFiles.h"
 
 namespace {
 
-std::string Png(int w, int h) {
-  eng::Image image;
-  image.width = w;
-  image.height = h;
-  image.channels = 4;
-  image.pixels.assign(size_t(w) * h * 4, 0x40);
-  std::string bytes, error;
-  EXPECT_TRUE(eng::EncodePng(image, bytes, error)) << error;
-  return bytes;
-}
 
 TEST(DecodePicture, DecodesPngsWithinBoundsAndRefusesTheRestSayingWhy) {
   std::string error;
-  eng::ImageRef ok = plat::DecodePicture(Png(300, 100), 150, "a.png", error);
+  eng::ImageRef ok = plat::DecodePicture(test::PngBytes(300, 100), 150, "a.png", error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->width, 150) << "fitted into the side asked for";
   EXPECT_EQ(ok->height, 50);
 
-  std::string huge = Png(2, 2);
+  std::string huge = test::PngBytes(2, 2);
   for (int i : {16, 17, 18, 19}) huge[size_t(i)] = i == 18 ? '\x40' : '\0';  // width 16384 in the header
   std::string svgInJpeg = "\xff\xd8\xff\xcf\r\r\r\r\r\r\r\r\r\r\r\rO<svg\r\r\r\r\r\r\r\r\r\r\r\r";
   const std::pair<std::string, const char*> bad[] = {
       {"", "not a PNG or JPEG"},
       {"<html>404</html>", "not a PNG or JPEG"},
       {huge, "too large"},
-      {Png(8, 8).substr(0, 40), "broken picture"},
+      {test::PngBytes(8, 8).substr(0, 40), "broken picture"},
       {svgInJpeg, "broken picture"},  // never handed to another format's reader
   };
   for (const auto& [bytes, why] : bad) {
