@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -103,6 +104,21 @@ TEST_F(PromoPlayTest, HostileAnswersLeaveThePanelsHiddenMemoryBoundedAndTheGameP
   EXPECT_NE(out.find("edirect"), std::string::npos) << out;
   EXPECT_LT(ChildrenPeakKiB(), calm + 40 * 1024) << "an endless body is not held";
   EXPECT_EQ(e2e::ReadFile(opened), "");
+}
+
+TEST_F(PromoPlayTest, QuittingDoesNotWaitForAServerThatNeverAnswers) {
+  test::LoopbackServer server;
+  std::atomic<int> asked{0};
+  for (const char* g : kGames)
+    for (std::string path : {std::string("/") + g + ".png", std::string("/") + g + "_link.txt"})
+      server.On(path, [&](auto& r) {
+        ++asked;
+        while (!r.stopping()) std::this_thread::sleep_for(10ms);
+      });
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Play("promo_quit.play", server.Base()), 0) << e2e::ReadFile(log);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "the 30 s download limit was waited out";
+  EXPECT_GT(asked.load(), 0);
 }
 
 TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
