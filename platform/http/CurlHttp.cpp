@@ -153,8 +153,9 @@ class Worker {
     for (auto& job : taken) {
       job->easy = job->transfer->cancelled ? nullptr : MakeEasy(*job, s_->limits);
       if (!job->easy) {
+        // A delivered result is counted off in Poll, a cancelled one here.
         if (!job->transfer->cancelled) Deliver(*job, eng::HttpResult{true, 0, {}, {}, "cannot start the request"});
-        --s_->inFlight;
+        else --s_->inFlight;
         continue;
       }
       curl_multi_add_handle(s_->multi, job->easy);
