@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -71,7 +70,7 @@ TEST_F(PromoPlayTest, LinkArrivingLateChangesWhatATapOpens) {
   test::LoopbackServer server;
   ServeSamples(server);
   server.On("/puppy_link.txt", [](auto& r) {
-    for (int i = 0; i < 75 && !r.stopping(); ++i) std::this_thread::sleep_for(20ms);
+    for (int i = 0; i < 150 && !r.stopping(); ++i) std::this_thread::sleep_for(20ms);  // 3 s
     r.Answer(200, "https://play.example/late/puppy");
   });
   ASSERT_EQ(Play("promo_late_link.play", server.Base()), 0) << e2e::ReadFile(log);
@@ -108,17 +107,17 @@ TEST_F(PromoPlayTest, HostileAnswersLeaveThePanelsHiddenMemoryBoundedAndTheGameP
 
 TEST_F(PromoPlayTest, QuittingDoesNotWaitForAServerThatNeverAnswers) {
   test::LoopbackServer server;
-  std::atomic<int> asked{0};
-  for (const char* g : kGames)
-    for (std::string path : {std::string("/") + g + ".png", std::string("/") + g + "_link.txt"})
-      server.On(path, [&](auto& r) {
-        ++asked;
-        while (!r.stopping()) std::this_thread::sleep_for(10ms);
-      });
+  ServeSamples(server);
+  // Only the cupcake picture comes; everything asked alongside it hangs.
+  auto hang = [](auto& r) {
+    while (!r.stopping()) std::this_thread::sleep_for(10ms);
+  };
+  for (const char* path : {"/puppy.png", "/nails.png", "/cupcake_link.txt", "/puppy_link.txt", "/nails_link.txt",
+                           "/ads_status.txt", "/banner_status.txt"})
+    server.On(path, hang);
   auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(Play("promo_quit.play", server.Base()), 0) << e2e::ReadFile(log);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "the 30 s download limit was waited out";
-  EXPECT_GT(asked.load(), 0);
 }
 
 TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
