@@ -1,5 +1,7 @@
 #include "game/crosspromo/Links.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 void FieldCodec<game::Links>::Read(game::Links& v, const json& j, LoadContext& ctx) {
