@@ -9,6 +9,7 @@ const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
          "                [--software-renderer] [--gallery-dir DIR] [--record FILE [--record-checks]]\n"
+         "                [--promo-base URL]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -28,6 +29,8 @@ const char* Usage() {
          "                        replays it with --headless --script FILE (written as it goes, each second)\n"
          "  --record-checks       with --record: end the recording with the final scene, the state of the\n"
          "                        objects the player touched and the stored settings, as expectations\n"
+         "  --promo-base URL      fetch the promotion panels' pictures and links from URL instead of the\n"
+         "                        studio's host (scripts/promo-server serves samples on this machine)\n"
          "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
@@ -86,6 +89,14 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.record)) return false;
     } else if (a == "--record-checks") {
       out.recordChecks = true;
+    } else if (a == "--promo-base") {
+      if (!value(v)) return false;
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+        error = "--promo-base needs an http:// or https:// address, not \"" + v + "\"";
+        return false;
+      }
+      while (v.size() > 1 && v.back() == '/') v.pop_back();
+      out.promoBase = v;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseInt(v, 0, INT64_MAX, n)) {

@@ -19,6 +19,7 @@ struct Options {
   std::string galleryDir;     // empty: the user's pictures folder
   std::string record;         // the window session is written to this play script
   bool recordChecks = false;  // the recording ends with what the session reached, as expectations
+  std::string promoBase;      // empty: promotions come from the studio's own host
   bool help = false, version = false;
   bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };

@@ -29,6 +29,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
+#include "platform/http/CurlHttp.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
@@ -70,6 +71,7 @@ Game::~Game() {
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  http_.reset();  // drops the downloads under way without waiting for them
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -122,6 +124,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
+  http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
+  world_->http = http_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
     world_->audio = audio_.get();
@@ -143,6 +147,17 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
   return true;
+}
+
+// Headless runs (tests, scripts, CI) reach no server but the one --promo-base
+// names, nor does any run with MAKEOVER_OFFLINE=1.
+plat::HttpLimits Game::HttpLimits() const {
+  plat::HttpLimits limits;
+  limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
+  limits.serverOverride = options_.promoBase;
+  const char* offline = std::getenv("MAKEOVER_OFFLINE");
+  limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
+  return limits;
 }
 
 // From here on the player's input, and the answers the gallery brings, reach

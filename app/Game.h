@@ -18,6 +18,8 @@ class SdlEvents;
 class DesktopDevice;
 class SdlTextInput;
 class DesktopGallery;
+class CurlHttp;
+struct HttpLimits;
 }  // namespace plat
 
 namespace app {
@@ -38,6 +40,7 @@ class Game : public eng::ScriptHost {
  private:
   bool Start(const eng::PlayScript::Start& header);
   bool StartRecording(uint64_t seed, const std::string& scene);
+  plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
   void WindowFrame(bool draw);
@@ -52,6 +55,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
+  std::unique_ptr<plat::CurlHttp> http_;
   std::unique_ptr<plat::SdlEvents> events_;
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;

@@ -27,7 +27,8 @@ def run(args, data_dir, windowed):
     cmd = ["/usr/bin/time", "-f", "maxrss_kb=%M", BINARY, "--data-dir", data_dir, "--script", script] + args
     if windowed:
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
-    env = dict(os.environ, MAKEOVER_TIMING="1", SDL_AUDIODRIVER="dummy")
+    # Offline: start-up is measured without promotion downloads, and reaches no server.
+    env = dict(os.environ, MAKEOVER_TIMING="1", SDL_AUDIODRIVER="dummy", MAKEOVER_OFFLINE="1")
     out = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=120)
     os.unlink(script)
     text = out.stdout + out.stderr

@@ -7,6 +7,8 @@
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"
+#include "game/crosspromo/LoadCp.h"
+#include "game/crosspromo/cpManager.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/HeaderSelection.h"
 #include "game/dressup/Load_Buttonz.h"
@@ -17,6 +19,12 @@
 #include "game/dressup/Step3_Controller.h"
 #include "game/dressup/Step4_Controller.h"
 #include "game/dressup/Step_Controller.h"
+#include "game/effects/BlinkEffectSprite.h"
+#include "game/effects/CatMove.h"
+#include "game/effects/RadomlyGenerateSprites.h"
+#include "game/effects/RotateFlareHolder.h"
+#include "game/effects/starFxController.h"
+#include "game/effects/vfxController.h"
 #include "game/photo/AlbumImages.h"
 #include "game/photo/ImageSavedPopup_Dressup.h"
 #include "game/photo/SavePopup.h"
@@ -60,6 +68,14 @@ void RegisterGameTypes() {
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<Handler>("Handler");
   r.Register<AdLoadingManager>("AdLoadingManager");
+  r.Register<cpManager>("cpManager");
+  r.Register<LoadCp>("LoadCp");
+  r.Register<BlinkEffectSprite>("BlinkEffectSprite");
+  r.Register<RadomlyGenerateSprites>("RadomlyGenerateSprites");
+  r.Register<CatMove>("CatMove");
+  r.Register<RotateFlareHolder>("RotateFlareHolder");
+  r.Register<starFxController>("starFxController");
+  r.Register<vfxController>("vfxController");
   r.Register<ASMR>("ASMR");
   r.Register<SpaDrag>("SpaDrag");
   r.Register<HandDrag>("HandDrag");

@@ -5,9 +5,11 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
+#include "engine/platform/IHttp.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/Random.h"
@@ -334,6 +336,7 @@ void World::Step(float dt) {
 
   pointer_->Process();
   mainThread_->Drain();
+  if (http) http->Poll();  // finished downloads
   RunStarts();
   RunUpdates();
   scheduler_->RunDue();
@@ -344,6 +347,7 @@ void World::Step(float dt) {
   FlushRemovals();
   ApplySceneLoad();
   settings_->Save();
+  KeyboardFocus::EndFrame();
 }
 
 }  // namespace eng

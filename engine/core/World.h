@@ -20,6 +20,7 @@ class SceneLoader;
 class IAudioBackend;
 class IDevice;
 class IGallery;
+class IHttp;
 class IRenderer;
 class ITextInput;
 struct Time;
@@ -105,6 +106,7 @@ class World {
   IRenderer* renderer = nullptr;      // none: frames are not drawn
   ITextInput* textInput = nullptr;    // none: text fields take scripted text only
   IGallery* gallery = nullptr;        // none: nothing is saved or picked
+  IHttp* http = nullptr;              // none: every download fails at once
 
  private:
   friend class GameObject;

@@ -1,12 +1,14 @@
 #include "engine/input/PlayScript.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -15,6 +17,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
+#include "engine/platform/IHttp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
@@ -85,7 +88,8 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
       {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"pick-file", {1, 1}},
       {"pick-cancel", {0, 0}},  {"quit", {0, 0}},          {"wheel", {3, 3}},        {"seed", {1, 1}},
-      {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}}};
+      {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}},      {"wait-downloads", {0, 0}},
+      {"wait-active", {1, 1}}};
   return a;
 }
 
@@ -270,6 +274,32 @@ void PlayScript::MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds
   }
 }
 
+namespace {
+// Downloads take the wall clock's time, which a headless run would otherwise
+// race past: these waits step frames at a gentle pace until the condition holds.
+constexpr auto kRealWaitLimit = std::chrono::seconds(30);
+
+bool WaitInRealTime(World& world, ScriptHost& host, const std::vector<std::string>& a, std::string& failure) {
+  bool downloads = a[0] == "wait-downloads";
+  auto done = [&] {
+    if (downloads) return !world.http || !world.http->Busy();
+    GameObject* o = world.Find(a[1]);
+    return o && o->activeInHierarchy();
+  };
+  auto until = std::chrono::steady_clock::now() + kRealWaitLimit;
+  host.StepFrame();  // what the frame starts is waited for too
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) {
+      failure = downloads ? "downloads still under way after 30 s" : "\"" + a[1] + "\" not active after 30 s";
+      return false;
+    }
+    host.StepFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+}  // namespace
+
 bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit) {
   const auto& a = c.args;
   const std::string& cmd = a[0];
@@ -340,6 +370,8 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     Key k = a[1] == "return" ? Key::Return : a[1] == "escape" ? Key::Escape : a[1] == "down" ? Key::Down : Key::Backspace;
     KeyboardFocus::Press(k);
     host.StepFrame();
+  } else if (cmd == "wait-downloads" || cmd == "wait-active") {
+    return WaitInRealTime(world, host, a, failure);
   } else if (cmd == "expect-scene") {
     if (world.sceneName() != a[1]) {
       failure = "the open scene is \"" + world.sceneName() + "\"";

@@ -4,7 +4,9 @@ namespace eng {
 
 namespace {
 KeyboardFocus* gFocus = nullptr;
-}
+unsigned gPressed = 0;  // one bit per key
+unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
+}  // namespace
 
 KeyboardFocus* KeyboardFocus::current() { return gFocus; }
 
@@ -24,7 +26,12 @@ void KeyboardFocus::Type(const std::string& utf8) {
 }
 
 void KeyboardFocus::Press(Key key) {
+  gPressed |= Bit(key);
   if (gFocus) gFocus->OnKey(key);
 }
+
+bool KeyboardFocus::WasPressed(Key key) { return (gPressed & Bit(key)) != 0; }
+
+void KeyboardFocus::EndFrame() { gPressed = 0; }
 
 }  // namespace eng

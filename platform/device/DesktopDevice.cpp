@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/io/Log.h"
+#include "platform/device/LinkOpener.h"
 
 namespace plat {
 
@@ -53,8 +54,9 @@ void DesktopDevice::OpenURL(const std::string& url) {
     return;
   }
   eng::Log::Info("OpenURL " + url);
-  // Headless runs (tests, scripts) never start a browser.
-  if (HasWindow() && SDL_OpenURL(url.c_str()) != 0) eng::Log::Error("OpenURL " + url + ": " + SDL_GetError());
+  std::string opener = LinkOpener(HasWindow());
+  std::string error;
+  if (!opener.empty() && !OpenWithSystem(opener, url, error)) eng::Log::Error("OpenURL " + url + ": " + error);
 }
 
 void DesktopDevice::ShowCursor(bool visible) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/io/ImageCodec.h"
@@ -29,7 +30,7 @@ Format Sniff(const std::vector<unsigned char>& head) {
 }
 
 // The frame size from a JPEG's start-of-frame marker, read without decoding.
-bool JpegSize(std::ifstream& in, int& w, int& h) {
+bool JpegSize(std::istream& in, int& w, int& h) {
   in.seekg(2);
   unsigned char m[9];
   while (in.read(reinterpret_cast<char*>(m), 4)) {
@@ -48,24 +49,20 @@ bool JpegSize(std::ifstream& in, int& w, int& h) {
   return false;
 }
 
-bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  int w = 0, h = 0;
-  if (!JpegSize(in, w, h) || w <= 0 || h <= 0) {
-    error = "broken JPEG file: " + path;
-    return false;
-  }
-  if (w > kLargestPictureSide || h > kLargestPictureSide) {
-    error = "picture too large (" + std::to_string(w) + " x " + std::to_string(h) + "): " + path;
-    return false;
-  }
-  SDL_Surface* read = IMG_Load(path.c_str());
+bool TooLarge(int w, int h, const std::string& what, std::string& error) {
+  if (w <= kLargestPictureSide && h <= kLargestPictureSide) return false;
+  error = "picture too large (" + std::to_string(w) + " x " + std::to_string(h) + "): " + what;
+  return true;
+}
+
+// SDL_image's decode of the picture `rw` reads, as RGBA pixels; frees `rw`.
+// Only the decoder of the format the header showed runs: guessing again
+// would hand a body that merely mentions "<svg" to the vector reader.
+bool DecodeWithSdl(SDL_RWops* rw, const char* type, eng::Image& out) {
+  SDL_Surface* read = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
   SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(read);
-  if (!rgba) {
-    error = "broken JPEG file: " + path;
-    return false;
-  }
+  if (!rgba) return false;
   out.width = rgba->w;
   out.height = rgba->h;
   out.channels = 4;
@@ -75,6 +72,41 @@ bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
                 out.pixels.begin() + ptrdiff_t(y) * out.width * 4);
   SDL_FreeSurface(rgba);
   return true;
+}
+
+bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  int w = 0, h = 0;
+  if (!JpegSize(in, w, h) || w <= 0 || h <= 0) {
+    error = "broken JPEG file: " + path;
+    return false;
+  }
+  if (TooLarge(w, h, path, error)) return false;
+  if (!DecodeWithSdl(SDL_RWFromFile(path.c_str(), "rb"), "JPG", out)) {
+    error = "broken JPEG file: " + path;
+    return false;
+  }
+  return true;
+}
+
+// The size in a PNG's header chunk, which follows the signature.
+bool PngSize(const std::string& bytes, int& w, int& h) {
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return false;
+  auto at = [&](size_t i) {
+    uint32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[i + k]);
+    return v;
+  };
+  if (at(16) > uint32_t(INT32_MAX) || at(20) > uint32_t(INT32_MAX)) return false;
+  w = int(at(16));
+  h = int(at(20));
+  return true;
+}
+
+void FitInto(eng::Image& image, int maxSide) {
+  int w, h;
+  FitSize(image.width, image.height, maxSide, w, h);
+  if (w != image.width || h != image.height) image = ScaleDown(image, w, h);
 }
 
 // What one target sample of a box filter from n samples down to m averages:
@@ -163,9 +195,37 @@ eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& err
     case Format::Unknown: error = "not a PNG or JPEG picture: " + path; break;
   }
   if (!ok) return nullptr;
-  int w, h;
-  FitSize(image->width, image->height, maxSide, w, h);
-  if (w != image->width || h != image->height) *image = ScaleDown(*image, w, h);
+  FitInto(*image, maxSide);
+  return image;
+}
+
+eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::string& what, std::string& error) {
+  std::vector<unsigned char> head(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 8));
+  Format format = Sniff(head);
+  int w = 0, h = 0;
+  bool sized = false;
+  if (format == Format::Png) {
+    sized = PngSize(bytes, w, h);
+  } else if (format == Format::Jpeg) {
+    std::istringstream in(bytes);
+    sized = JpegSize(in, w, h);
+  }
+  if (format == Format::Unknown) {
+    error = "not a PNG or JPEG picture: " + what;
+    return nullptr;
+  }
+  if (!sized || w <= 0 || h <= 0) {
+    error = "broken picture: " + what;
+    return nullptr;
+  }
+  if (TooLarge(w, h, what, error)) return nullptr;
+  auto image = std::make_shared<eng::Image>();
+  const char* type = format == Format::Png ? "PNG" : "JPG";
+  if (!DecodeWithSdl(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), type, *image)) {
+    error = "broken picture: " + what;
+    return nullptr;
+  }
+  FitInto(*image, maxSide);
   return image;
 }
 

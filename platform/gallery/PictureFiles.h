@@ -13,6 +13,8 @@ constexpr int kLargestPictureSide = 8192;
 // longer side is at most `maxSide` (0: its own size). Null with `error` set
 // when the file cannot be read, is not such a picture or is too large.
 eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& error);
+// The same for a picture held in memory (a download); `what` names it in errors.
+eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::string& what, std::string& error);
 // Many files at once on worker threads; errors[i] is set for each null entry.
 std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, int maxSide,
                                         std::vector<std::string>& errors);

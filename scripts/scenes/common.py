@@ -4,6 +4,8 @@ objects that outlive scene loads."""
 import json
 import os
 
+from . import promo
+from .effects import balloon
 from .ui import (HALF_H, OUTLINE, SCREEN_H, SCREEN_W, WHITE, art, canvas, image, label, obj, text)
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -27,7 +29,7 @@ def loading_overlay(target, speed, active, backdrop=True, bar_y=-560, caption=WH
     """The scene's loading overlay: a full-screen backdrop that also keeps taps
     from reaching the screen under it, and a bar that fills, then loads `target`."""
     backdrop_obj = obj("Backdrop", [image(art("shell/loading_backdrop.svg"), (SCREEN_W, SCREEN_H))],
-                       active=backdrop)
+                       active=backdrop, children=[balloon(-400)])
     bar = obj("Bar", position=(0, bar_y), children=[
         obj("Frame", [image(art("shell/bar_frame.svg"), BAR_SIZE, raycast=False)]),
         obj("Fill", [image(art("shell/bar_fill.svg"), BAR_SIZE, raycast=False, fill="Horizontal")], oid=OVERLAY_FILL_ID),
@@ -95,7 +97,7 @@ def persistent_objects():
     """The same copy in every scene: whichever scene opens first keeps them,
     the copies that come with later scenes remove themselves."""
     manifest = sound_manifest()
-    return [_sound_controller(manifest), _sound_manager(manifest), _ad_loading_manager()]
+    return [_sound_controller(manifest), _sound_manager(manifest), _ad_loading_manager(), promo.manager()]
 
 
 def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, loops=1, loop_type=None,

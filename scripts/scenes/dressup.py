@@ -17,6 +17,7 @@ import os
 from . import photo
 from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
+from .effects import VFX_ID, flare, rating_buttons, star_burst
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 
 NAME = "06_Dressup"
@@ -312,9 +313,12 @@ def buttons_canvas(ui):
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
                active=False, oid="finalNext"),
+        # The flare behind the winner lights up and the stars burst as the title lands;
+        # the buttons below it rate the look with one to three stars.
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
-                       tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)],
-            position=(0, 640), active=False, oid="winner"),
+                       tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True,
+                             done=[call("#winnerFlare", "Activate"), call("#" + VFX_ID, "PlayStarFX")])],
+            position=(0, 640), active=False, oid="winner", children=rating_buttons(-130, "effects/btn_star.svg")),
     ] + top_bar(ui))
 
 
@@ -346,7 +350,8 @@ def build():
     m = load_manifest()
     ui = m["ui"]
     backdrop = obj("BackdropCanvas", [canvas(-10)], children=[
-        obj("Background", [image(ui["backdrop_default"], (SCREEN_W, SCREEN_H), raycast=False)], oid="background")])
+        obj("Background", [image(ui["backdrop_default"], (SCREEN_W, SCREEN_H), raycast=False)], oid="background"),
+        flare("winnerFlare", (0, 200), 1000)])
     objects = [
         backdrop,
         stage(m),
@@ -355,6 +360,7 @@ def build():
         buttons_canvas(ui),
         controller(m),
         overlay_copy(NAME, "reload"),
+        *star_burst(740, 560),
     ]
     objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))

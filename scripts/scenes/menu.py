@@ -3,6 +3,8 @@
 from . import photo
 from .common import OVERLAY_ID, loading_overlay, scene
 from .country import FLAG_COUNT, flag_sprite
+from .effects import sticker, twinkle
+from .promo import panel
 from .ui import (LAVENDER, SCREEN_H, SCREEN_W, art, call, canvas, image, image_button, obj, scaled)
 
 NAME = "02_MainMenu"
@@ -40,6 +42,12 @@ def chosen_flag():
     ], position=(0, FLAG_Y))
 
 
+def lids(i, size):
+    # Each girl blinks now and then, out of step with the others.
+    return obj("Lids", [image(art("characters/portrait_lids_%d.svg" % i), (size, size), raycast=False),
+                        {"type": "BlinkEffectSprite", "EyesOn_TimeDelay": 2.6 + 0.9 * i, "EyesOff_TimeDelay": 0.16}])
+
+
 def portraits():
     # The three girls huddled together below the play button, bobbing out of
     # step: one picture of the cast, not three buttons. The middle one stands
@@ -51,13 +59,21 @@ def portraits():
             {"type": "TweenAnimation", "id": "bob", "kind": "move", "to": [0, 16], "relative": True,
              "duration": 0.9, "delay": 0.3 * i, "ease": "InOutSine", "loops": -1, "loopType": "PingPong",
              "autoPlay": True},
-        ], position=(x, y)) for i, (x, y, size) in placed.items()
+        ], position=(x, y), children=[lids(i, size)]) for i, (x, y, size) in placed.items()
     ], position=(0, -760))
 
 
 def album_button():
     # Opposite the country button: the saved photos.
     return image_button("Album", "photo/btn_album.svg", (200, 200), (-340, FLAG_Y), call("#menuAlbum", "Activate"))
+
+
+def twinkles():
+    # Sparkles blinking out of step over the girls, and two stickers by the title.
+    spots = [((-330, -640), 46, 0.5, 1.6), ((330, -600), 40, 0.4, 2.1), ((-60, -560), 34, 0.3, 2.7),
+             ((150, -700), 30, 0.35, 1.9)]
+    return [twinkle("Twinkle_%d" % i, at, size, shown, hidden) for i, (at, size, shown, hidden) in enumerate(spots)] + [
+        sticker("Sticker_0", (-400, 640), 70), sticker("Sticker_1", (410, 300), 60)]
 
 
 def build():
@@ -69,6 +85,11 @@ def build():
                      call(CTRL, "CountryButtonclciked")),
         image_button("Play", "shell/btn_play.svg", (360, 360), (0, -370), call(CTRL, "PlayButtonClicked")),
         portraits(),
+        *twinkles(),
+        # The studio's other games, each hidden until its picture has come in.
+        panel(0, (-395, -370), 230),
+        panel(1, (395, -370), 230),
+        panel(2, (0, 690), 170),
         *switch_pair("Music", -420, "shell/btn_music_on.svg", "shell/btn_music_off.svg", "MusicOn_ButtonClicked",
                      "MusicOff_ButtonClicked"),
         *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",

@@ -1,10 +1,18 @@
 // The desktop's stand-ins for the phone.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "engine/io/Log.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/LinkOpener.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -30,6 +38,29 @@ TEST(DesktopDevice, OnlyWebLinksOpen) {
   eng::Log::Clear();
   plat::DesktopDevice("1").OpenURL("file:///etc/passwd");
   EXPECT_TRUE(eng::Log::Contains("refused"));
+}
+
+// The opener gets the address as one argument, however it reads to a shell.
+TEST(DesktopDevice, WebLinkGoesToTheOpenerAsOneArgument) {
+  test::TempDir dir;
+  std::string opener = dir / "opener", record = dir / "opened";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record + "'\n";
+  chmod(opener.c_str(), 0755);
+  setenv("MAKEOVER_OPENER", opener.c_str(), 1);
+  const std::string url = "https://example.org/a?b=1&c=$(touch%20x);d";
+  plat::DesktopDevice("1").OpenURL(url);
+  unsetenv("MAKEOVER_OPENER");
+  std::string seen;
+  for (int i = 0; i < 500 && seen.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::stringstream s;
+    s << std::ifstream(record).rdbuf();
+    seen = s.str();
+  }
+  EXPECT_EQ(seen, "1|" + url);
+  std::string error;
+  EXPECT_FALSE(plat::OpenWithSystem(dir / "no-such-opener", url, error));
+  EXPECT_NE(error.find("cannot start"), std::string::npos);
 }
 
 TEST(DesktopDevice, OfflineByEnvironment) {

@@ -443,3 +443,32 @@ def make_all(out):
     for i, c in enumerate(CHARS):
         make_character(os.path.join(out, f"character_{i}.svg"), c)
         make_portrait(os.path.join(out, f"portrait_{i}.svg"), c, bgs[i])
+        make_portrait_lids(os.path.join(out, f"portrait_lids_{i}.svg"), c)
+
+
+# closed lids -----------------------------------------------------------------
+
+def closed_eye(s, c):
+    """Skin over the open eye of `eye` and a closed lash line, in the same place."""
+    skin = c["skin"]
+    s.path("M220,336 C222,300 296,296 300,334 C298,360 226,368 220,336 Z", fill=skin, stroke=skin, stroke_width=10)
+    s.path("M300,328 C290,300 232,296 218,330", fill="none", stroke=skin, stroke_width=12, stroke_linecap="round")
+    s.path("M218,332 C236,354 284,354 302,332", fill="none", stroke=OUTLINE, stroke_width=6, stroke_linecap="round")
+    for d in ("M226,342 Q216,350 208,352", "M238,349 Q232,359 226,364"):
+        s.path(d, fill="none", stroke=OUTLINE, stroke_width=4, stroke_linecap="round")
+
+
+def make_portrait_lids(path, c):
+    """The lids of a portrait: drawn over it, they close its eyes (a blink)."""
+    P = 400
+    s = Svg(P, P)
+    sc = 0.6
+    s.open(transform=f"translate({f(200 - CX * sc)},{f(200 - 340 * sc)}) scale({sc})")
+    for tr in (None, MIRROR):
+        s.open(transform=tr)
+        s.open(transform="translate(258,334) scale(1.1) translate(-264,-334)")
+        closed_eye(s, c)
+        s.close()
+        s.close()
+    s.close()
+    s.save(path)

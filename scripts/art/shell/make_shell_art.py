@@ -17,6 +17,8 @@ ART = os.path.join(ROOT, "content", "art")
 
 def main():
     ui.make_all(os.path.join(ART, "shell"))
+    import effects
+    effects.make_all(os.path.join(ART, "effects"))
     try:
         import flags
         flags.make_all(os.path.join(ART, "flags"))
