@@ -17,6 +17,8 @@ class RenderSystem;
 class Settings;
 class Random;
 class SceneLoader;
+class IAds;
+class IAnalytics;
 class IAudioBackend;
 class IDevice;
 class IGallery;
@@ -105,6 +107,8 @@ class World {
   IRenderer* renderer = nullptr;      // none: frames are not drawn
   ITextInput* textInput = nullptr;    // none: text fields take scripted text only
   IGallery* gallery = nullptr;        // none: nothing is saved or picked
+  IAds* ads = nullptr;                // none: no ad is loaded or shown
+  IAnalytics* analytics = nullptr;    // none: events are not recorded
 
  private:
   friend class GameObject;
