@@ -8,7 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
-         "                [--software-renderer] [--gallery-dir DIR]\n"
+         "                [--software-renderer] [--gallery-dir DIR] [--ads FILE]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -23,6 +23,8 @@ const char* Usage() {
          "  --screenshot-dir DIR  folder for the screenshots a script takes (default: a new temporary one)\n"
          "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
          "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n"
+         "  --ads FILE            how the simulated ad network fills each ad unit (JSON; default: ads.json\n"
+         "                        in the data folder if there is one; headless fills nothing, a window most)\n"
          "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
@@ -69,6 +71,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.screenshotDir)) return false;
     } else if (a == "--gallery-dir") {
       if (!value(out.galleryDir)) return false;
+    } else if (a == "--ads") {
+      if (!value(out.adsFile)) return false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseInt(v, 0, INT64_MAX, n)) {

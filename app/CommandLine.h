@@ -17,6 +17,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshotDir;  // relative screenshot names are put here
   std::string galleryDir;     // empty: the user's pictures folder
+  std::string adsFile;        // empty: ads.json in the data folder, if there is one
   bool help = false, version = false;
   bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };

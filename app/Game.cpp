@@ -22,6 +22,8 @@
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/analytics/FileAnalytics.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
@@ -60,8 +62,12 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
-  // The world goes first: its audio sources and pictures use the backends.
+  // No ad reports once the world starts going; the world goes first: its
+  // audio sources and pictures use the backends.
+  if (ads_) ads_->Shutdown();
   world_.reset();
+  ads_.reset();
+  analytics_.reset();  // writes the events still waiting
   gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
@@ -123,9 +129,44 @@ bool Game::Start() {
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
   world_->random().Seed(seed);
+  if (!StartAds(seed)) return false;
   std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
+  return true;
+}
+
+// The ad network first: what it reports now is handled in this frame's update.
+void Game::Advance(float dt) {
+  ads_->Advance(dt);
+  world_->Step(dt);
+}
+
+// Headless runs are scripted plays: the network is there until a script takes it
+// away, and ads fill only where a fill file or the script says so.
+bool Game::StartAds(uint64_t seed) {
+  if (options_.headless) device_->SetInternetReachable(true);
+  plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
+  std::string file = options_.adsFile.empty() ? (fs::path(world_->dataDir()) / "ads.json").string() : options_.adsFile;
+  std::error_code ec;
+  if (!options_.adsFile.empty() || fs::exists(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error = in ? "" : "cannot read it";
+    if (!in || !plat::FillPlan::Parse(text.str(), plan, error)) {
+      eng::Log::Error("ad fill file " + file + ": " + error);
+      // A file named on the command line is the user's intent; a stale one in the data folder is not.
+      if (!options_.adsFile.empty()) return false;
+    }
+  }
+  plat::DesktopDevice* device = device_.get();
+  ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
+                                                    [device] { return device->IsInternetReachable(); });
+  ads_->Attach(*world_);
+  world_->ads = ads_.get();
+  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
+  world_->analytics = analytics_.get();
   return true;
 }
 
@@ -133,7 +174,7 @@ void Game::StepFrame(const std::function<void()>& beforePresent) {
   if (int signal = TerminationSignal()) throw Interrupted{signal};
   events_->Pump();
   double started = SinceStartMs();
-  world_->Step(FrameSeconds());
+  Advance(FrameSeconds());
   if (beforePresent) beforePresent();
   renderer_->EndFrame();
   ReportTiming(world_->sceneName(), started);
@@ -242,7 +283,7 @@ int Game::RunInteractive() {
     float dt = options_.headless ? FrameSeconds() : std::chrono::duration<float>(now - last).count();
     last = now;
     double started = SinceStartMs();
-    world_->Step(std::min(dt, 0.1f));
+    Advance(std::min(dt, 0.1f));
     renderer_->EndFrame();
     ReportTiming(world_->sceneName(), started);
     if (!options_.headless) {

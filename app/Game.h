@@ -16,6 +16,8 @@ class SdlEvents;
 class DesktopDevice;
 class SdlTextInput;
 class DesktopGallery;
+class SimulatedAdNetwork;
+class FileAnalytics;
 }  // namespace plat
 
 namespace app {
@@ -36,6 +38,8 @@ class Game : public eng::ScriptHost {
  private:
   bool Start();
   bool LoadScript(eng::PlayScript& script);
+  bool StartAds(uint64_t seed);
+  void Advance(float dt);
   int RunInteractive();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
@@ -48,6 +52,8 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
+  std::unique_ptr<plat::SimulatedAdNetwork> ads_;
+  std::unique_ptr<plat::FileAnalytics> analytics_;
   std::unique_ptr<plat::SdlEvents> events_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;

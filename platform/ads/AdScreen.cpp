@@ -68,13 +68,14 @@ void AdScreen::Attach(eng::World& world) {
   world.DontDestroyOnLoad(canvas);
   canvas_ = canvas;
   // Banners first: the full-screen ad is drawn over them.
-  banners_ = world.CreateObject("Banners", canvas);
+  banners_ = world.CreateObject("AdBanners", canvas);
 
   // The full-screen ad: the backdrop swallows every tap meant for the game.
-  eng::GameObject* full = Picture(world, "FullScreen", canvas, "fullscreen.svg", {2 * kHalfW, 2 * kHalfH});
-  title_ = Label(world, "Title", full, "", 84, {900, 120}, {0, 420}, {1, 1, 1, 1});
-  countdown_ = Label(world, "Countdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
-  eng::GameObject* close = Picture(world, "Close", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
+  eng::GameObject* full = Picture(world, "AdFullScreen", canvas, "fullscreen.svg", {2 * kHalfW, 2 * kHalfH});
+  title_ = Label(world, "AdTitle", full, "", 84, {900, 120}, {0, 420}, {1, 1, 1, 1});
+  Label(world, "AdInstall", full, "INSTALL", 60, {480, 110}, {0, -400}, {1, 1, 1, 1});
+  countdown_ = Label(world, "AdCountdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
+  eng::GameObject* close = Picture(world, "AdClose", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
   close->AddComponent<eng::Button>()->AddListener([this] { CloseFullScreen(); });
   close->SetActive(false);
   full->SetActive(false);
@@ -86,9 +87,9 @@ eng::ObjectRef AdScreen::AddBanner(eng::AdSize size, std::function<void()> onTap
   if (!banners_) return {};
   bool medium = size == eng::kMediumRectangleSize;
   eng::Vec2 px = DesignSize(size);
-  eng::GameObject* banner = Picture(*world_, medium ? "MediumBanner" : "Banner", banners_,
+  eng::GameObject* banner = Picture(*world_, medium ? "AdMediumBanner" : "AdBanner", banners_,
                                     medium ? "medium.svg" : "banner.svg", px);
-  Label(*world_, "Caption", banner, medium ? "Sample Ad 300 x 250" : "Sample Ad 320 x 50", medium ? 64 : 48,
+  Label(*world_, "AdCaption", banner, medium ? "Sample Ad 300 x 250" : "Sample Ad 320 x 50", medium ? 64 : 48,
         {px.x - 40, 90}, {0, medium ? -px.y / 2 + 80 : 0}, {1, 1, 1, 1});
   banner->AddComponent<eng::Button>()->AddListener(std::move(onTap));
   banner->SetActive(false);

@@ -19,6 +19,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() { Shutdown(); }
 void SimulatedAdNetwork::Shutdown() {
   open_ = false;
   pending_.clear();
+  outbox_.clear();
   reports_.WaitIdle();
 }
 
@@ -33,9 +34,12 @@ void SimulatedAdNetwork::Advance(float seconds) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (Pending& p : due)
-    if (auto report = p.settle(p.outcome)) reports_.Fire(std::move(report));
+    if (auto report = p.settle(p.outcome)) Fire(std::move(report));
   screen_.Advance(seconds);
   SweepBanners();
+  std::vector<std::function<void()>> out = std::move(outbox_);
+  outbox_.clear();
+  for (auto& report : out) reports_.Fire(std::move(report));
   reports_.WaitIdle();
 }
 

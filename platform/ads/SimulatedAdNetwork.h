@@ -44,8 +44,10 @@ class SimulatedAdNetwork : public eng::IAds {
   // Runs on the main thread when the answer is due; returns the report to fire, if any.
   using Settle = std::function<std::function<void()>(const Outcome&)>;
   void Request(const std::string& unit, Settle settle);
+  // Reports wait for the next Advance, so each reaches the game during the
+  // frame after its cause, whichever part of a frame caused it.
   void Fire(std::function<void()> report) {
-    if (open_) reports_.Fire(std::move(report));
+    if (open_) outbox_.push_back(std::move(report));
   }
   // Before the world goes: later calls do nothing and nothing more is reported.
   void Shutdown();
@@ -78,6 +80,7 @@ class SimulatedAdNetwork : public eng::IAds {
   long order_ = 0;
   std::vector<Pending> pending_;
   std::vector<TrackedBanner> banners_;
+  std::vector<std::function<void()>> outbox_;
   AdScreen screen_;
   ReportThread reports_;  // last: stopped first, while what its reports use still lives
 };
