@@ -83,12 +83,11 @@ void AdScreen::Attach(eng::World& world) {
   close_ = close;
 }
 
-eng::ObjectRef AdScreen::AddBanner(eng::AdSize size, std::function<void()> onTap) {
+eng::ObjectRef AdScreen::AddBanner(const std::string& unit, eng::AdSize size, std::function<void()> onTap) {
   if (!banners_) return {};
   bool medium = size == eng::kMediumRectangleSize;
   eng::Vec2 px = DesignSize(size);
-  eng::GameObject* banner = Picture(*world_, medium ? "AdMediumBanner" : "AdBanner", banners_,
-                                    medium ? "medium.svg" : "banner.svg", px);
+  eng::GameObject* banner = Picture(*world_, unit.c_str(), banners_, medium ? "medium.svg" : "banner.svg", px);
   Label(*world_, "AdCaption", banner, medium ? "Sample Ad 300 x 250" : "Sample Ad 320 x 50", medium ? 64 : 48,
         {px.x - 40, 90}, {0, medium ? -px.y / 2 + 80 : 0}, {1, 1, 1, 1});
   banner->AddComponent<eng::Button>()->AddListener(std::move(onTap));

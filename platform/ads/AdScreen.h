@@ -27,8 +27,9 @@ class AdScreen {
 
   // Builds the canvas (surviving scene loads) in `world`.
   void Attach(eng::World& world);
-  // A banner's own object, hidden; null when not attached.
-  eng::ObjectRef AddBanner(eng::AdSize size, std::function<void()> onTap);
+  // A banner's own object, hidden, named after its ad unit (scripts look for
+  // it by that name); null when not attached.
+  eng::ObjectRef AddBanner(const std::string& unit, eng::AdSize size, std::function<void()> onTap);
   void PlaceBanner(eng::GameObject* banner, eng::AdSize size, eng::AdPosition at) const;
   void RemoveBanner(eng::ObjectRef banner);
 

@@ -52,7 +52,7 @@ SimBanner::SimBanner(SimulatedAdNetwork& net, std::string unit, eng::AdSize size
     : net_(net), unit_(std::move(unit)), size_(size), position_(at) {}
 
 void SimBanner::PutOnScreen() {
-  object_ = net_.screen().AddBanner(size_, [weak = weak_from_this()] {
+  object_ = net_.screen().AddBanner(unit_, size_, [weak = weak_from_this()] {
     if (auto view = weak.lock()) view->Tapped();
   });
   if (eng::GameObject* o = object_) net_.screen().PlaceBanner(o, size_, position_);

@@ -57,23 +57,23 @@ void FileAnalytics::LogEvent(const std::string& name) {
 
 void FileAnalytics::Flush() {
   std::unique_lock lock(mutex_);
-  flushing_ = true;
+  uint64_t ticket = ++flushAsked_;
   wake_.notify_all();
-  written_.wait(lock, [this] { return queue_.empty() && !writing_; });
-  flushing_ = false;
+  written_.wait(lock, [&] { return flushDone_ >= ticket; });
 }
 
 void FileAnalytics::Loop() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait_for(lock, std::chrono::milliseconds(kBatchMilliseconds), [this] { return stop_ || flushing_; });
+    wake_.wait_for(lock, std::chrono::milliseconds(kBatchMilliseconds),
+                   [this] { return stop_ || flushAsked_ > flushDone_; });
     std::deque<AnalyticsEvent> batch;
     batch.swap(queue_);
-    writing_ = true;
+    uint64_t serving = flushAsked_;
     lock.unlock();
     if (!batch.empty()) Write(batch);
     lock.lock();
-    writing_ = false;
+    flushDone_ = serving;
     written_.notify_all();
     if (stop_ && queue_.empty()) return;
   }

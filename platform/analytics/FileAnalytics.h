@@ -39,7 +39,8 @@ class FileAnalytics : public eng::IAnalytics {
   std::mutex mutex_;
   std::condition_variable wake_, written_;
   std::deque<AnalyticsEvent> queue_;
-  bool stop_ = false, flushing_ = false, writing_ = false, failed_ = false;
+  bool stop_ = false, failed_ = false;
+  uint64_t flushAsked_ = 0, flushDone_ = 0;  // Flush's tickets and the last one served
   std::thread thread_;
 };
 
