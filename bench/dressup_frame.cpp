@@ -11,6 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/ScoreScript.h"
@@ -28,6 +30,7 @@ struct Headless {
   bool Open(const std::string& content) {
     sdl = std::make_unique<plat::SdlApp>(false);
     plat::SdlRendererOptions ro;
+    ro.designSize = game::kDesignSize;
     ro.headless = true;
     ro.contentDir = content;
     renderer = plat::SdlRenderer::Create(ro);
@@ -61,6 +64,7 @@ void BM_DressupCompetitionFrame(benchmark::State& state) {
     return;
   }
   eng::World world(content);
+  world.rendering().SetDesignSize(game::kDesignSize);
   world.renderer = h.renderer.get();
   auto step = [&] {
     world.Step(kFrame);
@@ -101,6 +105,7 @@ void BM_DressupOpen(benchmark::State& state) {
     return;
   }
   eng::World world(content);
+  world.rendering().SetDesignSize(game::kDesignSize);
   world.renderer = h.renderer.get();
   auto open = [&] {
     if (!world.LoadSceneNow(kScene)) return false;

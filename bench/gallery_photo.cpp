@@ -8,6 +8,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/io/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "platform/sdl/SdlApp.h"
 #include "engine/io/Log.h"
@@ -28,9 +30,11 @@ const eng::Image& Frame() {
     game::RegisterGameTypes();
     plat::SdlApp sdl(false);
     plat::SdlRendererOptions o;
+    o.designSize = game::kDesignSize;
     o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
     auto r = plat::SdlRenderer::Create(o);
     eng::World world(o.contentDir, "");
+    world.rendering().SetDesignSize(game::kDesignSize);
     world.renderer = r.get();
     eng::Image im = Synthetic();
     if (r && world.LoadSceneNow("06_Dressup")) {
@@ -63,6 +67,7 @@ eng::Image Synthetic() {
 void BM_CaptureReadBack(benchmark::State& state) {
   eng::Log::SetEcho(false);
   plat::SdlRendererOptions o;
+  o.designSize = game::kDesignSize;
   auto r = plat::SdlRenderer::Create(o);
   eng::Image out;
   for (auto _ : state) {

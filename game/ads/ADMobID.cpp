@@ -1,5 +1,6 @@
 #include "game/ads/ADMobID.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 

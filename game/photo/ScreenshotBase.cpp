@@ -27,8 +27,8 @@ eng::ImageRef ScreenOfThisFrame(eng::World& world) {
   const eng::RenderSystem& r = world.rendering();
   if (r.capture() && r.captureFrame() == world.time().frameCount) return r.capture();
   auto blank = std::make_shared<eng::Image>();
-  blank->width = int(eng::kDesignWidth);
-  blank->height = int(eng::kDesignHeight);
+  blank->width = int(r.designSize().x);
+  blank->height = int(r.designSize().y);
   blank->pixels.assign(size_t(blank->width) * blank->height * 3, 0);
   return blank;
 }

@@ -1,6 +1,7 @@
 #include "platform/ads/FillPlan.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,25 @@ bool ReadKind(const std::string& word, UnitFill::Kind& kind) {
   else if (word == "error") kind = UnitFill::Kind::Error;
   else return false;
   return true;
+}
+
+// "rate R" at `at`, the last words.
+bool ReadRate(const std::vector<std::string>& words, size_t at, float& rate) {
+  if (words.size() != at + 2 || words[at] != "rate") return false;
+  char* end = nullptr;
+  double v = std::strtod(words[at + 1].c_str(), &end);
+  if (words[at + 1].empty() || *end || !(v >= 0 && v <= 1)) return false;
+  rate = static_cast<float>(v);
+  return true;
+}
+
+std::string Words(const std::string& unit, const UnitFill& f) {
+  const char* kinds[] = {"fill", "no-fill", "error"};
+  std::string line = "ad-fill " + unit + " " + kinds[static_cast<int>(f.kind)];
+  if (f.kind == UnitFill::Kind::Error) line += " " + std::to_string(f.code);
+  char number[64];
+  std::snprintf(number, sizeof number, " %.7g rate %.7g", f.latency, f.rate);
+  return line + number;
 }
 
 bool ValidSeconds(double v) { return std::isfinite(v) && v >= 0 && v <= 3600; }
@@ -130,8 +150,8 @@ bool FillPlan::Apply(const std::vector<std::string>& words, std::string& error) 
     error = "\"" + words[next] + "\" is not a latency in seconds";
     return false;
   }
-  if (next + 1 < words.size()) {
-    error = "too many words";
+  if (next + 1 < words.size() && !ReadRate(words, next + 1, u.rate)) {
+    error = "after the latency only \"rate R\" (0 to 1) may follow";
     return false;
   }
   if (words[0] == "*") {
@@ -141,6 +161,12 @@ bool FillPlan::Apply(const std::vector<std::string>& words, std::string& error) 
     units_[words[0]] = u;
   }
   return true;
+}
+
+std::vector<std::string> FillPlan::Commands() const {
+  std::vector<std::string> out = {Words("*", defaults_)};
+  for (const auto& [unit, fill] : units_) out.push_back(Words(unit, fill));
+  return out;
 }
 
 const UnitFill& FillPlan::For(const std::string& unit) const {

@@ -24,8 +24,10 @@ class FillPlan {
   static FillPlan Default(bool headless);
   // False with a message naming what is wrong; `out` is left as it was.
   static bool Parse(const std::string& text, FillPlan& out, std::string& error);
-  // Play scripts: UNIT|* fill|no-fill|error CODE [LATENCY].
+  // Play scripts: UNIT|* fill|no-fill|error CODE [LATENCY [rate R]].
   bool Apply(const std::vector<std::string>& words, std::string& error);
+  // The play-script commands that make this plan (for a recording to replay as played).
+  std::vector<std::string> Commands() const;
   const UnitFill& For(const std::string& unit) const;
 
  private:

@@ -53,6 +53,7 @@ class SimulatedAdNetwork : public eng::IAds {
   void Shutdown();
   bool open() const { return open_; }
   AdScreen& screen() { return screen_; }
+  const FillPlan& plan() const { return plan_; }
   // Banners whose objects go when their view is let go.
   void Track(std::weak_ptr<const void> view, eng::ObjectRef object) { banners_.push_back({std::move(view), object}); }
 

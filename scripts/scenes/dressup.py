@@ -14,7 +14,7 @@ import copy
 import json
 import os
 
-from .common import OVERLAY_ID, loading_overlay, scene
+from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 
 NAME = "06_Dressup"
@@ -63,26 +63,6 @@ def load_manifest():
 
 def r2(v):
     return [round(x, 2) for x in v]
-
-
-def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, auto=False, done=None,
-          loops=1, loop_type=None):
-    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
-    if to is not None:
-        t["to"] = to
-    if frm is not None:
-        t["from"] = frm
-    if delay:
-        t["delay"] = delay
-    if auto:
-        t["autoPlay"] = True
-    if loops != 1:
-        t["loops"] = loops
-    if loop_type:
-        t["loopType"] = loop_type
-    if done:
-        t["onComplete"] = done
-    return t
 
 
 def also(tid, duration, target, handler, auto=False):

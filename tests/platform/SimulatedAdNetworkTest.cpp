@@ -2,6 +2,7 @@
 // thread handled in the next frame, and ads that cover the game.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <thread>
 
 #include "engine/EngineTypes.h"
@@ -219,6 +220,28 @@ TEST(FillPlan, ParsesAFileAndRejectsBadOnesLeavingThePlanAsItWas) {
   }
 }
 
+TEST(FillPlan, ItsCommandsMakeTheSamePlanForARecordingsReplay) {
+  FillPlan played;
+  std::string error;
+  ASSERT_TRUE(FillPlan::Parse(R"({"default": {"fill": "fill", "latency": 0.7, "rate": 0.9},
+                                  "units": {"x": {"fill": "error", "code": 5}, "y": {"fill": "no-fill"}}})",
+                              played, error));
+  FillPlan replayed = FillPlan::Default(true);
+  for (const std::string& line : played.Commands()) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    ASSERT_EQ(words[0], "ad-fill");
+    ASSERT_TRUE(replayed.Apply({words.begin() + 1, words.end()}, error)) << line << ": " << error;
+  }
+  for (const char* unit : {"x", "y", "other"}) {
+    EXPECT_EQ(replayed.For(unit).kind, played.For(unit).kind) << unit;
+    EXPECT_EQ(replayed.For(unit).code, played.For(unit).code) << unit;
+    EXPECT_FLOAT_EQ(replayed.For(unit).latency, played.For(unit).latency) << unit;
+    EXPECT_FLOAT_EQ(replayed.For(unit).rate, played.For(unit).rate) << unit;
+  }
+}
+
 TEST(FillPlan, ScriptWordsSetOneUnitOrAll) {
   FillPlan plan = FillPlan::Default(true);
   std::string error;
@@ -229,7 +252,8 @@ TEST(FillPlan, ScriptWordsSetOneUnitOrAll) {
   ASSERT_TRUE(plan.Apply({"*", "error", "9"}, error));
   EXPECT_EQ(plan.For("a").code, 9) << "* resets every unit";
   const std::vector<std::string> bad[] = {
-      {"a"}, {"a", "lots"}, {"a", "error"}, {"a", "error", "x"}, {"a", "fill", "-1"}, {"a", "fill", "1", "2"}};
+      {"a"}, {"a", "lots"}, {"a", "error"}, {"a", "error", "x"}, {"a", "fill", "-1"}, {"a", "fill", "1", "2"},
+      {"a", "fill", "1", "rate"}, {"a", "fill", "1", "rate", "1.5"}, {"a", "fill", "1", "rate", "0.5", "x"}};
   for (auto& words : bad) EXPECT_FALSE(plan.Apply(words, error)) << words.size();
 }
 
