@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -15,7 +16,6 @@ namespace plat {
 namespace {
 
 constexpr int kSortingOrder = 1000;  // above every canvas of the game
-constexpr float kHalfW = 540, kHalfH = 960;
 
 eng::SpriteRef Art(eng::World& w, const std::string& name) {
   std::string error;
@@ -48,7 +48,6 @@ eng::Text* Label(eng::World& w, const char* name, eng::GameObject* parent, const
   return t;
 }
 
-eng::Vec2 DesignSize(eng::AdSize size) { return {size.width * AdScreen::kDesignPerDp, size.height * AdScreen::kDesignPerDp}; }
 
 const char* Title(AdScreen::FullScreenKind kind) {
   switch (kind) {
@@ -61,8 +60,16 @@ const char* Title(AdScreen::FullScreenKind kind) {
 
 }  // namespace
 
+// Ads are laid out on a phone 360 points wide, whatever the game's design width.
+eng::Vec2 AdScreen::InDesign(eng::AdSize size) const {
+  float perPoint = half_.x * 2 / kScreenPoints;
+  return {size.width * perPoint, size.height * perPoint};
+}
+
 void AdScreen::Attach(eng::World& world) {
   world_ = &world;
+  half_ = world.rendering().designSize() * 0.5f;
+  const float kHalfW = half_.x, kHalfH = half_.y;
   eng::GameObject* canvas = world.CreateObject("AdNetwork");
   canvas->AddComponent<eng::Canvas>()->sortingOrder = kSortingOrder;
   world.DontDestroyOnLoad(canvas);
@@ -86,7 +93,7 @@ void AdScreen::Attach(eng::World& world) {
 eng::ObjectRef AdScreen::AddBanner(const std::string& unit, eng::AdSize size, std::function<void()> onTap) {
   if (!banners_) return {};
   bool medium = size == eng::kMediumRectangleSize;
-  eng::Vec2 px = DesignSize(size);
+  eng::Vec2 px = InDesign(size);
   eng::GameObject* banner = Picture(*world_, unit.c_str(), banners_, medium ? "medium.svg" : "banner.svg", px);
   Label(*world_, "AdCaption", banner, medium ? "Sample Ad 300 x 250" : "Sample Ad 320 x 50", medium ? 64 : 48,
         {px.x - 40, 90}, {0, medium ? -px.y / 2 + 80 : 0}, {1, 1, 1, 1});
@@ -96,8 +103,8 @@ eng::ObjectRef AdScreen::AddBanner(const std::string& unit, eng::AdSize size, st
 }
 
 void AdScreen::PlaceBanner(eng::GameObject* banner, eng::AdSize size, eng::AdPosition at) const {
-  eng::Vec2 half = DesignSize(size) * 0.5f;
-  float left = -kHalfW + half.x, right = kHalfW - half.x, top = kHalfH - half.y, bottom = -kHalfH + half.y;
+  eng::Vec2 half = InDesign(size) * 0.5f;
+  float left = -half_.x + half.x, right = half_.x - half.x, top = half_.y - half.y, bottom = -half_.y + half.y;
   eng::Vec2 p;
   switch (at) {
     case eng::AdPosition::Top: p = {0, top}; break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/platform/IAds.h"
 
 namespace eng {
@@ -41,12 +42,14 @@ class AdScreen {
   // Counts the full-screen ad down (main thread, once a frame).
   void Advance(float seconds);
 
-  static constexpr float kDesignPerDp = 3.0f;  // a 360 dp wide phone on the 1080 px design
+  static constexpr float kScreenPoints = 360;  // the width of the phone the ad sizes are in
   static constexpr float kInterstitialSeconds = 3.0f;
   static constexpr float kRewardedSeconds = 5.0f;
 
  private:
   void ShowCountdown();
+  eng::Vec2 InDesign(eng::AdSize size) const;
+  eng::Vec2 half_;  // half the game's design size
   eng::World* world_ = nullptr;
   eng::ObjectRef canvas_, banners_, fullScreen_, close_;
   eng::Ref<eng::Text> title_, countdown_;

@@ -11,6 +11,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -25,6 +26,7 @@ class SimulatedAdNetworkTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize({1080, 1920});
     Attach(FillPlan::Default(false), 7);
   }
   void Attach(FillPlan plan, uint64_t seed) {
