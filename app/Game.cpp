@@ -66,14 +66,16 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
-  // No ad reports once the world starts going; the world goes first: its
-  // audio sources and pictures use the backends.
+  // No ad reports once the world starts going.
   if (ads_) ads_->Shutdown();
+  // The galleries finish the saves under way, posting to the world's queue, so they go before the world.
+  if (world_) world_->gallery = nullptr;
+  recordingGallery_.reset();
+  gallery_.reset();
+  // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
   ads_.reset();
   analytics_.reset();  // writes the events still waiting
-  recordingGallery_.reset();
-  gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -121,7 +123,10 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless});
+  // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
+  bool chooser = !options_.headless && options_.script.empty();
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
+                                                    world_->mainThread());
   world_->gallery = gallery_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
@@ -195,7 +200,7 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
     return false;
   }
   events_->SendInputTo(*recorder_);
-  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_);
+  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, world_->mainThread());
   world_->gallery = recordingGallery_.get();
   return true;
 }

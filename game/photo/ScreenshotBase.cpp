@@ -93,9 +93,10 @@ void ScreenshotBase::GetFromGaller() {
     eng::Log::Info("no gallery to pick from");
     return;
   }
-  if (!*alive_) *alive_ = std::make_shared<int>(0);
-  world().gallery->PickImage("", "image/*", *alive_,
-                             [this](const std::optional<std::string>& path) { OnPicked(path); });
+  // The answer comes frames later; if this screen is gone by then it is dropped.
+  world().gallery->PickImage("", "image/*", eng::WhileAlive(this, [this](const std::optional<std::string>& path) {
+                               OnPicked(path);
+                             }));
 }
 
 void ScreenshotBase::OnPicked(const std::optional<std::string>& path) {

@@ -18,6 +18,7 @@ if __package__ in (None, ""):  # run as a script: make the relative imports work
     import scenes  # noqa: F401,E402
     __package__ = "scenes"
 
+from . import photo  # noqa: E402
 from .common import OVERLAY_ID, loading_overlay, scene, tween  # noqa: E402
 from .ui import MAGENTA, MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
 
@@ -324,7 +325,7 @@ def character():
         tween("MoveOut_FinalCharacter", "move", to=[0, FINAL_LIFT], duration=0.45, ease="OutBack"),
         tween("ScaleOut_FinalCharacter", "scale", to=FINAL_SCALE, duration=0.45, ease="OutBack",
               done=[call(ASMR, "PlayFinalParticlesAndSound"), call("#continue", "Activate"),
-                    call("#hearts", "Activate"), call("#stars", "Activate")]),
+                    call("#hearts", "Activate"), call("#stars", "Activate"), call(SPA_SHOT, "characteranimation")]),
     ]
     layers = [faces(), spots(), foundation(), cream(),
               obj("DustImages", children=[obj("Dust", [sprite("dust", 5)])], oid="dust"),
@@ -636,6 +637,30 @@ def controller(frames):
     }], oid=ASMR_ID)
 
 
+# --- a photo of the finished face --------------------------------------------------
+
+SPA_SHOT = "#spaShot"
+
+
+def finished_face_photo():
+    """The plain camera under the finished face: a long soft flash, hearts, then
+    the saved popup; closing it brings the camera and the continue button back."""
+    bar = obj("PhotoBar", [], children=[
+        obj("CameraButton", [image(art("photo/btn_camera.svg"), (250, 132)),
+                             {"type": "Button", "onClick": [call(SPA_SHOT, "CameraButtonClicked")]}],
+            position=(0, -855))], active=False, oid="spaPhotoBar")
+    popup = photo.plain_saved_popup("spa", [call(SPA_SHOT, "GotoGamePlayScene")], "spaAlbum")
+    layer = obj("PhotoCanvas", [canvas(30)], children=[
+        bar, photo.photo_hearts("spaHearts", position=(0, 300)), photo.flash("spaFlash", color="#FFFFFF5C"), popup])
+    shot = obj("SpaShot", [
+        {"type": "AudioSource", "clip": "audio/sfx/camera_shutter.wav"},
+        {"type": "TakeScreenshot",
+         "ImageSavePopup": "#spaPopup", "blink": "#spaFlash", "DuringCaptreItemActive": ["#continue", "#spaPhotoBar"],
+         "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#spaShot",
+         "FinalParticles": ["#spaHearts"], "ScreenShotBar": "#spaPhotoBar"}], oid="spaShot")
+    return [layer, shot, photo.album_panel("spa")]
+
+
 def build():
     frames = tool_frames()
     objects = [
@@ -649,6 +674,7 @@ def build():
         controller(frames),
         continue_button(),
         hold_prompt(),
+        *finished_face_photo(),
     ]
     doc = scene(objects, MINT, loading_overlay(NEXT_SCENE, 1.0, active=False))
     doc["pixelsPerUnit"] = PPU

@@ -192,16 +192,15 @@ TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
   test::TempDir dir;
   std::string file = dir / "picks.play";
   Stage stage;
-  plat::FakeGallery fake;
+  plat::FakeGallery fake{stage.world.mainThread()};
   eng::PlayScriptRecorder recorder;
-  eng::RecordingGallery gallery(fake, recorder);
+  eng::RecordingGallery gallery(fake, recorder, stage.world.mainThread());
   stage.world.gallery = &gallery;
   std::string error;
   ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
-  auto requester = std::make_shared<int>(0);
   std::vector<std::string> picked;
   auto pick = [&] {
-    gallery.PickImage("", "image/*", requester, [&](const std::optional<std::string>& path) {
+    gallery.PickImage("", "image/*", [&](const std::optional<std::string>& path) {
       picked.push_back(std::to_string(stage.world.time().frameCount) + " " + path.value_or("cancelled"));
     });
   };

@@ -92,7 +92,7 @@ class PhotoTest : public test::WorldTest {
     for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kDt);
     return world.time().time - start;
   }
-  plat::FakeGallery gallery{"/home/player/Pictures"};
+  plat::FakeGallery gallery{world.mainThread(), "/home/player/Pictures"};
   eng::GameObject* canvas = nullptr;
   eng::UIImage* button = nullptr;
   test::TempDir dir;
