@@ -8,7 +8,7 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
-         "                [--software-renderer] [--gallery-dir DIR] [--record FILE [--record-checks]]\n"
+         "                [--software-renderer] [--gallery-dir DIR] [--ads FILE] [--record FILE [--record-checks]]\n"
          "                [--promo-base URL]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
@@ -25,6 +25,8 @@ const char* Usage() {
          "  --screenshot-dir DIR  folder for the screenshots a script takes (default: a new temporary one)\n"
          "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
          "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n"
+         "  --ads FILE            how the simulated ad network fills each ad unit (JSON; default: ads.json\n"
+         "                        in the data folder if there is one; headless fills nothing, a window most)\n"
          "  --record FILE         write what the player does in the window to FILE, a play script that\n"
          "                        replays it with --headless --script FILE (written as it goes, each second)\n"
          "  --record-checks       with --record: end the recording with the final scene, the state of the\n"
@@ -85,6 +87,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.screenshotDir)) return false;
     } else if (a == "--gallery-dir") {
       if (!value(out.galleryDir)) return false;
+    } else if (a == "--ads") {
+      if (!value(out.adsFile)) return false;
     } else if (a == "--record") {
       if (!value(out.record)) return false;
     } else if (a == "--record-checks") {

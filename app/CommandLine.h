@@ -17,6 +17,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshotDir;  // relative screenshot names are put here
   std::string galleryDir;     // empty: the user's pictures folder
+  std::string adsFile;        // empty: ads.json in the data folder, if there is one
   std::string record;         // the window session is written to this play script
   bool recordChecks = false;  // the recording ends with what the session reached, as expectations
   std::string promoBase;      // empty: promotions come from the studio's own host

@@ -26,6 +26,8 @@
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/analytics/FileAnalytics.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
@@ -65,6 +67,8 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  // No ad reports once the world starts going.
+  if (ads_) ads_->Shutdown();
   // The galleries finish the saves under way, posting to the world's queue, so they go before the world.
   if (world_) world_->gallery = nullptr;
   recordingGallery_.reset();
@@ -72,6 +76,8 @@ Game::~Game() {
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
+  ads_.reset();
+  analytics_.reset();  // writes the events still waiting
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -143,6 +149,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   world_->random().Seed(seed);
   header.StoreSettings(world_->settings());
   std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
+  if (!StartAds(seed)) return false;
   if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
@@ -160,11 +167,49 @@ plat::HttpLimits Game::HttpLimits() const {
   return limits;
 }
 
+// The ad network first: what it reports now is handled in this frame's update.
+void Game::Advance(float dt) {
+  ads_->Advance(dt);
+  world_->Step(dt);
+}
+
+// Headless runs are scripted plays: the network is there until a script takes it
+// away, and ads fill only where a fill file or the script says so.
+bool Game::StartAds(uint64_t seed) {
+  if (options_.headless) device_->SetInternetReachable(true);
+  plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
+  std::string file = options_.adsFile.empty() ? (fs::path(world_->dataDir()) / "ads.json").string() : options_.adsFile;
+  std::error_code ec;
+  if (!options_.adsFile.empty() || fs::exists(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error = in ? "" : "cannot read it";
+    if (!in || !plat::FillPlan::Parse(text.str(), plan, error)) {
+      eng::Log::Error("ad fill file " + file + ": " + error);
+      // A file named on the command line is the user's intent; a stale one in the data folder is not.
+      if (!options_.adsFile.empty()) return false;
+    }
+  }
+  plat::DesktopDevice* device = device_.get();
+  ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
+                                                    [device] { return device->IsInternetReachable(); });
+  ads_->Attach(*world_);
+  world_->ads = ads_.get();
+  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
+  world_->analytics = analytics_.get();
+  return true;
+}
+
 // From here on the player's input, and the answers the gallery brings, reach
 // the game through the recorder.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   recorder_ = std::make_unique<eng::PlayScriptRecorder>();
   std::string error;
+  // The replay runs headless: it gets the window's ads and network, so the same ads fill the same frames.
+  std::vector<std::string> setup = ads_->plan().Commands();
+  setup.push_back(device_->IsInternetReachable() ? "network online" : "network offline");
+  recorder_->SetSetup(std::move(setup));
   if (!recorder_->Open(options_.record, {seed, scene, options_.fps.value_or(60)}, *world_, error)) {
     eng::Log::Error(error);
     return false;
@@ -179,7 +224,7 @@ void Game::StepFrame(const std::function<void()>& beforePresent) {
   if (int signal = TerminationSignal()) throw Interrupted{signal};
   events_->Pump();
   double started = SinceStartMs();
-  world_->Step(FrameSeconds());
+  Advance(FrameSeconds());
   if (beforePresent) beforePresent();
   renderer_->EndFrame();
   ReportTiming(world_->sceneName(), started);
@@ -287,7 +332,7 @@ void Game::WindowFrame(bool draw) {
   double started = SinceStartMs();
   if (draw) world_->rendering().RequestFrame();
   if (recorder_) recorder_->BeforeStep(*world_);
-  world_->Step(FrameSeconds());
+  Advance(FrameSeconds());
   if (recorder_) recorder_->AfterStep(*world_);
   if (world_->rendering().drewLastFrame()) renderer_->EndFrame();
   ReportTiming(world_->sceneName(), started);

@@ -20,6 +20,8 @@ class SdlTextInput;
 class DesktopGallery;
 class CurlHttp;
 struct HttpLimits;
+class SimulatedAdNetwork;
+class FileAnalytics;
 }  // namespace plat
 
 namespace app {
@@ -42,6 +44,8 @@ class Game : public eng::ScriptHost {
   bool StartRecording(uint64_t seed, const std::string& scene);
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
+  bool StartAds(uint64_t seed);
+  void Advance(float dt);
   int RunInteractive();
   void WindowFrame(bool draw);
   std::string ScreenshotPath(const std::string& file);
@@ -56,6 +60,8 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
   std::unique_ptr<plat::CurlHttp> http_;
+  std::unique_ptr<plat::SimulatedAdNetwork> ads_;
+  std::unique_ptr<plat::FileAnalytics> analytics_;
   std::unique_ptr<plat::SdlEvents> events_;
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;

@@ -1,7 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/AdCallingFn.h"
 #include "game/ads/AdLoadingManager.h"
+#include "game/ads/AdmobAdsManager.h"
+#include "game/ads/BigBannerCallingScript.h"
+#include "game/ads/LoadingAds.h"
+#include "game/ads/ShowMy_InterstitialAd.h"
+#include "game/ads/Showads.h"
 #include "game/ads/Handler.h"
 #include "game/audio/ButtonClickSound.h"
 #include "game/audio/SoundController.h"
@@ -67,6 +73,7 @@ void RegisterGameTypes() {
   r.Register<BgSoundController>("BgSoundController");
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<Handler>("Handler");
+  r.Register<AdmobAdsManager, Handler>("AdmobAdsManager");
   r.Register<AdLoadingManager>("AdLoadingManager");
   r.Register<cpManager>("cpManager");
   r.Register<LoadCp>("LoadCp");
@@ -76,6 +83,11 @@ void RegisterGameTypes() {
   r.Register<RotateFlareHolder>("RotateFlareHolder");
   r.Register<starFxController>("starFxController");
   r.Register<vfxController>("vfxController");
+  r.Register<AdCallingFn>("AdCallingFn");
+  r.Register<LoadingAds>("LoadingAds");
+  r.Register<Showads>("Showads");
+  r.Register<ShowMy_InterstitialAd>("ShowMy_InterstitialAd");
+  r.Register<BigBannerCallingScript>("BigBannerCallingScript");
   r.Register<ASMR>("ASMR");
   r.Register<SpaDrag>("SpaDrag");
   r.Register<HandDrag>("HandDrag");

@@ -17,6 +17,8 @@ class RenderSystem;
 class Settings;
 class Random;
 class SceneLoader;
+class IAds;
+class IAnalytics;
 class IAudioBackend;
 class IDevice;
 class IGallery;
@@ -107,6 +109,8 @@ class World {
   ITextInput* textInput = nullptr;    // none: text fields take scripted text only
   IGallery* gallery = nullptr;        // none: nothing is saved or picked
   IHttp* http = nullptr;              // none: every download fails at once
+  IAds* ads = nullptr;                // none: no ad is loaded or shown
+  IAnalytics* analytics = nullptr;    // none: events are not recorded
 
  private:
   friend class GameObject;

@@ -16,6 +16,8 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/IAds.h"
+#include "engine/platform/IDevice.h"
 #include "engine/platform/IGallery.h"
 #include "engine/platform/IHttp.h"
 #include "engine/render/Camera.h"
@@ -89,7 +91,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"pick-file", {1, 1}},
       {"pick-cancel", {0, 0}},  {"quit", {0, 0}},          {"wheel", {3, 3}},        {"seed", {1, 1}},
       {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}},      {"wait-downloads", {0, 0}},
-      {"wait-active", {1, 1}}};
+      {"wait-active", {1, 1}},  {"ad-fill", {2, 6}},       {"ad-close", {0, 0}},     {"network", {1, 1}}};
   return a;
 }
 
@@ -165,6 +167,10 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
     if (cmd == "key" && c.args[1] != "return" && c.args[1] != "escape" && c.args[1] != "down" &&
         c.args[1] != "backspace") {
       error = label + ":" + std::to_string(n) + ": unknown key \"" + c.args[1] + "\"";
+      return false;
+    }
+    if (cmd == "network" && c.args[1] != "online" && c.args[1] != "offline") {
+      error = label + ":" + std::to_string(n) + ": network takes online or offline, not \"" + c.args[1] + "\"";
       return false;
     }
     commands_.push_back(std::move(c));
@@ -431,6 +437,20 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     }
     world.gallery->AnswerPick(cmd == "pick-file" ? std::optional<std::string>(a[1]) : std::nullopt);
     host.StepFrame();
+  } else if (cmd == "ad-fill" || cmd == "ad-close") {
+    if (!world.ads) {
+      failure = "the game has no ad network";
+      return false;
+    }
+    std::vector<std::string> words(a.begin() + 1, a.end());
+    if (!(cmd == "ad-fill" ? world.ads->SetFill(words, failure) : world.ads->CloseShownAd(failure))) return false;
+    if (cmd == "ad-close") host.StepFrame();
+  } else if (cmd == "network") {
+    if (!world.device) {
+      failure = "the game has no device";
+      return false;
+    }
+    world.device->SetInternetReachable(a[1] == "online");
   } else if (cmd == "wheel") {
     float x, y;
     ParseFloat(a[1], x), ParseFloat(a[2], y), ParseFloat(a[3], f);

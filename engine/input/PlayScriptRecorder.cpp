@@ -82,6 +82,7 @@ bool PlayScriptRecorder::Open(const std::string& path, const Start& start, World
   for (const auto& [key, value] : world.settings().values())
     Line("setting " + Quote(key) + (std::holds_alternative<int>(value) ? " int " : " text ") +
          (std::holds_alternative<int>(value) ? SettingText(value) : Quote(SettingText(value))));
+  for (const std::string& line : setup_) Line(line);
   Flush();
   MainThreadQueue& queue = world.mainThread();
   queue.RecordAnswersWith([this, &queue](std::string command, std::function<void()> fn) {

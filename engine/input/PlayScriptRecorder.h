@@ -40,6 +40,9 @@ class PlayScriptRecorder : public PlayerInput {
   // are now), and takes the world's outside answers; false with `error` when
   // the file cannot be made.
   bool Open(const std::string& path, const Start& start, World& world, std::string& error);
+  // Before Open: commands the header ends with, that a replay needs before its
+  // first frame (how the outside services answer, such as the ads' fill).
+  void SetSetup(std::vector<std::string> commands) { setup_ = std::move(commands); }
 
   void Press(Vec2 design) override;
   void MoveTo(Vec2 design) override;
@@ -87,6 +90,7 @@ class PlayScriptRecorder : public PlayerInput {
   void Flush();
   void WriteChecks(World& world);
 
+  std::vector<std::string> setup_;
   int fd_ = -1;
   std::string pending_;           // final lines not yet in the file
   size_t final_ = 0;              // where the final lines in the file end

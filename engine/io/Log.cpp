@@ -1,6 +1,7 @@
 #include "engine/io/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 
@@ -13,6 +14,11 @@ bool& Echo() {
   static bool echo = true;
   return echo;
 }
+// One lock for the kept lines and the streams, so lines from two threads never interleave.
+std::mutex& Guard() {
+  static std::mutex m;
+  return m;
+}
 // Long runs must not grow without bound; the newest lines are what scripts check.
 constexpr size_t kKeep = 20000;
 void Keep(const std::string& line) {
@@ -23,6 +29,7 @@ void Keep(const std::string& line) {
 }  // namespace
 
 void Log::Info(const std::string& line) {
+  std::lock_guard lock(Guard());
   Keep(line);
   if (Echo()) {
     std::fputs(line.c_str(), stdout);
@@ -32,19 +39,30 @@ void Log::Info(const std::string& line) {
 }
 
 void Log::Error(const std::string& line) {
+  std::lock_guard lock(Guard());
   Keep("error: " + line);
   if (Echo()) std::fprintf(stderr, "error: %s\n", line.c_str());
 }
 
-const std::vector<std::string>& Log::Lines() { return Store(); }
+std::vector<std::string> Log::Lines() {
+  std::lock_guard lock(Guard());
+  return Store();
+}
 
 bool Log::Contains(const std::string& text) {
+  std::lock_guard lock(Guard());
   for (auto& l : Store())
     if (l.find(text) != std::string::npos) return true;
   return false;
 }
 
-void Log::Clear() { Store().clear(); }
-void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::Clear() {
+  std::lock_guard lock(Guard());
+  Store().clear();
+}
+void Log::SetEcho(bool echo) {
+  std::lock_guard lock(Guard());
+  Echo() = echo;
+}
 
 }  // namespace eng

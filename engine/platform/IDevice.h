@@ -10,6 +10,8 @@ class IDevice {
   virtual void Vibrate() = 0;  // the standard short vibration
   virtual void KeepScreenOn(bool on) = 0;
   virtual bool IsInternetReachable() = 0;
+  // Play scripts and tests: the network comes and goes as they say from now on.
+  virtual void SetInternetReachable(bool /*on*/) {}
   virtual void OpenURL(const std::string& url) = 0;
   virtual std::string AppVersion() = 0;
   virtual void ShowCursor(bool visible) = 0;

@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/io/Log.h"
 #include "platform/device/LinkOpener.h"
@@ -34,7 +36,31 @@ void DesktopDevice::KeepScreenOn(bool on) {
 
 bool DesktopDevice::IsInternetReachable() {
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
-  return !(offline && std::string(offline) == "1");
+  if (offline && std::string(offline) == "1") return false;
+  if (reachable_) return *reachable_;
+  return HasDefaultRoute(ReadFile("/proc/net/route"));
+}
+
+std::string DesktopDevice::ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A route table (as /proc/net/route lists it) with an IPv4 default route that is up.
+bool DesktopDevice::HasDefaultRoute(const std::string& table) {
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);  // the header
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string iface, destination, gateway;
+    unsigned flags = 0;
+    if (!(words >> iface >> destination >> gateway >> std::hex >> flags)) continue;
+    if (destination == "00000000" && (flags & 1u)) return true;
+  }
+  return false;
 }
 
 bool DesktopDevice::IsWebURL(const std::string& url) {

@@ -79,7 +79,9 @@ def _ad_loading_manager():
          "duration": 1.0, "ease": "Linear", "loops": -1, "loopType": "Restart", "autoPlay": True},
     ], position=(0, 50))
     # Below the logo of the loading screen it shows over, above that screen's bar.
-    panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420))], position=(0, -190), children=[
+    # Hidden at the end of its three seconds, it asks for the interstitial.
+    panel = obj("AdLoading", [image(art("shell/ad_panel.svg"), (760, 420)), {"type": "ShowMy_InterstitialAd"}],
+                position=(0, -190), children=[
         spinner,
         label("Caption", "Loading ad...", (640, 80), position=(0, -100), font="display", font_size=60,
               color=OUTLINE),

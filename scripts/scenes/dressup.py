@@ -32,8 +32,8 @@ MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 
 # --- layout (canvas pixels, y up) ---------------------------------------------
 
-TOP_Y = 850                    # home, reload, settings
-TABS_Y = 715                   # the row of the four steps
+TOP_Y = 740                    # home, reload, settings: below the banner
+TABS_Y = 600                   # the row of the four steps
 FIGURE_AT, FIGURE_SCALE = (0, 110), 0.8
 ICONS_Y = -470
 ICON, ICON_STEP = 130, 150
@@ -242,7 +242,8 @@ def controls(m):
 
 def step_completed(ui):
     b = ui["buttons"]
-    return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)),
+    # While the panel shows, the medium banner at the top stands in for the small one.
+    return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)), {"type": "BigBannerCallingScript"},
                                  tween("PlayWinSound", "scale", to=1, frm=0.6, duration=0.35, ease="OutBack")],
                children=[
                    label("Title", "Well done!", (800, 110), position=(0, 150), font="display", font_size=84,

@@ -11,7 +11,7 @@ NAME = "02_MainMenu"
 CTRL = "#menu"
 UI = "#uiController"
 SWITCH = (170, 170)
-SWITCH_Y = 845
+SWITCH_Y = 720  # below the banner
 
 
 def title():

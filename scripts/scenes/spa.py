@@ -48,7 +48,7 @@ TRAY_SLOTS = {  # tray pixels
     "foundation": (633, 302), "soap": (892, 172), "sponge": (892, 432)}
 
 PANEL_SIZE = (760, 180)
-PANEL_SCREEN = (540, 112)
+PANEL_SCREEN = (540, 250)  # below the banner
 PANEL_WELLS_X = [110, 290, 470, 650]
 PANEL_WELL_Y = 86
 

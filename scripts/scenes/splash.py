@@ -1,6 +1,7 @@
 """01_Splash: the first scene; its overlay fills from the start and the
 splash router only writes where it leads."""
 
+from .ads import ad_calling, ad_manager
 from .common import OVERLAY_ID, loading_overlay, scene
 from .ui import BLUSH, SCREEN_H, SCREEN_W, VIOLET, art, canvas, image, label, obj
 
@@ -30,4 +31,5 @@ def build():
     # the starting target is the first-run route, the router overwrites it.
     overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640,
                               caption=VIOLET)
-    return scene([ui, router, music, permissions], BLUSH, overlay)
+    # The ad manager and the placements start with the game and serve every scene.
+    return scene([ui, router, music, permissions, ad_manager(), ad_calling()], BLUSH, overlay)

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, BadCommandTest,
     ::testing::Values(BadCommand{"huge_size", "--size 16384x16384 --script QUIT", "--size needs WIDTHxHEIGHT in pixels (each 100 to 4096)"},
                       BadCommand{"script_folder", "--script DIR", "is not a file"},
+                      BadCommand{"ads_folder", "--ads DIR --script QUIT", "ad fill file"},
+                      BadCommand{"ads_without_file", "--ads", "--ads needs a value"},
                       BadCommand{"record_headless", "--record DIR/r.play", "cannot be combined with --headless"},
                       BadCommand{"checks_alone", "--record-checks --script QUIT", "--record-checks needs --record FILE"},
                       BadCommand{"promo_base_file", "--promo-base file:///etc --script QUIT",

@@ -168,7 +168,7 @@ TEST_P(RecordSessionEndTest, ReplaysHeadlessToTheSameSceneAndSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, RecordSessionEndTest,
                          // Closed once the menu's ad overlay has gone and the music is switched off there.
-                         ::testing::Values(Ending{"WindowClosed", "12800 down 59 56\n12900 up 59 56\n14000 close\n", 0,
+                         ::testing::Values(Ending{"WindowClosed", "12800 down 59 120\n12900 up 59 120\n14000 close\n", 0,
                                                   0, "\nexpect-inactive \"Canvas/MusicOn\"\n"},
                                            Ending{"Terminated", "", SIGTERM, 128 + SIGTERM, "\nexpect-scene"}),
                          [](const auto& info) { return std::string(info.param.how); });

@@ -63,13 +63,29 @@ TEST(DesktopDevice, WebLinkGoesToTheOpenerAsOneArgument) {
   EXPECT_NE(error.find("cannot start"), std::string::npos);
 }
 
-TEST(DesktopDevice, OfflineByEnvironment) {
+TEST(DesktopDevice, OfflineByEnvironmentOverAnythingSaid) {
   plat::DesktopDevice device("1");
   unsetenv("MAKEOVER_OFFLINE");
+  device.SetInternetReachable(true);
   EXPECT_TRUE(device.IsInternetReachable());
   setenv("MAKEOVER_OFFLINE", "1", 1);
   EXPECT_FALSE(device.IsInternetReachable());
   unsetenv("MAKEOVER_OFFLINE");
+  device.SetInternetReachable(false);
+  EXPECT_FALSE(device.IsInternetReachable());
+}
+
+TEST(DesktopDevice, ReachableOnlyWithADefaultRouteThatIsUp) {
+  const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
+  const std::pair<std::string, bool> cases[] = {
+      {header + "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\n", true},
+      {header + "eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\n", false},  // down
+      {header + "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", false},  // a local net only
+      {header, false},
+      {"", false},
+      {header + "garbage\n", false},
+  };
+  for (auto& [table, reachable] : cases) EXPECT_EQ(plat::DesktopDevice::HasDefaultRoute(table), reachable) << table;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ class WorldTest : public ::testing::Test {
     return ok;
   }
   static std::string LastError() {
-    for (auto it = eng::Log::Lines().rbegin(); it != eng::Log::Lines().rend(); ++it)
+    const std::vector<std::string> lines = eng::Log::Lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
       if (it->rfind("error: ", 0) == 0) return *it;
     return "";
   }

@@ -67,13 +67,13 @@ class FakeAds : public game::Handler {
   void Hide_SmallBanner2Event() override { Note("Hide_SmallBanner2Event"); }
   bool IsMediumBannerReady() override { return false; }
   void LoadMediumBanner() override { Note("LoadMediumBanner"); }
-  void ShowMediumBanner() override { Note("ShowMediumBanner"); }
+  void ShowMediumBanner(eng::AdPosition) override { Note("ShowMediumBanner"); }
   void HideMediumBannerEvent() override { Note("HideMediumBannerEvent"); }
   bool IsRewardedAdReady() override { return false; }
   void LoadRewardedVideo() override { Note("LoadRewardedVideo"); }
-  void ShowRewardedVideo() override { Note("ShowRewardedVideo"); }
+  void ShowRewardedVideo(game::RewardUserDelegate) override { Note("ShowRewardedVideo"); }
   void LoadRewardedInterstitial() override { Note("LoadRewardedInterstitial"); }
-  void ShowRewardedInterstitialAd() override { Note("ShowRewardedInterstitialAd"); }
+  void ShowRewardedInterstitialAd(game::RewardUserDelegate) override { Note("ShowRewardedInterstitialAd"); }
   bool IsRewardedInterstitialAdReady() override { return false; }
 };
 

@@ -1,0 +1,78 @@
+// The interstitial: one high-eCPM unit; after one failure the run shows no more.
+#include "game/ads/AdmobAdsManager.h"
+#include "game/ads/Admob_LogHelper.h"
+#include "game/ads/Logging.h"
+
+namespace game {
+
+namespace {
+enum Report { kLoaded, kFailed, kOpening, kClosed };
+using E = AdmobEvents;
+}  // namespace
+
+bool AdmobAdsManager::IsInterstitialAdReady() { return Interstitial_High_Ecpm && Interstitial_High_Ecpm->IsLoaded(); }
+
+void AdmobAdsManager::LoadInterstitialAd() {
+  if (!RequestAllowed(true, IsInterstitialAdReady(), iAdStatus, Interstitial_HighEcpm) || !Interstitial_High_Ecpm)
+    return;
+  Int_Secondary.Append(this, &AdmobAdsManager::LoadInterstitialAd);
+  Admob_LogHelper::LogSender(E::LoadInterstitial_High_Ecpm);
+  // A second request on the same object must not double its reports.
+  if (interstitialWired_ != Interstitial_High_Ecpm) {
+    interstitialWired_ = Interstitial_High_Ecpm;
+    auto& ad = *Interstitial_High_Ecpm;
+    ad.OnAdLoaded += OnMain([](AdmobAdsManager& m) { m.InterstitialReport(kLoaded, {}); });
+    ad.OnAdFailedToLoad += OnMain([](AdmobAdsManager& m, eng::AdError e) { m.InterstitialReport(kFailed, e.message); });
+    ad.OnAdOpening += OnMain([](AdmobAdsManager& m) { m.InterstitialReport(kOpening, {}); });
+    ad.OnAdClosed += OnMain([](AdmobAdsManager& m) { m.InterstitialReport(kClosed, {}); });
+  }
+  Interstitial_High_Ecpm->LoadAd();
+  iAdStatus = AdsLoadingStatus::Loading;
+}
+
+void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
+  const auto self = &AdmobAdsManager::LoadInterstitialAd;
+  switch (report) {
+    case kLoaded:
+      if (!Interstitial_HighEcpm) return;
+      iAdStatus = AdsLoadingStatus::Loaded;
+      Admob_LogHelper::LogSender(E::Interstitial_Loaded_High_Ecpm);
+      Int_Secondary.Remove(this, self);
+      Interstitial_HighEcpm = true;
+      SecondaryAds = false;
+      break;
+    case kFailed:
+      if (!Interstitial_HighEcpm) return;
+      iAdStatus = AdsLoadingStatus::NoInventory;
+      Logging::Log("Interstitial : Failed To Load: " + error);
+      Admob_LogHelper::LogSender(E::Interstitial_NoInventory_High_Ecpm);
+      Interstitial_HighEcpm = false;
+      SecondaryAds = true;
+      Int_Secondary.Run();  // its entries find the high tier off and do nothing
+      break;
+    case kOpening:
+      iAdStatus = AdsLoadingStatus::NotLoaded;
+      if (!Interstitial_HighEcpm) return;
+      Admob_LogHelper::LogSender(E::Interstitial_Displayed_High_Ecpm);
+      Int_Secondary.Remove(this, self);
+      break;
+    case kClosed:
+      Admob_LogHelper::LogSender(E::Interstitial_Closed_High_Ecpm);
+      iAdStatus = AdsLoadingStatus::NotLoaded;
+      if (!Interstitial_HighEcpm) return;
+      if (Interstitial_High_Ecpm) Interstitial_High_Ecpm->Destroy();
+      Interstitial_High_Ecpm = world().ads->CreateInterstitial(ADMOB_ID.Intersitial);
+      Int_Secondary.Remove(this, self);
+      Interstitial_HighEcpm = true;
+      SecondaryAds = false;
+      break;
+  }
+}
+
+void AdmobAdsManager::ShowInterstitialAd() {
+  if (!isAdmobInitialized || !Interstitial_HighEcpm || !IsInterstitialAdReady()) return;
+  Admob_LogHelper::LogSender(E::Interstitial_WillDisplay_High_Ecpm);
+  Interstitial_High_Ecpm->Show();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/ads/LoadingAds.h"
+
+namespace game {
+
+void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {
+  t.Field("handler", &LoadingAds::handler)
+      .Field("IsTimeScaled", &LoadingAds::IsTimeScaled)
+      .Handler("ShowInt", &LoadingAds::ShowInt)
+      .Handler("ShowNextScreen", &LoadingAds::ShowNextScreen)
+      .Handler("DisableLoading", &LoadingAds::DisableLoading)
+      .StaticReset(&LoadingAds::ResetStatics);
+}
+
+void LoadingAds::OnEnable() { Invoke("ShowInt", 0.2f); }
+
+void LoadingAds::ShowInt() {
+  if (handler) handler->ShowInterstitialAd();
+  Invoke("ShowNextScreen", 0.1f);
+}
+
+void LoadingAds::ShowNextScreen() {
+  if (!IsTimeScaled)
+    Invoke("DisableLoading", 0.1f);
+  else
+    gameObject()->SetActive(false);
+  if (Notify) Notify();
+}
+
+void LoadingAds::DisableLoading() { gameObject()->SetActive(false); }
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "platform/ads/FillPlan.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+namespace {
+
+using json = nlohmann::json;
+
+bool ReadKind(const std::string& word, UnitFill::Kind& kind) {
+  if (word == "fill") kind = UnitFill::Kind::Fill;
+  else if (word == "no-fill") kind = UnitFill::Kind::NoFill;
+  else if (word == "error") kind = UnitFill::Kind::Error;
+  else return false;
+  return true;
+}
+
+// "rate R" at `at`, the last words.
+bool ReadRate(const std::vector<std::string>& words, size_t at, float& rate) {
+  if (words.size() != at + 2 || words[at] != "rate") return false;
+  char* end = nullptr;
+  double v = std::strtod(words[at + 1].c_str(), &end);
+  if (words[at + 1].empty() || *end || !(v >= 0 && v <= 1)) return false;
+  rate = static_cast<float>(v);
+  return true;
+}
+
+std::string Words(const std::string& unit, const UnitFill& f) {
+  const char* kinds[] = {"fill", "no-fill", "error"};
+  std::string line = "ad-fill " + unit + " " + kinds[static_cast<int>(f.kind)];
+  if (f.kind == UnitFill::Kind::Error) line += " " + std::to_string(f.code);
+  char number[64];
+  std::snprintf(number, sizeof number, " %.7g rate %.7g", f.latency, f.rate);
+  return line + number;
+}
+
+bool ValidSeconds(double v) { return std::isfinite(v) && v >= 0 && v <= 3600; }
+
+bool ReadSeconds(const std::string& word, float& seconds) {
+  char* end = nullptr;
+  double v = std::strtod(word.c_str(), &end);
+  if (word.empty() || *end || !ValidSeconds(v)) return false;
+  seconds = static_cast<float>(v);
+  return true;
+}
+
+// One unit's entry; what it leaves out comes from `base`.
+bool ReadUnit(const json& j, const UnitFill& base, UnitFill& out, std::string& error) {
+  if (!j.is_object()) {
+    error = "expected an object";
+    return false;
+  }
+  out = base;
+  if (j.contains("fill") && (!j["fill"].is_string() || !ReadKind(j["fill"].get<std::string>(), out.kind))) {
+    error = "fill: expected \"fill\", \"no-fill\" or \"error\"";
+    return false;
+  }
+  if (j.contains("code")) {
+    if (!j["code"].is_number_integer()) {
+      error = "code: expected a whole number";
+      return false;
+    }
+    out.code = j["code"].get<int>();
+  }
+  if (j.contains("latency")) {
+    if (!j["latency"].is_number() || !ValidSeconds(j["latency"].get<double>())) {
+      error = "latency: expected seconds from 0 to 3600";
+      return false;
+    }
+    out.latency = j["latency"].get<float>();
+  }
+  if (j.contains("rate")) {
+    if (!j["rate"].is_number() || j["rate"].get<double>() < 0 || j["rate"].get<double>() > 1) {
+      error = "rate: expected a number from 0 to 1";
+      return false;
+    }
+    out.rate = j["rate"].get<float>();
+  }
+  return true;
+}
+
+}  // namespace
+
+FillPlan FillPlan::Default(bool headless) {
+  FillPlan p;
+  if (headless) {
+    p.defaults_.kind = UnitFill::Kind::NoFill;
+    p.defaults_.latency = 0.5f;
+  } else {
+    p.defaults_.rate = 0.9f;
+    p.defaults_.latency = 1.0f;
+  }
+  return p;
+}
+
+bool FillPlan::Parse(const std::string& text, FillPlan& out, std::string& error) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  FillPlan p = out;
+  if (j.contains("default") && !ReadUnit(j["default"], p.defaults_, p.defaults_, error)) {
+    error = "default: " + error;
+    return false;
+  }
+  if (j.contains("units")) {
+    if (!j["units"].is_object()) {
+      error = "units: expected an object of ad units";
+      return false;
+    }
+    for (auto it = j["units"].begin(); it != j["units"].end(); ++it) {
+      UnitFill u;
+      if (!ReadUnit(it.value(), p.defaults_, u, error)) {
+        error = "units: " + it.key() + ": " + error;
+        return false;
+      }
+      p.units_[it.key()] = u;
+    }
+  }
+  out = std::move(p);
+  return true;
+}
+
+bool FillPlan::Apply(const std::vector<std::string>& words, std::string& error) {
+  if (words.size() < 2) {
+    error = "expected UNIT fill|no-fill|error CODE [LATENCY]";
+    return false;
+  }
+  UnitFill u = For(words[0]);
+  u.rate = 1;  // a script says what happens, no dice
+  if (!ReadKind(words[1], u.kind)) {
+    error = "\"" + words[1] + "\" is not fill, no-fill or error";
+    return false;
+  }
+  size_t next = 2;
+  if (u.kind == UnitFill::Kind::Error) {
+    char* end = nullptr;
+    if (words.size() < 3 || (u.code = static_cast<int>(std::strtol(words[2].c_str(), &end, 10)), *end)) {
+      error = "error needs a whole-number code";
+      return false;
+    }
+    next = 3;
+  }
+  if (next < words.size() && !ReadSeconds(words[next], u.latency)) {
+    error = "\"" + words[next] + "\" is not a latency in seconds";
+    return false;
+  }
+  if (next + 1 < words.size() && !ReadRate(words, next + 1, u.rate)) {
+    error = "after the latency only \"rate R\" (0 to 1) may follow";
+    return false;
+  }
+  if (words[0] == "*") {
+    defaults_ = u;
+    units_.clear();
+  } else {
+    units_[words[0]] = u;
+  }
+  return true;
+}
+
+std::vector<std::string> FillPlan::Commands() const {
+  std::vector<std::string> out = {Words("*", defaults_)};
+  for (const auto& [unit, fill] : units_) out.push_back(Words(unit, fill));
+  return out;
+}
+
+const UnitFill& FillPlan::For(const std::string& unit) const {
+  auto it = units_.find(unit);
+  return it != units_.end() ? it->second : defaults_;
+}
+
+}  // namespace plat

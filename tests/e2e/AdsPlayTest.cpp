@@ -1,0 +1,94 @@
+// The game played with the simulated ad network filling, filling nothing and
+// offline: the ads show where the game asks for them, the game plays through
+// unchanged when none come, and the analytics file holds the steps in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/analytics/EventLog.h"
+#include "tests/e2e/GameProcess.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using e2e::Quote;
+
+// Runs `script` (a path) from the splash on a fresh data folder; the events it left.
+std::vector<std::string> Play(test::TempDir& dir, const std::string& script, const std::string& extra = "") {
+  std::string log = dir / "log";
+  std::string args = "--headless --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --screenshot-dir " +
+                     Quote(dir.str()) + " --script " + Quote(script) + " " + extra;
+  EXPECT_EQ(e2e::RunLogged(e2e::GameCommand(args), log), 0) << e2e::ReadFile(log);
+  std::vector<std::string> names;
+  auto read = plat::ReadEventLog(e2e::ReadFile(dir / "data/analytics.jsonl"));
+  EXPECT_EQ(read.brokenLines, 0);
+  for (auto& e : read.events) names.push_back(e.name);
+  return names;
+}
+
+// The first-run script, unchanged, after `prefix`.
+std::string FirstRunAfter(test::TempDir& dir, const std::string& prefix) {
+  std::string path = dir / "first_run_with_ads.play";
+  std::ofstream(path) << prefix << e2e::ReadFile(e2e::SourcePath("tests/e2e/first_run.play"))
+                      << "expect-inactive AdNetwork/AdFullScreen\n";
+  return path;
+}
+
+TEST(AdsPlay, FillingBannerAndInterstitialShowWhereTheGameAsksAndTheStepsAreLoggedInOrder) {
+  test::TempDir dir;
+  auto events = Play(dir, e2e::SourcePath("tests/e2e/ads_filling.play"));
+  const std::vector<std::string> want = {
+      "AdmobInitializing",           "AdmobInitialized",
+      "Admob_MB_LoadRequest_M_Ecpm", "Admob_riAd_LoadRequest_H_Ecpm",
+      "Admob_rAd_LoadRequest_H_Ecpm", "Admob_MB_Loaded_M_Ecpm",
+      "Admob_rAd_Loaded_H_Ecpm",     "Admob_iAd_LoadRequest_H_Ecpm",
+      "Admob_iAd_Loaded_H_Ecpm",     "Admob_iAd_WillDisplay_H_Ecpm",
+      "Admob_iAd_Displayed_H_Ecpm",  "Admob_iAd_LoadRequest_H_Ecpm",
+      "Admob_iAd_Loaded_H_Ecpm",     "Admob_iAd_Closed_H_Ecpm",
+      "Admob_iAd_LoadRequest_H_Ecpm"};
+  EXPECT_EQ(events, want);
+}
+
+TEST(AdsPlay, UnderFillingBannersTheSpaAndDressupPlayThroughUnchanged) {
+  test::TempDir dir;
+  std::string path = dir / "whole.play";
+  std::ofstream(path) << e2e::ReadFile(e2e::SourcePath("tests/e2e/ads_banners_to_characters.play"))
+                      << e2e::ReadFile(e2e::SourcePath("tests/e2e/spa.play"))
+                      << e2e::ReadFile(e2e::SourcePath("tests/e2e/dressup.play"));
+  auto events = Play(dir, path);
+  // The medium banner comes with each showing of the step-completed panel: five, as the script goes back once.
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Admob_MB_ShowCall_M_Ecpm"), 5) << events.size();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Admob_iAd_NoInventery_H_Ecpm"), 1);
+}
+
+TEST(AdsPlay, WithNoFillTheFirstRunPlaysThroughUnchanged) {
+  test::TempDir dir;
+  std::ofstream(dir / "nofill.json") << R"({"default": {"fill": "no-fill", "latency": 0.3}})";
+  auto events = Play(dir, FirstRunAfter(dir, ""), "--ads " + Quote(dir / "nofill.json"));
+  for (const char* failed : {"Admob_MB_NoInventory_M_Ecpm", "Admob_MB_NoInventory_L_Ecpm",
+                             "Admob_rAd_NoInventery_H_Ecpm", "Admob_riAd_NoInventery_H_Ecpm",
+                             "Admob_iAd_NoInventery_H_Ecpm"})
+    EXPECT_NE(std::find(events.begin(), events.end(), failed), events.end()) << failed;
+  EXPECT_EQ(std::find(events.begin(), events.end(), "Admob_iAd_WillDisplay_H_Ecpm"), events.end());
+}
+
+TEST(AdsPlay, OfflineTheFirstRunPlaysThroughUnchangedAndNothingIsRequested) {
+  test::TempDir dir;
+  auto events = Play(dir, FirstRunAfter(dir, "network offline\nad-fill * fill 0.2\n"));
+  EXPECT_EQ(events, (std::vector<std::string>{"AdmobInitializing", "AdmobInitialized"}));
+}
+
+TEST(AdsPlay, ABrokenFillFileInTheDataFolderIsReportedAndTheGamePlaysOn) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/ads.json") << "{ not json";
+  std::ofstream(dir / "quit.play") << "wait 1\nexpect-scene 01_Splash\n";
+  Play(dir, dir / "quit.play");
+  EXPECT_NE(e2e::ReadFile(dir / "log").find("ad fill file"), std::string::npos) << e2e::ReadFile(dir / "log");
+}
+
+}  // namespace
