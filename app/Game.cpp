@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
+#include "engine/input/Monkey.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
@@ -254,6 +255,21 @@ int Game::RunInteractive() {
   return 0;
 }
 
+void Game::LeaveAndReturn() {
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  events_->Handle(e);
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  events_->Handle(e);
+}
+
+int Game::RunMonkey() {
+  eng::MonkeyOptions monkey;
+  monkey.seconds = options_.monkey;
+  monkey.seed = options_.seed.value_or(1);
+  return eng::Monkey(*world_, *this, monkey).Run();
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -262,7 +278,9 @@ int Game::Run() {
   CatchTerminationSignals();
   int status = 0;
   try {
-    status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+    status = options_.monkey > 0      ? RunMonkey()
+             : options_.script.empty() ? RunInteractive()
+                                       : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
   world_->settings().Save();

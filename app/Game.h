@@ -32,11 +32,13 @@ class Game : public eng::ScriptHost {
   float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps); }
   bool Screenshot(const std::string& file, std::string& error) override;
   eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override;
+  void LeaveAndReturn() override;
 
  private:
   bool Start();
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
+  int RunMonkey();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 

@@ -1,0 +1,30 @@
+// The random player on the real program, headless: several seeds, one after
+// another on one data folder, as successive starts of the game on one device,
+// each picking up whatever the last left stored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/GameProcess.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using e2e::Quote;
+
+TEST(MonkeyPlay, SeveralSeedsPlayWithoutACrashADeadEndOrAThrowingHandler) {
+  test::TempDir dir;
+  for (int seed : {1, 2, 3, 4, 5}) {
+    std::string log = dir / ("monkey-" + std::to_string(seed) + ".log");
+    std::string args = "--headless --monkey 600 --seed " + std::to_string(seed) + " --data-dir " +
+                       Quote(dir / "data") + " --gallery-dir " + Quote(dir / "pictures");
+    std::string out;
+    int status = e2e::RunLogged(e2e::GameCommand(args), log);
+    out = e2e::ReadFile(log);
+    ASSERT_EQ(status, 0) << "seed " << seed << ":\n" << out;
+    EXPECT_NE(out.find("monkey: done: 6"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" threw "), std::string::npos) << "seed " << seed << ":\n" << out;
+  }
+}
+
+}  // namespace
