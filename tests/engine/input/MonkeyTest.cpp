@@ -1,6 +1,8 @@
 #include "engine/input/Monkey.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
@@ -98,6 +100,33 @@ TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
   gCalls.clear();
   EXPECT_EQ(Play(120, 8), 0);
   EXPECT_NE(gCalls, first);
+}
+
+// The fifth frame never ends, as a frame stuck in an endless loop would not.
+class StuckHost : public StepHost {
+ public:
+  using StepHost::StepHost;
+  void StepFrame(const std::function<void()>& f) override {
+    if (++frames == 5) std::this_thread::sleep_for(std::chrono::seconds(60));
+    StepHost::StepFrame(f);
+  }
+  int frames = 0;
+};
+
+using MonkeyDeathTest = MonkeyTest;
+
+TEST_F(MonkeyDeathTest, AFrameThatDoesNotEndIsReportedAsAHang) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ButtonAt("A", {0, 0});
+  EXPECT_EXIT(
+      {
+        StuckHost host(world);
+        eng::MonkeyOptions o;
+        o.seed = 4;
+        o.hangSeconds = 1;
+        eng::Monkey(world, host, o).Run();
+      },
+      ::testing::ExitedWithCode(3), "monkey: hang: frame 5 has not ended after 1 s \\(seed 4\\)");
 }
 
 }  // namespace
