@@ -162,6 +162,12 @@ Vec2 Monkey::Near(Vec2 p, float spread) {
           std::clamp(p.y + random_.Range(-spread, spread), 0.f, kScreenH)};
 }
 
+Vec2 Monkey::OntoControl(const std::vector<LiveControl>& live) {
+  Vec2 at = live[random_.Range(0, static_cast<int>(live.size()))].at;
+  if (random_.Value() < 0.5f) at.y = std::min(kScreenH, at.y + random_.Range(100.f, 250.f));
+  return Near(at, 20);
+}
+
 void Monkey::Note(const std::string& action) {
   ++actions_;
   recent_.push_back(std::to_string(played()).substr(0, std::to_string(played()).find('.') + 3) + " s " + scene_ +
@@ -182,12 +188,12 @@ void Monkey::Act(const std::vector<LiveControl>& live) {
     Note("tap-at " + Point(at));
     Tap(at);
   } else if (roll < 68) {
-    // From a control (a tool, a scroll view) or anywhere, to anywhere or towards the middle where faces are.
+    // From a control (a tool, a scroll view) or anywhere, to anywhere, towards the middle where faces
+    // are, or onto another control; a held tool's tip is above the finger, so the finger may stop below it.
     Vec2 from = pick && roll < 62 ? pick->at : Anywhere();
     float aim = random_.Value();
-    Vec2 to = aim < 0.35f   ? Anywhere()
-              : aim < 0.7f || live.empty() ? Near({kScreenW / 2, kScreenH * 0.45f}, 300)
-                                           : live[random_.Range(0, static_cast<int>(live.size()))].at;
+    Vec2 to = aim < 0.3f ? Anywhere() : aim < 0.55f || live.empty() ? Near({kScreenW / 2, kScreenH * 0.45f}, 300)
+                                                                    : OntoControl(live);
     float over = random_.Range(0.05f, 2.5f);
     Note("drag " + Point(from) + " to " + Point(to) + " over " + std::to_string(over));
     Drag(from, to, over);

@@ -44,6 +44,7 @@ class Monkey {
   void Note(const std::string& action);
   Vec2 Anywhere();
   Vec2 Near(Vec2 p, float spread);
+  Vec2 OntoControl(const std::vector<LiveControl>& live);
   float played() const;
   void Report(const char* what) const;
   bool DeadEnd(const std::vector<LiveControl>& live);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/support/TestWorld.h"
@@ -14,10 +15,13 @@ using e2e::Quote;
 
 TEST(MonkeyPlay, SeveralSeedsPlayWithoutACrashADeadEndOrAThrowingHandler) {
   test::TempDir dir;
-  for (int seed : {1, 2, 3, 4, 5}) {
+  // From the first screen, and from the later screens a random player rarely gets far into.
+  const std::pair<int, const char*> runs[] = {{1, ""}, {2, ""}, {3, ""}, {4, "05_Spa"}, {5, "06_Dressup"}};
+  for (auto [seed, scene] : runs) {
     std::string log = dir / ("monkey-" + std::to_string(seed) + ".log");
     std::string args = "--headless --monkey 600 --seed " + std::to_string(seed) + " --data-dir " +
                        Quote(dir / "data") + " --gallery-dir " + Quote(dir / "pictures");
+    if (*scene) args += std::string(" --scene ") + scene;
     std::string out;
     int status = e2e::RunLogged(e2e::GameCommand(args), log);
     out = e2e::ReadFile(log);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/input/LiveControls.h"
@@ -91,7 +92,10 @@ TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
   ButtonAt("B", {300, 0});
   ButtonAt("C", {0, 500});
   EXPECT_EQ(Play(120, 7), 0);
-  EXPECT_TRUE(eng::Log::Contains("monkey: done: 120 s of game time"));
+  long played = 0;
+  for (const std::string& line : eng::Log::Lines()) std::sscanf(line.c_str(), "monkey: done: %ld s", &played);
+  EXPECT_GE(played, 120);  // the last action ends when it ends
+  EXPECT_LT(played, 140);
   std::vector<std::string> first = gCalls;
   ASSERT_GT(first.size(), 10u);
   gCalls.clear();
