@@ -120,7 +120,7 @@ class StuckHost : public StepHost {
 using MonkeyDeathTest = MonkeyTest;
 
 TEST_F(MonkeyDeathTest, AFrameThatDoesNotEndIsReportedAsAHang) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The default death test style (fork, no re-run of the program): emulated cross builds cannot exec it.
   ButtonAt("A", {0, 0});
   EXPECT_EXIT(
       {
