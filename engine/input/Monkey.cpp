@@ -1,5 +1,6 @@
 #include "engine/input/Monkey.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -170,8 +171,9 @@ Vec2 Monkey::OntoControl(const std::vector<LiveControl>& live) {
 
 void Monkey::Note(const std::string& action) {
   ++actions_;
-  recent_.push_back(std::to_string(played()).substr(0, std::to_string(played()).find('.') + 3) + " s " + scene_ +
-                    ": " + action);
+  char when[32];
+  std::snprintf(when, sizeof when, "%.2f s ", played());
+  recent_.push_back(when + scene_ + ": " + action);
   if (recent_.size() > kRecent) recent_.pop_front();
 }
 
