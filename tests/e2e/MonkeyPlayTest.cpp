@@ -31,4 +31,19 @@ TEST(MonkeyPlay, SeveralSeedsPlayWithoutACrashADeadEndOrAThrowingHandler) {
   }
 }
 
+// The same in a real window with a mixer playing (on SDL's dummy sound driver): every frame
+// drawn and shown, sound switched on and off, the window left and returned to.
+TEST(MonkeyPlay, AWindowWithSoundPlaysToo) {
+  test::TempDir dir;
+  std::string log = dir / "window.log";
+  std::string args = "--monkey 120 --seed 6 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
+                     Quote(dir / "pictures");
+  int status = e2e::RunLogged("SDL_AUDIODRIVER=dummy xvfb-run -a env " + e2e::GameCommand(args), log);
+  std::string out = e2e::ReadFile(log);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("monkey: done: "), std::string::npos) << out;
+  EXPECT_EQ(out.find("no sound device"), std::string::npos) << out;
+  EXPECT_EQ(out.find(" threw "), std::string::npos) << out;
+}
+
 }  // namespace
