@@ -10,6 +10,7 @@ const char* Usage() {
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
          "                [--software-renderer] [--gallery-dir DIR] [--ads FILE] [--record FILE [--record-checks]]\n"
          "                [--promo-base URL]\n"
+         "                [--monkey SECONDS]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
@@ -18,6 +19,8 @@ const char* Usage() {
          "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
          "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
          "                        the seed, scene, fps and stored settings of its header apply unless given here\n"
+         "  --monkey SECONDS      a random player plays this much game time (seeded by --seed), then exits;\n"
+         "                        status 1 when it finds no way forward\n"
          "  --seed N              seed of the game's random draws\n"
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
@@ -108,6 +111,14 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         return false;
       }
       out.seed = static_cast<uint64_t>(n);
+    } else if (a == "--monkey") {
+      if (!value(v)) return false;
+      // Whole seconds, at most a week of game time: enough for any soak and bounded for the frame count.
+      if (!ParseInt(v, 1, 7 * 24 * 3600, n)) {
+        error = "--monkey needs whole seconds from 1 to 604800, not \"" + v + "\"";
+        return false;
+      }
+      out.monkey = static_cast<float>(n);
     } else if (a == "--fps") {
       if (!value(v)) return false;
       if (!ParseInt(v, 1, 1000, n)) {
@@ -131,6 +142,10 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       error = "unknown option \"" + a + "\"";
       return false;
     }
+  }
+  if (out.monkey > 0 && !out.script.empty()) {
+    error = "--monkey and --script both drive the game; give one";
+    return false;
   }
   return CheckRecording(out, error);
 }

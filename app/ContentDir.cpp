@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace app {
 
@@ -23,12 +24,19 @@ std::string FindContentDir(std::string& error) {
   fs::path dir = ec ? fs::current_path() : exe.parent_path();
   // Beside the executable (a build tree inside the sources, an installed share folder),
   // then the sources it was built from (a build tree anywhere else).
-  for (const fs::path& candidate : {dir / "content", dir.parent_path() / "content",
-                                    dir.parent_path() / "share" / "makeover" / "content",
-                                    fs::path(MAKEOVER_SOURCE_CONTENT)})
+  // A packaged program has no sources to fall back on: it uses its installed files or says so.
+  std::vector<fs::path> candidates = {dir / "content", dir.parent_path() / "content",
+                                      dir.parent_path() / "share" / "makeover" / "content"};
+#ifdef MAKEOVER_SOURCE_CONTENT
+  candidates.emplace_back(MAKEOVER_SOURCE_CONTENT);
+#endif
+  for (const fs::path& candidate : candidates)
     if (LooksLikeContent(candidate)) return fs::weakly_canonical(candidate, ec).string();
-  error = "cannot find the game's content folder beside " + dir.string() + " nor in " + MAKEOVER_SOURCE_CONTENT +
-          " (set MAKEOVER_CONTENT)";
+  error = "cannot find the game's content folder beside " + dir.string();
+#ifdef MAKEOVER_SOURCE_CONTENT
+  error += std::string(" nor in ") + MAKEOVER_SOURCE_CONTENT;
+#endif
+  error += " (set MAKEOVER_CONTENT)";
   return {};
 }
 

@@ -18,6 +18,7 @@
 #include "engine/input/RecordingGallery.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
+#include "engine/input/Monkey.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
@@ -338,6 +339,21 @@ void Game::WindowFrame(bool draw) {
   ReportTiming(world_->sceneName(), started);
 }
 
+void Game::LeaveAndReturn() {
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  events_->Handle(e);
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  events_->Handle(e);
+}
+
+int Game::RunMonkey() {
+  eng::MonkeyOptions monkey;
+  monkey.seconds = options_.monkey;
+  monkey.seed = options_.seed.value_or(1);
+  return eng::Monkey(*world_, *this, monkey).Run();
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -347,7 +363,9 @@ int Game::Run() {
   CatchTerminationSignals();
   int status = 0;
   try {
-    status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+    status = options_.monkey > 0      ? RunMonkey()
+             : options_.script.empty() ? RunInteractive()
+                                       : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
   world_->settings().Save();

@@ -38,6 +38,7 @@ class Game : public eng::ScriptHost {
   float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps.value_or(60)); }
   bool Screenshot(const std::string& file, std::string& error) override;
   eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override;
+  void LeaveAndReturn() override;
 
  private:
   bool Start(const eng::PlayScript::Start& header);
@@ -48,6 +49,7 @@ class Game : public eng::ScriptHost {
   void Advance(float dt);
   int RunInteractive();
   void WindowFrame(bool draw);
+  int RunMonkey();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 

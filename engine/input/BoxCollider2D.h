@@ -13,7 +13,12 @@ class BoxCollider2D : public Component {
   Vec2 offset{0, 0};
 
   bool ContainsWorldPoint(Vec2 world) const;
+  // The box's centre in world units (its object's position when it has no size and no sprite).
+  Vec2 WorldCenter() const;
   static void Describe(TypeBuilder<BoxCollider2D>& t);
+
+ private:
+  bool LocalBox(Vec2& center, Vec2& half) const;
 };
 
 }  // namespace eng

@@ -31,6 +31,8 @@ class ScriptHost {
     error = "this program has no sound lists";
     return nullptr;
   }
+  // The player switches to another app and comes back (a phone's home button).
+  virtual void LeaveAndReturn() {}
 };
 
 // A play script: one command a line, '#' starts a comment. Drives the game as a

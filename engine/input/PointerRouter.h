@@ -30,6 +30,8 @@ class PointerRouter {
   GameObject* pressTarget() const { return uiObject_ ? uiObject_.get() : pressed_.get(); }
 
   void Process();  // the frame's input slot
+  // The 2D collider a press at `screen` reaches when no user interface is over it.
+  GameObject* TopmostCollider(Vec2 screen) const;
 
   // Drag distance in screen pixels after which a scroll view takes over from a child control.
   static constexpr float kDragThreshold = 24;
@@ -42,7 +44,6 @@ class PointerRouter {
   };
   void DoPress(Vec2 at);
   void DoRelease(Vec2 at);
-  GameObject* TopmostCollider(Vec2 screen) const;
   // The press goes to the object's live components, and its drags and release
   // to those same ones only: a component added mid-press was not pressed.
   void SendPress(GameObject* o);

@@ -34,7 +34,7 @@ TEST_P(BadCommandTest, IsRefusedWithAClearMessage) {
   if (size_t at = args.find("DIR"); at != std::string::npos) args.replace(at, 3, Quote(dir.str()));
   if (size_t at = args.find("QUIT"); at != std::string::npos) args.replace(at, 4, Quote(dir / "quit.play"));
   std::string log = dir / "log";
-  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " " + Quote(MAKEOVER_BINARY) +
+  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " " + Quote(MAKEOVER_LAUNCHER) +
                     " --headless --data-dir " + Quote(dir / "data") + " " + args + " >" + Quote(log) + " 2>&1";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"record_headless", "--record DIR/r.play", "cannot be combined with --headless"},
                       BadCommand{"checks_alone", "--record-checks --script QUIT", "--record-checks needs --record FILE"},
                       BadCommand{"promo_base_file", "--promo-base file:///etc --script QUIT",
-                                 "--promo-base needs an http:// or https:// address"}),
+                                 "--promo-base needs an http:// or https:// address"},
+                      BadCommand{"monkey_no_time", "--monkey 0", "--monkey needs whole seconds from 1 to 604800"},
+                      BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class SignalTest : public ::testing::TestWithParam<int> {};
@@ -66,7 +68,7 @@ TEST_P(SignalTest, EndsAHeadlessRunCleanly) {
     putenv(content.data());
     std::string data = dir / "data", script = dir / "long.play", shots = dir.str(), log = dir / "log";
     freopen(log.c_str(), "w", stdout);
-    execl(MAKEOVER_BINARY, MAKEOVER_BINARY, "--headless", "--data-dir", data.c_str(), "--script", script.c_str(),
+    execl(MAKEOVER_LAUNCHER, MAKEOVER_LAUNCHER, "--headless", "--data-dir", data.c_str(), "--script", script.c_str(),
           "--screenshot-dir", shots.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

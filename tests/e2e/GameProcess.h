@@ -19,9 +19,15 @@ inline std::string ReadFile(const std::string& path) {
 
 inline std::string SourcePath(const std::string& relative) { return std::string(MAKEOVER_SOURCE_DIR) + "/" + relative; }
 
+// A command that runs the game program at `binary` (through the emulator of a cross build).
+inline std::string Program(const std::string& binary) {
+  std::string emulator = MAKEOVER_EMULATOR;
+  return (emulator.empty() ? "" : emulator + " ") + Quote(binary);
+}
+
 // The game from the build tree with the checked-in content and `args` appended.
 inline std::string GameCommand(const std::string& args) {
-  return "MAKEOVER_CONTENT=" + Quote(SourcePath("content")) + " " + Quote(MAKEOVER_BINARY) + " " + args;
+  return "MAKEOVER_CONTENT=" + Quote(SourcePath("content")) + " " + Quote(MAKEOVER_LAUNCHER) + " " + args;
 }
 
 // Runs `command` through the shell with both output streams in `log`; its exit status,

@@ -26,7 +26,7 @@ int RunInSource(const std::string& cmd, std::string& out) {
 
 TEST(SceneCheck, TheCommittedScenesAreUpToDateAndNameOnlyWhatTheProgramRegisters) {
   std::string out;
-  EXPECT_EQ(RunInSource("python3 scripts/gen_scenes --check --binary " + Quoted(MAKEOVER_BINARY), out), 0) << out;
+  EXPECT_EQ(RunInSource("python3 scripts/gen_scenes --check --binary " + Quoted(MAKEOVER_LAUNCHER), out), 0) << out;
   EXPECT_EQ(out.find("not checked"), std::string::npos) << out;
 }
 
@@ -46,7 +46,7 @@ for p in check_registry(doc, list(_walk(doc["objects"])), load_registry(sys.argv
     print(p)
 )PY";
   std::string out;
-  ASSERT_EQ(RunInSource("python3 -B -c " + Quoted(probe) + " " + Quoted(MAKEOVER_BINARY), out), 0) << out;
+  ASSERT_EQ(RunInSource("python3 -B -c " + Quoted(probe) + " " + Quoted(MAKEOVER_LAUNCHER), out), 0) << out;
   EXPECT_EQ(out,
             "T: no component type Wobbler\n"
             "T: TweenAnimation has no field speed\n"

@@ -35,6 +35,8 @@ TEST_P(SetupScript, InstallsOnlyWhatIsMissing) {
             "shift 2\nfor p in \"$@\"; do case \" $MISSING \" in *\" $p \"*) ;; *) echo \"$p installed\";; esac; done\n");
   WriteTool(bin + "/apt-get", "echo \"$*\" >>" + Quote(calls) + "\n");
   WriteTool(bin + "/sudo", "exec \"$@\"\n");
+  // A machine with no foreign architecture yet; adding one is logged beside apt-get's calls.
+  WriteTool(bin + "/dpkg", "case \"$1\" in --add-architecture) echo \"dpkg $*\" >>" + Quote(calls) + ";; esac\n");
   std::string log = dir / "setup.log";
   std::string cmd = "PATH=" + Quote(bin) + ":\"$PATH\" MISSING=" + Quote(GetParam().missing) + " " +
                     Quote(e2e::SourcePath("scripts/setup")) + " " + GetParam().args;
@@ -48,6 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"cmake", "", "update -qq\ninstall -y -qq --no-install-recommends cmake\n"},
                       Case{"libpng-dev sox", "--generators",
                            "update -qq\ninstall -y -qq --no-install-recommends libpng-dev sox\n"},
-                      Case{"sox", "", ""}));
+                      Case{"sox", "", ""},
+                      Case{"qemu-user-static libpng-dev:arm64", "--arm64",
+                           "dpkg --add-architecture arm64\nupdate -qq\n"
+                           "install -y -qq --no-install-recommends qemu-user-static libpng-dev:arm64\n"},
+                      Case{"", "--arm64 --package", ""}));
+
+TEST(SetupScriptGroups, AnUnknownGroupIsRefusedNamingTheKnownOnes) {
+  test::TempDir dir;
+  std::string log = dir / "log";
+  EXPECT_EQ(e2e::RunLogged(Quote(e2e::SourcePath("scripts/setup")) + " --everything", log), 2);
+  EXPECT_NE(e2e::ReadFile(log).find("unknown group --everything (--generators, --clang, --package, --arm64)"), std::string::npos);
+}
 
 }  // namespace

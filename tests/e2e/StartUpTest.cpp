@@ -15,7 +15,7 @@ using e2e::Quote;
 
 // Runs `binary` with its own content search (no MAKEOVER_CONTENT); the exit status.
 int Start(const std::string& binary, const std::string& args, const std::string& log) {
-  return e2e::RunLogged("env -u MAKEOVER_CONTENT " + Quote(binary) + " " + args, log);
+  return e2e::RunLogged("env -u MAKEOVER_CONTENT " + e2e::Program(binary) + " " + args, log);
 }
 
 TEST(StartUp, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
