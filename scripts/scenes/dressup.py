@@ -176,13 +176,6 @@ def item_button(cat, k, item, ui, x):
                children=[thumb], position=(x, 0), oid="item_%s_%d" % (g, k))
 
 
-def item_art(item):
-    """One grid serves whichever character is played, so it carries one picture per
-    item: the first character's where the art draws one for each."""
-    pics = item["art"]
-    return pics if isinstance(pics, str) else pics[0]
-
-
 def grid(cat, k_step, ui):
     """One category panel: its items in a row, left-aligned in the scroll view."""
     items = cat["items"]
@@ -193,7 +186,7 @@ def grid(cat, k_step, ui):
     return obj(g, [
         image(ui["panel_controls"], (width, VIEW[1]), color="#FFFFFF00", raycast=False),
         {"type": "Load_Buttonz",
-         "Item_Sprites": [item_art(it) for it in items],
+         "Item_Sprites": [it["art"] for it in items],
          "Button_Objs": ["#item_%s_%d" % (g, k) for k in range(len(items))],
          "CurrentStep": "#" + step_id(k_step),
          "SelectedImage": ui["item_frame_selected"], "PreviousImage": ui["item_frame"],

@@ -77,11 +77,14 @@ def _arrow(flip, size=80, cx=88, cy=80):
     return g
 
 
-def _double_arrow(flip):
+def _chevrons(flip):
+    """Two chevrons side by side: on to the next step (or back), unlike the single arrow of next."""
     def g(s):
         s.open(transform="translate(170,0) scale(-1,1)" if flip else None)
-        ui.icon_arrow(s, 70, 80, 56)
-        ui.icon_arrow(s, 108, 80, 56)
+        for x in (68, 108):
+            d = f"M{x - 16},48 L{x + 16},80 L{x - 16},112"
+            s.path(d, fill="none", stroke=OUTLINE, stroke_width=32, stroke_linecap="round", stroke_linejoin="round")
+            s.path(d, fill="none", stroke="#FFFFFF", stroke_width=20, stroke_linecap="round", stroke_linejoin="round")
         s.close()
     return g
 
@@ -122,8 +125,8 @@ def _pill_arrow(s):
 BUTTONS = {
     "next": lambda p: _round_button(p, PURPLE, _arrow(False)),
     "prev": lambda p: _round_button(p, PURPLE, _arrow(True)),
-    "step_forward": lambda p: _round_button(p, PINK, _double_arrow(False)),
-    "step_back": lambda p: _round_button(p, PEACHB, _double_arrow(True)),
+    "step_forward": lambda p: _round_button(p, PINK, _chevrons(False)),
+    "step_back": lambda p: _round_button(p, PEACHB, _chevrons(True)),
     "done": lambda p: _pill_button(p, MINTB, _pill_check),
     "continue": lambda p: _pill_button(p, PINK, _pill_arrow),
     "camera": lambda p: _round_button(p, SKYB, _camera),

@@ -71,37 +71,32 @@ def draw_thumb(s, draw, box, x=0, y=0, size=THUMB, face=False):
 
 
 class Category:
-    def __init__(self, step, slot, grid, title, key, items, box=None, face=False, per_char=False):
-        self.step, self.slot, self.grid, self.title, self.key = step, slot, grid, title, key
-        self.items, self.box, self.face, self.per_char = items, box, face, per_char
+    """One grid of items; every item is one picture that fits all three figures, because
+    a grid serves whichever character is played."""
 
-    def draw_item(self, i, c):
+    def __init__(self, step, slot, grid, title, key, items, box=None, face=False):
+        self.step, self.slot, self.grid, self.title, self.key = step, slot, grid, title, key
+        self.items, self.box, self.face = items, box, face
+
+    def draw_item(self, i):
         fn, args = self.items[i]
-        return (lambda s: fn(s, c, *args)) if self.per_char else (lambda s: fn(s, *args))
+        return lambda s: fn(s, *args)
 
     def write(self):
         entries = []
         for i in range(len(self.items)):
-            if self.per_char:
-                art = []
-                for k, c in enumerate(CHARS):
-                    p = os.path.join(OUT, "items", f"{self.key}_{i}_c{k}.svg")
-                    figure.layer(p, self.draw_item(i, c))
-                    art.append(rel(p))
-            else:
-                p = os.path.join(OUT, "items", f"{self.key}_{i}.svg")
-                figure.layer(p, self.draw_item(i, None))
-                art = [rel(p)] * 3
+            p = os.path.join(OUT, "items", f"{self.key}_{i}.svg")
+            figure.layer(p, self.draw_item(i))
             t = os.path.join(OUT, "thumbs", f"{self.key}_{i}.svg")
             s = Svg(THUMB, THUMB)
-            draw_thumb(s, self.draw_item(i, CHARS[0]), self.box, face=self.face)
+            draw_thumb(s, self.draw_item(i), self.box, face=self.face)
             s.save(t)
-            entries.append({"art": art, "thumb": rel(t)})
+            entries.append({"art": rel(p), "thumb": rel(t)})
         icon = os.path.join(OUT, "ui", f"cat_{self.key}.svg")
         s = Svg(140, 150)
         dressui.badge(s, 70, 68, 62, dressui.STEP_COLOURS[self.step - 1])
         s.circle(70, 68, 50, fill="#FFFFFF", fill_opacity=0.92)
-        draw_thumb(s, self.draw_item(0, CHARS[0]), self.box, 22, 20, 96, face=self.face)
+        draw_thumb(s, self.draw_item(0), self.box, 22, 20, 96, face=self.face)
         s.save(icon)
         return {"step": self.step, "slot": self.slot, "grid": self.grid, "title": self.title, "icon": rel(icon),
                 "items": entries}
@@ -112,8 +107,7 @@ def cats():
     return [
         Category(1, 0, "EyeShadow", "Eye shadow", "eyeshadow", [(makeup.eyeshadow, a) for a in makeup.EYESHADOWS],
                  EYES_BOX, face=True),
-        Category(1, 1, "Eyes", "Eyes", "eyes", [(makeup.eyes, a) for a in makeup.EYES], EYES_BOX, face=True,
-                 per_char=True),
+        Category(1, 1, "Eyes", "Eyes", "eyes", [(makeup.eyes, a) for a in makeup.EYES], EYES_BOX, face=True),
         Category(1, 2, "Blush", "Blush", "blush", [(makeup.blush, a) for a in makeup.BLUSHES], FACE_BOX, face=True),
         Category(1, 3, "Lips", "Lips", "lips", [(makeup.lips, a) for a in makeup.LIPS], MOUTH_BOX),
         Category(2, 4, "Hair", "Hair", "hair", hair_items, HEAD_BOX, face=True),
@@ -160,8 +154,7 @@ def cats():
                  FACE_BOX, face=True),
         Category(4, 15, "Held", "In her hand", "held", [(acc.held, a) for a in (
             ("#FF9CC2", "#E0457B", "bouquet"), ("#FFE27A", "#F2B935", "wand"), ("#C9B2F7", "#7B4FD6", "fan"),
-            ("#FF8DB8", "#E0457B", "balloon"), ("#BFE3FF", "#4A8FE0", "lollipop"), ("#BFEBDD", "#3FB18A", "parasol"))],
-                 per_char=True),
+            ("#FF8DB8", "#E0457B", "balloon"), ("#BFE3FF", "#4A8FE0", "lollipop"), ("#BFEBDD", "#3FB18A", "parasol"))]),
     ]
 
 

@@ -49,7 +49,7 @@ def outfit(ch, k):
         if cat["slot"] == "Background":
             bg = item["art"]
         else:
-            pick[cat["slot"]] = item["art"][ch]
+            pick[cat["slot"]] = item["art"]
     return pick, bg
 
 
@@ -71,7 +71,7 @@ def one_category_sheet(cat_index):
     cv = Canvas(n * 320, 3 * 660, (226, 222, 236, 255))
     for ch in range(3):
         for k, item in enumerate(cat["items"]):
-            draw_figure(cv, figure_layers(ch, {cat["slot"]: item["art"][ch]}), k * 320 + 5, ch * 660, 0.5)
+            draw_figure(cv, figure_layers(ch, {cat["slot"]: item["art"]}), k * 320 + 5, ch * 660, 0.5)
     cv.save(os.path.join(OUT, f"cat_{cat['grid']}.png"))
 
 
