@@ -87,9 +87,10 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v)) return false;
       size_t x = v.find('x');
       long long w = 0, h = 0;
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), 100, 16384, w) ||
-          !ParseInt(v.substr(x + 1), 100, 16384, h)) {
-        error = "--size needs WIDTHxHEIGHT in pixels (each 100 to 16384), not \"" + v + "\"";
+      // Beyond 4096 a side no display shows it whole and every frame takes seconds to draw.
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), 100, 4096, w) ||
+          !ParseInt(v.substr(x + 1), 100, 4096, h)) {
+        error = "--size needs WIDTHxHEIGHT in pixels (each 100 to 4096), not \"" + v + "\"";
         return false;
       }
       out.width = static_cast<int>(w);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/ContentDir.h"
+#include "app/Signals.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/io/ImageCodec.h"
@@ -39,6 +40,11 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+// Thrown from a frame when a termination signal arrived: unwinds a play script to Run.
+struct Interrupted {
+  int signal;
+};
+
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
 double SinceStartMs() {
@@ -124,6 +130,7 @@ bool Game::Start() {
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
+  if (int signal = TerminationSignal()) throw Interrupted{signal};
   events_->Pump();
   double started = SinceStartMs();
   world_->Step(FrameSeconds());
@@ -200,6 +207,11 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
+  std::error_code ec;
+  if (fs::exists(options_.script, ec) && !fs::is_regular_file(options_.script, ec)) {
+    eng::Log::Error("the script " + options_.script + " is not a file");
+    return false;
+  }
   std::ifstream in(options_.script, std::ios::binary);
   if (!in) {
     eng::Log::Error("cannot open the script " + options_.script);
@@ -218,7 +230,7 @@ bool Game::LoadScript(eng::PlayScript& script) {
 int Game::RunInteractive() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!events_->quit()) {
+  while (!events_->quit() && !TerminationSignal()) {
     if (events_->paused()) {
       // Minimised or in the background: no game time passes and nothing is drawn at full rate.
       events_->WaitForEvent(250);
@@ -247,8 +259,18 @@ int Game::Run() {
   eng::PlayScript script;
   if (!options_.script.empty() && !LoadScript(script)) return 2;
   if (!Start()) return 2;
-  int status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+  CatchTerminationSignals();
+  int status = 0;
+  try {
+    status = options_.script.empty() ? RunInteractive() : script.Run(*world_, *this);
+  } catch (const Interrupted&) {
+  }
   world_->settings().Save();
+  // Ended by a signal: the shell's convention, 128 + the signal's number.
+  if (int signal = TerminationSignal()) {
+    eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");
+    return 128 + signal;
+  }
   return status;
 }
 

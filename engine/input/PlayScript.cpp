@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -52,6 +53,17 @@ bool ParseFloat(const std::string& s, float& v) {
   char* end = nullptr;
   v = std::strtof(s.c_str(), &end);
   return !s.empty() && end && *end == '\0' && std::isfinite(v);
+}
+
+// Waits and frame counts become loop counts: bounded, so the conversion cannot overflow.
+constexpr float kMaxSeconds = 3600;
+constexpr float kMaxFrames = 1000000;
+
+bool ParseSeconds(const std::string& s, float& v) { return ParseFloat(s, v) && v >= 0 && v <= kMaxSeconds; }
+
+// The largest value a numeric argument of `cmd` may take.
+float MaxArgument(const std::string& cmd) {
+  return cmd == "wait" ? kMaxSeconds : cmd == "frames" ? kMaxFrames : std::numeric_limits<float>::max();
 }
 
 // Number of words each command takes (min, max); -1 = any.
@@ -107,6 +119,10 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
     for (size_t i = 1; numeric && i < c.args.size(); ++i)
       if (!ParseFloat(c.args[i], f) || f < 0) {
         error = label + ":" + std::to_string(n) + ": \"" + c.args[i] + "\" is not a number >= 0";
+        return false;
+      } else if (f > MaxArgument(cmd)) {
+        error = label + ":" + std::to_string(n) + ": " + cmd + " " + c.args[i] + " is out of range (at most " +
+                std::to_string(static_cast<int>(MaxArgument(cmd))) + ")";
         return false;
       }
     bool sound = cmd == "expect-playing" || cmd == "expect-silent";
@@ -224,8 +240,8 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     float over = 0;
     size_t next = 1 + used;
     if (next < a.size()) {
-      if (a[next] != "over" || next + 1 >= a.size() || !ParseFloat(a[next + 1], over)) {
-        failure = "expected \"over SECONDS\"";
+      if (a[next] != "over" || next + 1 >= a.size() || !ParseSeconds(a[next + 1], over)) {
+        failure = "expected \"over SECONDS\" (0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")";
         return false;
       }
     }
@@ -246,8 +262,8 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     if (!PointFor(world, a, toAt, to, usedTo, failure)) return false;
     float over = 0.5f;
     size_t next = toAt + usedTo;
-    if (next < a.size() && (a[next] != "over" || next + 1 >= a.size() || !ParseFloat(a[next + 1], over))) {
-      failure = "expected \"over SECONDS\"";
+    if (next < a.size() && (a[next] != "over" || next + 1 >= a.size() || !ParseSeconds(a[next + 1], over))) {
+      failure = "expected \"over SECONDS\" (0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")";
       return false;
     }
     pointer_ = from;

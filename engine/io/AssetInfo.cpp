@@ -60,19 +60,25 @@ bool ReadPictureSize(const std::string& file, Vec2& size, std::string& error) {
   }
   if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
     size = {static_cast<float>(BigEndian32(head, 16)), static_cast<float>(BigEndian32(head, 20))};
-    return true;
+    if (size.x > 0 && size.y > 0) return true;
+    error = "PNG file with no pixels (0 x 0): " + file;
+    return false;
   }
   if (SvgSize(head, size)) return true;
   error = "not an SVG with a width and height, nor a PNG: " + file;
   return false;
 }
 
+// Every size a WAV declares is checked against what the file really holds, so
+// a damaged header can neither make us allocate nor read past the end.
 bool ReadWavLength(const std::string& file, float& seconds, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "sound file not found: " + file;
     return false;
   }
+  const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
+  in.seekg(0);
   std::string head(12, '\0');
   in.read(head.data(), 12);
   if (in.gcount() != 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0) {
@@ -80,23 +86,29 @@ bool ReadWavLength(const std::string& file, float& seconds, std::string& error) 
     return false;
   }
   uint32_t byteRate = 0;
+  uint64_t at = 12;
   for (int guard = 0; guard < 64; ++guard) {
     std::string chunk(8, '\0');
     in.read(chunk.data(), 8);
     if (in.gcount() != 8) break;
+    at += 8;
     uint32_t len = LittleEndian32(chunk, 4);
+    if (len > fileSize - at) {
+      error = "broken WAV file: its \"" + chunk.substr(0, 4) + "\" chunk declares " + std::to_string(len) +
+              " bytes but the file holds " + std::to_string(fileSize - at) + " more: " + file;
+      return false;
+    }
     if (chunk.compare(0, 4, "fmt ") == 0 && len >= 16) {
-      std::string fmt(len, '\0');
-      in.read(fmt.data(), len);
+      std::string fmt(16, '\0');
+      in.read(fmt.data(), 16);
       byteRate = LittleEndian32(fmt, 8);
-      if (len % 2) in.seekg(1, std::ios::cur);
     } else if (chunk.compare(0, 4, "data") == 0) {
       if (byteRate == 0) break;
       seconds = static_cast<float>(len) / static_cast<float>(byteRate);
       return true;
-    } else {
-      in.seekg(len + (len % 2), std::ios::cur);
     }
+    at += len + (len % 2);
+    in.seekg(static_cast<std::streamoff>(at));
   }
   error = "WAV file without a format and data chunk: " + file;
   return false;

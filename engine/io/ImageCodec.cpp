@@ -2,70 +2,115 @@
 
 #include <png.h>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <vector>
+
+#include "engine/io/AtomicFile.h"
 
 namespace eng {
 
+// libpng reports errors by longjmp back to a setjmp, which skips destructors:
+// the functions holding a setjmp keep only plain locals, and everything that
+// owns memory lives in their callers.
 namespace {
+
 struct FileCloser {
   void operator()(FILE* f) const {
     if (f) std::fclose(f);
   }
 };
 using File = std::unique_ptr<FILE, FileCloser>;
-}  // namespace
 
-bool WritePng(const Image& image, const std::string& file, std::string& error, const PngOptions& options) {
-  if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4) ||
-      image.pixels.size() < static_cast<size_t>(image.width) * image.height * image.channels) {
-    error = "no picture to write";
-    return false;
-  }
-  std::string tmp = file + ".tmp";
-  File f(std::fopen(tmp.c_str(), "wb"));
-  if (!f) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
+struct ReadStructs {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+struct WriteStructs {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    error = "cannot encode " + file;
-    f.reset();
-    std::remove(tmp.c_str());
-    return false;
-  }
-  png_init_io(png, f.get());
+  ~WriteStructs() { png_destroy_write_struct(&png, &info); }
+};
+
+void AppendToString(png_structp png, png_bytep data, size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+void NoFlush(png_structp) {}
+
+bool EncodeRows(png_structp png, png_infop info, const Image& image, png_bytepp rows, const PngOptions& options,
+                std::string* out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, AppendToString, NoFlush);
   png_set_IHDR(png, info, image.width, image.height, 8, image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (options.compressionLevel >= 0) png_set_compression_level(png, options.compressionLevel);
   if (options.subFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   if (options.runLengthOnly) png_set_compression_strategy(png, 3 /* Z_RLE */);
   png_write_info(png, info);
-  size_t stride = static_cast<size_t>(image.width) * image.channels;
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(image.pixels.data() + stride * static_cast<size_t>(y)));
+  png_write_image(png, rows);
   png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fflush(f.get()) != 0 || std::ferror(f.get()) || fsync(fileno(f.get())) != 0) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    f.reset();
-    std::remove(tmp.c_str());
+  return true;
+}
+
+// Reads the header and sets up RGBA output; the size comes back in w and h.
+bool DecodeHeader(png_structp png, png_infop info, FILE* f, int maxSide, png_uint_32* w, png_uint_32* h) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, f);
+  png_set_sig_bytes(png, 8);
+  png_set_user_limits(png, static_cast<png_uint_32>(maxSide), static_cast<png_uint_32>(maxSide));
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  *w = png_get_image_width(png, info);
+  *h = png_get_image_height(png, info);
+  return png_get_rowbytes(png, info) == static_cast<size_t>(*w) * 4;
+}
+
+bool DecodeRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+std::vector<png_bytep> RowPointers(unsigned char* pixels, size_t stride, int height) {
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels + stride * y;
+  return rows;
+}
+
+}  // namespace
+
+bool EncodePng(const Image& image, std::string& bytes, std::string& error, const PngOptions& options) {
+  if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4) ||
+      image.pixels.size() < static_cast<size_t>(image.width) * image.height * image.channels) {
+    error = "no picture to write";
     return false;
   }
-  f.reset();
-  if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-    error = "cannot write " + file;
-    std::remove(tmp.c_str());
+  WriteStructs s;
+  // libpng only reads the rows it is given.
+  auto rows = RowPointers(const_cast<unsigned char*>(image.pixels.data()),
+                          static_cast<size_t>(image.width) * image.channels, image.height);
+  bytes.clear();
+  if (!s.png || !s.info || !EncodeRows(s.png, s.info, image, rows.data(), options, &bytes)) {
+    error = "cannot encode the picture";
     return false;
   }
   return true;
+}
+
+bool WritePng(const Image& image, const std::string& file, std::string& error, const PngOptions& options) {
+  std::string bytes, why;
+  if (!EncodePng(image, bytes, error, options)) return false;
+  if (WriteFileAtomically(file, bytes, why)) return true;
+  error = "cannot write " + file + " (" + why + ")";
+  return false;
 }
 
 bool ReadPng(const std::string& file, Image& out, std::string& error, int maxSide) {
@@ -79,31 +124,24 @@ bool ReadPng(const std::string& file, Image& out, std::string& error, int maxSid
     error = "not a PNG file: " + file;
     return false;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
+  ReadStructs s;
+  png_uint_32 w = 0, h = 0;
+  Image image;
+  std::vector<png_bytep> rows;
+  bool ok = s.png && s.info && DecodeHeader(s.png, s.info, f.get(), maxSide, &w, &h) && w > 0 && h > 0;
+  if (ok) {
+    image.width = static_cast<int>(w);
+    image.height = static_cast<int>(h);
+    image.channels = 4;
+    image.pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    rows = RowPointers(image.pixels.data(), static_cast<size_t>(w) * 4, image.height);
+    ok = DecodeRows(s.png, rows.data());
+  }
+  if (!ok) {
     error = "broken PNG file: " + file;
     return false;
   }
-  png_init_io(png, f.get());
-  png_set_sig_bytes(png, 8);
-  png_set_user_limits(png, static_cast<png_uint_32>(maxSide), static_cast<png_uint_32>(maxSide));
-  png_read_info(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  out.width = static_cast<int>(png_get_image_width(png, info));
-  out.height = static_cast<int>(png_get_image_height(png, info));
-  out.channels = 4;
-  out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
-  std::vector<png_bytep> rows(static_cast<size_t>(out.height));
-  for (int y = 0; y < out.height; ++y) rows[static_cast<size_t>(y)] = out.pixels.data() + static_cast<size_t>(y) * out.width * 4;
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+  out = std::move(image);
   return true;
 }
 

@@ -13,9 +13,9 @@ struct PngOptions {
   bool runLengthOnly = false;  // zlib matches only runs: fast on flat drawn art
 };
 
-// PNG files to and from memory images (RGB or RGBA, 8 bits a channel). The
-// file is written under a temporary name, flushed to disk and renamed, so it
-// appears whole or not at all.
+// PNG files to and from memory images (RGB or RGBA, 8 bits a channel).
+bool EncodePng(const Image& image, std::string& bytes, std::string& error, const PngOptions& options = {});
+// Encodes, then replaces `file` whole (see WriteFileAtomically); a full disk never leaves a short file.
 bool WritePng(const Image& image, const std::string& file, std::string& error, const PngOptions& options = {});
 bool ReadPng(const std::string& file, Image& out, std::string& error, int maxSide = 8192);
 

@@ -1,7 +1,10 @@
 #include "engine/io/SceneLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +17,10 @@ namespace eng {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Real scenes nest objects a few levels and JSON under twenty; these refuse
+// hostile files long before the work or the stack grows with them.
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxJsonDepth = 256;
 
 struct SceneError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -52,14 +59,23 @@ class Builder : public LoadContext {
  public:
   Builder(World& world, SceneLoader& loader, std::string file, const json& doc)
       : world_(world), loader_(loader), file_(std::move(file)), doc_(doc) {
-    if (doc.contains("pixelsPerUnit")) ppu_ = doc["pixelsPerUnit"].get<float>();
+    if (!doc.contains("pixelsPerUnit")) return;
+    if (!doc["pixelsPerUnit"].is_number()) throw SceneError(file_ + ": pixelsPerUnit: expected a number");
+    ppu_ = doc["pixelsPerUnit"].get<float>();
   }
 
   void Run(std::vector<GameObject*>& roots) {
     if (!doc_.is_object()) throw SceneError(file_ + ": the scene must be a JSON object");
-    const json& objects = doc_.value("objects", json::array());
+    static const json kNone = json::array();
+    const json* found = Find(doc_, "objects");
+    const json& objects = found ? *found : kNone;
     if (!objects.is_array()) throw SceneError(file_ + ": \"objects\" must be a list");
-    for (auto& o : objects) roots.push_back(Create(Expand(o, 0), nullptr));
+    CheckTemplateCycles();
+    for (size_t i = 0; i < objects.size(); ++i) {
+      json expanded;
+      const json& o = Expand(objects[i], "objects[" + std::to_string(i) + "]", expanded);
+      roots.push_back(Create(o, nullptr, "objects[" + std::to_string(i) + "]", 1));
+    }
     for (auto& p : pending_) ReadFields(p);
   }
 
@@ -124,18 +140,29 @@ class Builder : public LoadContext {
     std::string objectPath;
   };
 
-  json Expand(const json& o, int depth) {
-    if (!o.is_object()) throw SceneError(file_ + ": every object must be a JSON object");
+  // The object itself when it uses no template (nothing copied), else its expansion in `storage`.
+  const json& Expand(const json& o, const std::string& where, json& storage) {
+    if (!o.is_object()) throw SceneError(file_ + ": " + where + ": expected an object {...}");
+    if (!o.contains("template")) return o;
+    storage = ExpandTemplate(o, where, 0);
+    return storage;
+  }
+
+  json ExpandTemplate(const json& o, const std::string& where, int depth) {
     if (!o.contains("template")) return o;
     std::string name = o["template"].is_string() ? o["template"].get<std::string>() : "";
-    const json& templates = doc_.value("templates", json::object());
-    if (!templates.contains(name))
-      throw SceneError(file_ + ": " + o.value("name", std::string("?")) + ": template: no template \"" + name + "\"");
+    const json& templates = Templates();
+    if (!templates.contains(name)) throw SceneError(file_ + ": " + where + ": template: no template \"" + name + "\"");
     if (depth >= kMaxTemplateDepth) throw SceneError(file_ + ": template \"" + name + "\" nests too deep");
-    json base = Expand(Substitute(templates[name], o.value("params", json::object())), depth + 1);
+    const json& params = o.value("params", json::object());
+    if (!params.is_object()) throw SceneError(file_ + ": " + where + ": params: expected an object {...}");
+    json base = ExpandTemplate(Substitute(templates[name], params), where, depth + 1);
+    if (!base.is_object()) throw SceneError(file_ + ": templates: " + name + ": expected an object {...}");
     for (auto& [k, v] : o.items()) {
       if (k == "template" || k == "params") continue;
-      if (k == "components") MergeComponents(base, v);
+      if ((k == "components" || k == "children") && !v.is_array())
+        throw SceneError(file_ + ": " + where + ": " + k + ": expected a list");
+      if (k == "components") MergeComponents(base, v, file_ + ": " + where + ": components");
       else if (k == "children") {
         if (!base.contains("children")) base["children"] = json::array();
         for (auto& c : v) base["children"].push_back(c);
@@ -146,12 +173,54 @@ class Builder : public LoadContext {
     return base;
   }
 
-  static void MergeComponents(json& base, const json& extra) {
+  const json& Templates() const {
+    static const json kNone = json::object();
+    const json* t = Find(doc_, "templates");
+    return t ? *t : kNone;
+  }
+
+  // A template reached again from its own body would expand for ever: refused with the chain.
+  void CheckTemplateCycles() {
+    const json& templates = Templates();
+    if (!templates.is_object()) throw SceneError(file_ + ": templates: expected an object {...}");
+    std::vector<std::string> chain;
+    std::set<std::string> done;
+    for (auto& [name, body] : templates.items()) VisitTemplate(name, templates, chain, done);
+  }
+
+  void VisitTemplate(const std::string& name, const json& templates, std::vector<std::string>& chain,
+                     std::set<std::string>& done) {
+    if (done.count(name) || !templates.contains(name)) return;
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+      std::string text;
+      for (auto it = std::find(chain.begin(), chain.end(), name); it != chain.end(); ++it) text += *it + " -> ";
+      throw SceneError(file_ + ": templates: " + name + ": template \"" + name + "\" includes itself (" + text +
+                       name + ")");
+    }
+    chain.push_back(name);
+    std::vector<std::string> used;
+    UsedTemplates(templates[name], used);
+    for (auto& u : used) VisitTemplate(u, templates, chain, done);
+    chain.pop_back();
+    done.insert(name);
+  }
+
+  // The templates an object body names for itself or, at any depth, for its children.
+  static void UsedTemplates(const json& body, std::vector<std::string>& out) {
+    if (!body.is_object()) return;
+    if (auto t = body.find("template"); t != body.end() && t->is_string()) out.push_back(t->get<std::string>());
+    if (auto c = body.find("children"); c != body.end() && c->is_array())
+      for (auto& child : *c) UsedTemplates(child, out);
+  }
+
+  static void MergeComponents(json& base, const json& extra, const std::string& where) {
     if (!base.contains("components")) base["components"] = json::array();
     for (auto& c : extra) {
+      if (!c.is_object() || !c.value("type", json()).is_string())
+        throw SceneError(where + ": expected {\"type\": ...} entries");
       bool merged = false;
       for (auto& b : base["components"])
-        if (b.value("type", "") == c.value("type", "")) {
+        if (b.is_object() && b.value("type", json()) == c["type"]) {
           for (auto& [k, v] : c.items()) b[k] = v;
           merged = true;
           break;
@@ -169,42 +238,84 @@ class Builder : public LoadContext {
     return {ReadNumber(j[0]), ReadNumber(j[1]), j.size() == 3 ? ReadNumber(j[2]) : fallback.z};
   }
 
-  GameObject* Create(const json& o, GameObject* parent) {
-    std::string name = o.value("name", std::string("Object"));
+  // `where` names the object in errors until its own name is known.
+  GameObject* Create(const json& o, GameObject* parent, const std::string& where, int depth) {
+    const json* nameValue = Find(o, "name");
+    if (nameValue && !nameValue->is_string()) throw SceneError(file_ + ": " + where + ": name: expected a text");
+    std::string name = nameValue ? nameValue->get<std::string>() : "Object";
     std::string path = parent ? parent->Path() + "/" + name : name;
-    GameObject* g = world_.CreateDetached(name, parent);
     auto fail = [&](const std::string& field, const std::string& what) {
       throw SceneError(file_ + ": " + path + ": " + field + ": " + what);
     };
-    try {
-      if (o.contains("tag")) g->tag = o["tag"].get<std::string>();
-      if (o.contains("active")) g->SetActive(o["active"].get<bool>());
-      if (o.contains("position")) g->transform().localPosition = ReadVec(o["position"], {}, false);
-      if (o.contains("rotation")) g->transform().localEulerAngles = ReadVec(o["rotation"], {}, false);
-      if (o.contains("scale")) g->transform().localScale = ReadVec(o["scale"], {1, 1, 1}, true);
-    } catch (const std::exception& e) {
-      fail("transform", e.what());
-    }
-    if (o.contains("id")) {
-      std::string id = o["id"].get<std::string>();
-      if (ids_.count(id)) fail("id", "id \"" + id + "\" is used twice");
-      ids_[id] = g;
-      g->sceneId = id;
-    }
+    if (depth > kMaxObjectDepth) fail("children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    GameObject* g = world_.CreateDetached(name, parent);
+    ReadObjectKeys(o, *g, fail);
     paths_.emplace_back(path, g);
-    for (auto& c : o.value("components", json::array())) {
-      std::string type = c.value("type", std::string());
-      const TypeInfo* info = TypeRegistry::Instance().Find(type);
-      if (!info || !info->create) fail("components", "unknown component type \"" + type + "\"");
-      Component* comp = g->AddComponent(info->create(), info);
-      if (c.contains("enabled")) {
-        if (!c["enabled"].is_boolean()) fail(type + ".enabled", "expected true or false");
-        comp->SetEnabled(c["enabled"].get<bool>());
-      }
-      pending_.push_back({comp, c, path});
+    const json* components = Find(o, "components");
+    if (components && !components->is_array()) fail("components", "expected a list");
+    for (size_t i = 0; components && i < components->size(); ++i) AddComponent(*g, (*components)[i], i, path, fail);
+    const json* children = Find(o, "children");
+    if (children && !children->is_array()) fail("children", "expected a list");
+    for (size_t i = 0; children && i < children->size(); ++i) {
+      std::string childWhere = path + "/children[" + std::to_string(i) + "]";
+      json expanded;
+      Create(Expand((*children)[i], childWhere, expanded), g, childWhere, depth + 1);
     }
-    for (auto& ch : o.value("children", json::array())) Create(Expand(ch, 0), g);
     return g;
+  }
+
+  static const json* Find(const json& o, const char* key) {
+    auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+  }
+
+  template <typename Fail>
+  void ReadObjectKeys(const json& o, GameObject& g, const Fail& fail) {
+    auto read = [&](const char* key, const auto& apply) {
+      const json* v = Find(o, key);
+      if (!v) return;
+      try {
+        apply(*v);
+      } catch (const std::exception& e) {
+        fail(key, e.what());
+      }
+    };
+    read("tag", [&](const json& v) { g.tag = Text(v); });
+    read("active", [&](const json& v) {
+      if (!v.is_boolean()) throw FieldError("expected true or false");
+      g.SetActive(v.get<bool>());
+    });
+    read("position", [&](const json& v) { g.transform().localPosition = ReadVec(v, {}, false); });
+    read("rotation", [&](const json& v) { g.transform().localEulerAngles = ReadVec(v, {}, false); });
+    read("scale", [&](const json& v) { g.transform().localScale = ReadVec(v, {1, 1, 1}, true); });
+    read("id", [&](const json& v) {
+      std::string id = Text(v);
+      if (ids_.count(id)) throw FieldError("id \"" + id + "\" is used twice");
+      ids_[id] = &g;
+      g.sceneId = id;
+    });
+  }
+
+  static std::string Text(const json& v) {
+    if (!v.is_string()) throw FieldError("expected a text");
+    return v.get<std::string>();
+  }
+
+  template <typename Fail>
+  void AddComponent(GameObject& g, const json& c, size_t index, const std::string& path, const Fail& fail) {
+    std::string entry = "components[" + std::to_string(index) + "]";
+    if (!c.is_object()) fail(entry, "expected {\"type\": ...}");
+    const json* typeValue = Find(c, "type");
+    if (!typeValue || !typeValue->is_string()) fail(entry + ".type", "expected a component type name");
+    std::string type = typeValue->get<std::string>();
+    const TypeInfo* info = TypeRegistry::Instance().Find(type);
+    if (!info || !info->create) fail("components", "unknown component type \"" + type + "\"");
+    Component* comp = g.AddComponent(info->create(), info);
+    if (const json* enabled = Find(c, "enabled")) {
+      if (!enabled->is_boolean()) fail(type + ".enabled", "expected true or false");
+      comp->SetEnabled(enabled->get<bool>());
+    }
+    pending_.push_back({comp, c, path});
   }
 
   void ReadFields(const Pending& p) {
@@ -236,11 +347,43 @@ class Builder : public LoadContext {
 
 }  // namespace
 
+// Scene names come from scene files too: a plain name never leaves the scenes folder.
+static bool IsPlainSceneName(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  return true;
+}
+
+// The deepest nesting of lists and objects, counted without parsing (so without recursion).
+static int JsonDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 std::string SceneLoader::ScenePath(const std::string& sceneName) const {
   return world_.contentDir() + "/scenes/" + sceneName + ".json";
 }
 
 bool SceneLoader::Build(const std::string& sceneName, std::vector<GameObject*>& roots) {
+  if (!IsPlainSceneName(sceneName)) {
+    Log::Error("scene \"" + sceneName + "\": a scene name is a plain name of letters, digits, _ and -");
+    return false;
+  }
   std::string path = ScenePath(sceneName);
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -254,6 +397,10 @@ bool SceneLoader::Build(const std::string& sceneName, std::vector<GameObject*>& 
 
 bool SceneLoader::BuildFromText(const std::string& text, const std::string& fileLabel,
                                 std::vector<GameObject*>& roots) {
+  if (JsonDepth(text) > kMaxJsonDepth) {
+    Log::Error(fileLabel + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return false;
+  }
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     Log::Error(fileLabel + ": not valid JSON");
@@ -264,8 +411,10 @@ bool SceneLoader::BuildFromText(const std::string& text, const std::string& file
     Builder b(world_, *this, fileLabel, doc);
     b.Run(roots);
     return true;
-  } catch (const std::exception& e) {
+  } catch (const SceneError& e) {
     Log::Error(e.what());
+  } catch (const std::exception& e) {
+    Log::Error(fileLabel + ": " + e.what());
   }
   // Nothing of a broken scene stays: its objects were never started.
   std::vector<GameObject*> made(world_.roots().begin() + static_cast<long>(before), world_.roots().end());

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -7,8 +8,13 @@ namespace eng {
 
 // The persistent store of integers and texts. Absent integers read as 0 and
 // absent texts as empty. Kept as one JSON file, replaced atomically on save.
+// Values the game cannot use (another type, an integer beyond 32 bits) read
+// as absent and are written back exactly as they were.
 class Settings {
  public:
+  // A settings file is a few hundred bytes; anything larger is not ours.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
   // An empty path keeps the store in memory only.
   explicit Settings(std::string path = "");
 
@@ -18,18 +24,28 @@ class Settings {
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
 
-  // Writes the file if anything changed since the last save; false on an I/O error (logged).
+  // Writes the file if anything changed since the last attempt; false on an
+  // I/O error (logged once until a save succeeds again).
   bool Save();
   // Drops what is in memory and reads the file again.
   void Reload();
   const std::string& path() const { return path_; }
 
  private:
-  void Load();
   using Value = std::variant<int, std::string>;
+  void Load();
+  bool ReadFile(std::string& text);
+  void Parse(const std::string& text);
+  void SetAside(const std::string& why);
+  void Set(const std::string& key, Value value);
+  bool WriteFile(const std::string& text);
+
   std::string path_;
   std::map<std::string, Value> values_;
+  nlohmann::json foreign_ = nlohmann::json::object();  // kept untouched
   bool dirty_ = false;
+  bool keepFile_ = false;      // a file we could not read: never replaced this run
+  bool writeFailing_ = false;  // the last save failed and was reported
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@ void LoadingScript::Describe(eng::TypeBuilder<LoadingScript>& t) {
 }
 
 void LoadingScript::OnEnable() {
+  loadAsked_ = false;
   if (LoadingBar) LoadingBar->SetFillAmount(0);
 }
 
@@ -35,6 +36,13 @@ void LoadingScript::Finish() {
     gameObject()->SetActive(false);
     return;
   }
+  // The loader has reported why; asking again every frame would only repeat it.
+  // The overlay gets out of the way so the open scene can be played on.
+  if (loadAsked_) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  loadAsked_ = true;
   if (Handler* ads = world().FindObjectOfType<Handler>()) ads->Show_SmallBanner1();
   if (Handler* ads = world().FindObjectOfType<Handler>()) ads->HideMediumBannerEvent();
   world().LoadScene(LoadNextScene);

@@ -28,6 +28,7 @@ class LoadingScript : public eng::Behaviour {
 
  private:
   void Finish();
+  bool loadAsked_ = false;  // still here a frame after asking: the scene could not load
 };
 
 }  // namespace game

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/io/AtomicFile.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +23,25 @@ uint64_t HashBytes(const std::string& bytes) {
   }
   return h;
 }
+
+static bool EncodeRaster(SDL_Surface* raster, std::string& bytes, std::string& error) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    error = SDL_GetError();
+    return false;
+  }
+  eng::Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.channels = 4;
+  image.pixels.resize(size_t(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.pixels.data() + size_t(y) * rgba->w * 4, static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                size_t(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return eng::EncodePng(image, bytes, error);
+}
+
 
 namespace {
 struct CachedFile {
@@ -109,20 +131,16 @@ void DiskRasterCache::WriteLoop() {
   }
 }
 
+// Encoded in memory and replaced whole with every write checked, so a full disk never installs a short file.
 void DiskRasterCache::Write(const Job& job) {
-  std::string tmp = job.file + ".tmp";
-  std::string failure;
-  std::error_code ec;
-  if (IMG_SavePNG(job.raster, tmp.c_str()) != 0)
-    failure = "raster cache: cannot write " + tmp + ": " + IMG_GetError();
-  else if (fs::rename(tmp, job.file, ec); ec)
-    failure = "raster cache: cannot rename " + tmp + ": " + ec.message();
-  if (failure.empty()) {
-    stored_ += fs::file_size(job.file, ec);
-    return Trim();
+  std::string bytes, error;
+  if (!EncodeRaster(job.raster, bytes, error) || !eng::WriteFileAtomically(job.file, bytes, error)) {
+    std::lock_guard lock(mutex_);
+    failures_.push_back("raster cache: cannot write " + job.file + ": " + error);
+    return;
   }
-  std::lock_guard lock(mutex_);
-  failures_.push_back(failure);
+  stored_ += bytes.size();
+  Trim();
 }
 
 void DiskRasterCache::Trim() {

@@ -32,6 +32,19 @@ bool ReadPicture(const std::string& file, PictureFile& out, std::string& error) 
   return true;
 }
 
+// SDL_image turns an SVG it cannot make sense of into a blank raster rather than an error.
+static bool IsBlank(SDL_Surface* s) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool blank = true;
+  for (int y = 0; y < rgba->h && blank; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + size_t(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w && blank; ++x) blank = row[x * 4 + 3] == 0;
+  }
+  SDL_FreeSurface(rgba);
+  return blank;
+}
+
 SDL_Surface* RasterisePicture(const PictureFile& picture, int w, int h, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), int(picture.bytes.size()));
   if (!rw) {
@@ -40,7 +53,13 @@ SDL_Surface* RasterisePicture(const PictureFile& picture, int w, int h, std::str
   }
   SDL_Surface* s = picture.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
-  if (!s) error = picture.vector ? std::string("not a readable SVG: ") + IMG_GetError() : IMG_GetError();
+  if (!s) {
+    error = picture.vector ? std::string("not a readable SVG: ") + IMG_GetError() : IMG_GetError();
+  } else if (picture.vector && IsBlank(s)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+    error = "the SVG draws nothing (its body is broken or empty)";
+  }
   return s;
 }
 

@@ -194,7 +194,13 @@ TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
   }
   // Kill once the temporary file has appeared.
   auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fs::exists(album + "/Look.png.tmp") && std::chrono::steady_clock::now() < give_up)
+  auto temporaryAppeared = [&] {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(album, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+      if (it->path().filename().string().rfind("Look.png.", 0) == 0) return true;
+    return false;
+  };
+  while (!temporaryAppeared() && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   kill(child, SIGKILL);
   int status = 0;

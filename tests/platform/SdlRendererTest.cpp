@@ -196,11 +196,14 @@ TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
 
 TEST_F(SdlRendererTest, BrokenPicturesAndMatricesLogOnceAndDrawNothing) {
   Write("art/broken.svg", "this is not a picture");
+  Write("art/body.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' <<<");
   eng::Sprite broken = SpriteOf("art/broken.svg"), missing = SpriteOf("art/missing.svg");
+  eng::Sprite brokenBody = SpriteOf("art/body.svg");
   auto r = Make();
   for (int frame = 0; frame < 3; ++frame) {
     r->BeginFrame(kClear);
     r->DrawSprite(At(broken, {1, 0, 0, 1, 200, 300}));
+    r->DrawSprite(At(brokenBody, {1, 0, 0, 1, 600, 300}));
     r->DrawSprite(At(missing, {2, 0, 0, 2, 400, 300}));
     // Runaway matrices are skipped or clamped, never handed to SDL as sizes.
     eng::Sprite white = SpriteOf("art/white.svg");
@@ -215,6 +218,7 @@ TEST_F(SdlRendererTest, BrokenPicturesAndMatricesLogOnceAndDrawNothing) {
   EXPECT_PRED2(Same, Pixel(im, 500, 400), kBackground);
   EXPECT_EQ(ErrorsAbout("art/broken.svg"), 1);
   EXPECT_EQ(ErrorsAbout("art/missing.svg"), 1);
+  EXPECT_EQ(ErrorsAbout("art/body.svg: the SVG draws nothing"), 1);
 }
 
 TEST_F(SdlRendererTest, SecondRendererReadsRastersFromTheDiskCacheUntilTheFileChanges) {

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"wait\n", "t.play:1: wrong number of arguments for wait"},
                       ParseCase{"wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
                       ParseCase{"tap-at 10 x\n", "is not a number"},
+                      ParseCase{"wait 1e30\n", "t.play:1: wait 1e30 is out of range (at most 3600)"},
+                      ParseCase{"frames 3e9\n", "t.play:1: frames 3e9 is out of range (at most 1000000)"},
                       ParseCase{"key space\n", "unknown key \"space\""},
                       ParseCase{"expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
                       ParseCase{"expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
@@ -110,6 +112,8 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   EXPECT_TRUE(eng::Log::Contains("the setting holds \"1\""));
   EXPECT_EQ(Run("expect-active Missing\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));
+  EXPECT_EQ(Run("move-to 5 6 over 1e30\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("expected \"over SECONDS\" (0 to 3600)"));
 }
 
 TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {

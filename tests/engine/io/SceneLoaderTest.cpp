@@ -95,7 +95,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects":[{"name":"A","components":[{"type":"SpriteRenderer","sprite":"../../etc/passwd"}]}]})",
                 "stay inside the content folder"},
         BadCase{R"({"objects":[{"template":"T"}]})", "template: no template \"T\""},
-        BadCase{R"({"templates":{"T":{"template":"T"}},"objects":[{"template":"T"}]})", "nests too deep"}));
+        BadCase{R"({"templates":{"T":{"template":"T"}},"objects":[{"template":"T"}]})",
+                "scenes/t.json: templates: T: template \"T\" includes itself (T -> T)"},
+        BadCase{R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}},"objects":[{"template":"T"}]})",
+                "template \"T\" includes itself (T -> T)"},
+        BadCase{R"({"templates":{"T":{"children":[{"name":"A","children":[{"template":"U"}]}]},"U":{"template":"T"}},
+                    "objects":[{"name":"Root"}]})",
+                "template \"T\" includes itself (T -> U -> T)"},
+        BadCase{R"({"objects":[{"name":5}]})", "scenes/t.json: objects[0]: name: expected a text"},
+        BadCase{R"({"objects":[{"name":"A","children":[{"name":[]}]}]})", "scenes/t.json: A/children[0]: name: expected a text"},
+        BadCase{R"({"objects":[{"name":"A","children":[7]}]})", "scenes/t.json: A/children[0]: expected an object"},
+        BadCase{R"({"objects":[{"name":"A","id":5}]})", "scenes/t.json: A: id: expected a text"},
+        BadCase{R"({"objects":[{"name":"A","active":"yes"}]})", "scenes/t.json: A: active: expected true or false"},
+        BadCase{R"({"objects":[{"name":"A","tag":1}]})", "scenes/t.json: A: tag: expected a text"},
+        BadCase{R"({"objects":[{"name":"A","components":5}]})", "scenes/t.json: A: components: expected a list"},
+        BadCase{R"({"objects":[{"name":"A","components":[5]}]})", "scenes/t.json: A: components[0]: expected {"},
+        BadCase{R"({"objects":[{"name":"A","components":[{"type":5}]}]})",
+                "scenes/t.json: A: components[0].type: expected a component type name"},
+        BadCase{R"({"objects":[{"name":"A","children":{}}]})", "scenes/t.json: A: children: expected a list"},
+        BadCase{R"({"templates":{"T":{}},"objects":[{"template":"T","components":[1]}]})",
+                "scenes/t.json: objects[0]: components: expected {\"type\": ...} entries"},
+        BadCase{R"({"templates":{"T":{}},"objects":[{"template":"T","params":3}]})",
+                "scenes/t.json: objects[0]: params: expected an object"},
+        BadCase{R"({"pixelsPerUnit":"big","objects":[]})", "scenes/t.json: pixelsPerUnit: expected a number"}));
+
+// A chain of `levels` objects, each the only child of the one before.
+std::string NestedScene(int levels) {
+  std::string text = R"({"objects":[)";
+  for (int i = 0; i < levels; ++i) text += R"({"name":"L","children":[)";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text + "]}";
+}
+
+TEST_F(SceneLoaderTest, DeepNestingIsRefusedWithADepthLimitAndRealDepthsLoad) {
+  ASSERT_TRUE(Load(NestedScene(40)));
+  world.DiscardDetached(world.roots().front());
+  EXPECT_FALSE(Load(NestedScene(100)));
+  EXPECT_NE(LastError().find("children: objects nest deeper than 64 levels"), std::string::npos) << LastError();
+  EXPECT_FALSE(Load(NestedScene(100000)));
+  EXPECT_NE(LastError().find("scenes/t.json: nests deeper than 256 levels"), std::string::npos) << LastError();
+  EXPECT_TRUE(world.roots().empty());
+}
+
+TEST_F(SceneLoaderTest, SceneNamesArePlainNames) {
+  test::TempDir content;
+  std::filesystem::create_directories(content / "scenes/sub");
+  std::ofstream(content / "evil.json") << R"({"objects":[{"name":"Evil"}]})";
+  std::ofstream(content / "scenes/sub/inner.json") << R"({"objects":[{"name":"Inner"}]})";
+  eng::World w(content.str());
+  for (const char* name : {"../evil", "sub/inner", "", "..", "a b", "/etc/passwd"}) {
+    eng::Log::Clear();
+    EXPECT_FALSE(w.LoadSceneNow(name)) << name;
+    EXPECT_TRUE(eng::Log::Contains("a scene name is a plain name")) << name;
+  }
+  EXPECT_TRUE(w.roots().empty());
+}
+
 
 TEST_F(SceneLoaderTest, LoadSceneTakesEffectAtEndOfFrameAndKeepsSurvivors) {
   test::TempDir content;

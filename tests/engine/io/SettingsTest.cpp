@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Log.h"
 #include "tests/support/TestWorld.h"
@@ -69,6 +73,114 @@ TEST(SettingsTest, CorruptFileIsReportedKeptAsideAndReadAsEmpty) {
   ASSERT_TRUE(s.Save());
   EXPECT_EQ(ReadFile(path + ".corrupt-1"), "{ not json");
   EXPECT_EQ(eng::Settings(path).GetInt("Opened"), 1);
+}
+
+TEST(SettingsTest, ValuesTheGameCannotUseReadAsAbsentAndAreWrittenBackUnchanged) {
+  eng::Log::SetEcho(false);
+  test::TempDir dir;
+  std::string path = dir / "settings.json";
+  WriteFile(path, R"({"BGSound": true, "Launched": 2.5, "Big": 99999999999, "Low": -99999999999,
+                      "List": [1, "a"], "Kept": 7})");
+  eng::Settings s(path);
+  for (const char* key : {"BGSound", "Launched", "Big", "Low", "List"}) {
+    EXPECT_FALSE(s.HasKey(key)) << key;
+    EXPECT_EQ(s.GetInt(key, -1), -1) << key;
+  }
+  s.SetInt("Kept", 8);
+  ASSERT_TRUE(s.Save());
+  auto j = nlohmann::json::parse(ReadFile(path));
+  EXPECT_EQ(j["BGSound"], true);
+  EXPECT_EQ(j["Launched"], 2.5);
+  EXPECT_EQ(j["Big"].get<int64_t>(), 99999999999);
+  EXPECT_EQ(j["Low"].get<int64_t>(), -99999999999);
+  EXPECT_EQ(j["List"], nlohmann::json::parse(R"([1, "a"])"));
+  EXPECT_EQ(j["Kept"], 8);
+  s.SetInt("BGSound", 1);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(path))["BGSound"], 1) << "a value the game sets replaces the foreign one";
+}
+
+// Something other than a settings file at the path: set aside at once, never read whole, never blocking.
+struct Planted {
+  const char* what;
+  std::function<void(const std::string&)> plant;
+};
+
+class SettingsPlantedTest : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(SettingsPlantedTest, IsSetAsideAndAFreshFileIsWritten) {
+  eng::Log::SetEcho(false);
+  eng::Log::Clear();
+  test::TempDir dir;
+  std::string path = dir / "settings.json";
+  GetParam().plant(path);
+  eng::Settings s(path);
+  EXPECT_FALSE(s.HasKey("Launched"));
+  EXPECT_TRUE(eng::Log::Contains("kept as " + path + ".corrupt-1")) << eng::Log::Lines().back();
+  s.SetInt("Launched", 1);
+  ASSERT_TRUE(s.Save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_EQ(eng::Settings(path).GetInt("Launched"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsPlantedTest,
+    ::testing::Values(Planted{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      Planted{"endless", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+                      Planted{"huge",
+                              [](const std::string& p) {
+                                WriteFile(p, "{\"Launched\": 1, \"pad\": \"" + std::string(2 << 20, 'x') + "\"}");
+                              }},
+                      Planted{"folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SettingsTest, AFileThatCannotBeReadIsNeverReplaced) {
+  eng::Log::SetEcho(false);
+  eng::Log::Clear();
+  test::TempDir dir;
+  // A link to itself exists but cannot be opened, even for root (unlike a file without read permission).
+  std::string path = dir / "settings.json";
+  std::filesystem::create_symlink("settings.json", path);
+  eng::Settings s(path);
+  EXPECT_TRUE(eng::Log::Contains("cannot read " + path));
+  s.SetInt("Launched", 1);
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the unreadable file stays where it is";
+}
+
+TEST(SettingsTest, ALinkPlantedBesideTheFileIsNotWrittenThrough) {
+  test::TempDir dir;
+  std::string path = dir / "settings.json";
+  WriteFile(dir / "victim", "precious");
+  std::filesystem::create_symlink(dir / "victim", path + ".tmp");
+  eng::Settings s(path);
+  s.SetInt("Launched", 1);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_EQ(eng::Settings(path).GetInt("Launched"), 1);
+}
+
+TEST(SettingsTest, AFolderThatCannotBeWrittenIsReportedOnceAndRetriedOnlyAfterAChange) {
+  eng::Log::SetEcho(false);
+  eng::Log::Clear();
+  test::TempDir dir;
+  // A file where the data folder should be fails every write, even for root.
+  WriteFile(dir / "data", "");
+  eng::Settings s(dir / "data/settings.json");
+  s.SetInt("Launched", 1);
+  for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(s.Save());
+  s.SetInt("Launched", 1);
+  EXPECT_FALSE(s.Save());
+  s.SetInt("Launched", 2);
+  EXPECT_FALSE(s.Save());
+  int reports = 0;
+  for (auto& line : eng::Log::Lines()) reports += line.find("cannot write") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  std::filesystem::remove(dir / "data");
+  s.SetInt("Launched", 3);
+  EXPECT_TRUE(s.Save()) << "a change after the folder is usable again is saved";
+  EXPECT_EQ(eng::Settings(dir / "data/settings.json").GetInt("Launched"), 3);
 }
 
 }  // namespace

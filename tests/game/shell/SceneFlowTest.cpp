@@ -55,6 +55,22 @@ TEST_F(ShellOverlayTest, FillTakesOneOverSpeedSecondsThenTheTargetReplacesTheSce
   }
 }
 
+TEST_F(ShellOverlayTest, ABrokenTargetIsReportedOnceAndTheOverlayGetsOutOfTheWay) {
+  std::ofstream(content / "scenes/Broken.json") << R"({"objects":[{"name":"A","active":"yes"}]})";
+  world.LoadSceneNow("04_CharacterSelection");
+  game::LoadingScript* overlay = MakeOverlay("Broken", 2);
+  eng::GameObject* self = overlay->gameObject();
+  RunFor(2);
+  EXPECT_FALSE(self->activeSelf()) << "the player is not left behind the overlay";
+  EXPECT_EQ(world.sceneName(), "04_CharacterSelection");
+  int reports = 0;
+  for (const std::string& line : eng::Log::Lines()) reports += line.find("scenes/Broken.json") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  self->SetActive(true);
+  RunFor(2);
+  EXPECT_FALSE(self->activeSelf()) << "shown again, it tries again once";
+}
+
 TEST_F(ShellOverlayTest, EveryActivationStartsFromAnEmptyBar) {
   game::LoadingScript* overlay = MakeOverlay("02_MainMenu", 0.5f);  // 2 s to fill
   RunFor(1.5f);

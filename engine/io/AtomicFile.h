@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// Replaces `path` with `bytes` whole or not at all: a temporary file created
+// exclusively beside it (never through a planted link), every write checked,
+// flushed, renamed over `path`, then the folder flushed so a power cut keeps
+// the new file. False with the reason in `error`; `path` is then untouched.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+}  // namespace eng

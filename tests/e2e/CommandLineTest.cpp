@@ -1,0 +1,92 @@
+// The real program with command lines and signals a careful (or hostile) user gives it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "tests/support/Files.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using test::Quote;
+using test::ReadFile;
+
+struct BadCommand {
+  const char* what;
+  const char* arguments;  // "DIR" stands for a folder, "QUIT" for a script that only quits
+  const char* message;
+};
+
+class BadCommandTest : public ::testing::TestWithParam<BadCommand> {};
+
+TEST_P(BadCommandTest, IsRefusedWithAClearMessage) {
+  test::TempDir dir;
+  std::string args = GetParam().arguments;
+  std::ofstream(dir / "quit.play") << "quit\n";
+  if (size_t at = args.find("DIR"); at != std::string::npos) args.replace(at, 3, Quote(dir.str()));
+  if (size_t at = args.find("QUIT"); at != std::string::npos) args.replace(at, 4, Quote(dir / "quit.play"));
+  std::string log = dir / "log";
+  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " " + Quote(MAKEOVER_BINARY) +
+                    " --headless --data-dir " + Quote(dir / "data") + " " + args + " >" + Quote(log) + " 2>&1";
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find(GetParam().message), std::string::npos) << ReadFile(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BadCommandTest,
+    ::testing::Values(BadCommand{"huge_size", "--size 16384x16384 --script QUIT", "--size needs WIDTHxHEIGHT in pixels (each 100 to 4096)"},
+                      BadCommand{"script_folder", "--script DIR", "is not a file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+class SignalTest : public ::testing::TestWithParam<int> {};
+
+// A long headless script ends at the next frame with the shell's status for the signal, settings saved.
+TEST_P(SignalTest, EndsAHeadlessRunCleanly) {
+  test::TempDir dir;
+  std::ofstream(dir / "long.play") << "wait 2.2\nscreenshot started.png\nwait 3600\n";
+  std::string content = "MAKEOVER_CONTENT=" + test::SourceDir() + "/content";
+  pid_t child = fork();
+  if (child == 0) {
+    putenv(content.data());
+    std::string data = dir / "data", script = dir / "long.play", shots = dir.str(), log = dir / "log";
+    freopen(log.c_str(), "w", stdout);
+    execl(MAKEOVER_BINARY, MAKEOVER_BINARY, "--headless", "--data-dir", data.c_str(), "--script", script.c_str(),
+          "--screenshot-dir", shots.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  auto waitFor = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 600; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+      if (done()) return true;
+    return false;
+  };
+  bool started = waitFor([&] { return std::filesystem::exists(dir / "started.png"); });
+  if (!started) kill(child, SIGKILL);
+  ASSERT_TRUE(started) << ReadFile(dir / "log");
+  kill(child, GetParam());
+  int status = 0;
+  bool ended = waitFor([&] { return waitpid(child, &status, WNOHANG) == child; });
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  ASSERT_TRUE(ended) << "the run ignored the signal";
+  ASSERT_TRUE(WIFEXITED(status)) << "killed instead of ending";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam());
+  EXPECT_NE(ReadFile(dir / "data/settings.json").find("ShowBigBanner"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+
+}  // namespace
