@@ -131,6 +131,7 @@ void BM_DressupOpen(benchmark::State& state) {
     state.SkipWithError("06_Dressup did not open");
     return;
   }
+  double rasterised = 0, read = 0;
   for (auto _ : state) {
     if (!inMemory) {
       state.PauseTiming();
@@ -139,7 +140,14 @@ void BM_DressupOpen(benchmark::State& state) {
       if (!made) state.SkipWithError("no headless renderer");
     }
     if (!open()) state.SkipWithError("06_Dressup did not open");
+    if (!inMemory) {
+      rasterised += h.renderer->stats().rasterised;
+      read += h.renderer->stats().diskHits;
+    }
   }
+  // Per opening: a warm cache rasterises nothing.
+  state.counters["rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
+  state.counters["fromDisk"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
   world.renderer = nullptr;
   h.renderer.reset();
   std::filesystem::remove_all(cache);

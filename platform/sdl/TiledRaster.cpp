@@ -13,13 +13,17 @@ namespace {
 
 bool HasAlpha(SDL_Surface* s) { return s->format->BytesPerPixel == 4 && s->format->Amask != 0; }
 
+const Uint32* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+}
+
 // 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
 int Coverage(SDL_Surface* s, const SDL_Rect& r) {
   if (!HasAlpha(s)) return 2;
   Uint32 amask = s->format->Amask;
   bool any = false, all = true;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  for (int y = r.y; y < r.y + r.h && (all || !any); ++y) {  // a mix is known at the first of each kind
+    const Uint32* row = Row(s, y);
     for (int x = r.x; x < r.x + r.w; ++x) {
       Uint32 a = row[x] & amask;
       any = any || a != 0;
@@ -30,18 +34,22 @@ int Coverage(SDL_Surface* s, const SDL_Rect& r) {
 }
 
 // The box around every pixel that is not fully transparent (the whole surface without alpha).
+// Each row is searched from both ends only as far as its first visible pixel.
 SDL_Rect VisibleBox(SDL_Surface* s) {
   if (!HasAlpha(s)) return {0, 0, s->w, s->h};
+  const Uint32 amask = s->format->Amask;
   int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
   for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & s->format->Amask) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = y;
-      }
+    const Uint32* row = Row(s, y);
+    int left = 0;
+    while (left < s->w && !(row[left] & amask)) ++left;
+    if (left == s->w) continue;
+    int right = s->w - 1;
+    while (!(row[right] & amask)) --right;
+    minX = std::min(minX, left);
+    maxX = std::max(maxX, right);
+    minY = std::min(minY, y);
+    maxY = y;
   }
   if (maxX < 0) return {0, 0, 0, 0};
   return {minX, minY, maxX - minX + 1, maxY - minY + 1};
