@@ -52,8 +52,9 @@ PLATE_Y = 505
 # show waits past that before it reads the result.
 PLAYER_SCORE = {"i": 50, "Score_Min": 88, "ScoreMax": 100}
 OPPONENT_SCORES = [{"i": 40, "Score_Min": 60, "ScoreMax": 75}, {"i": 40, "Score_Min": 70, "ScoreMax": 86}]
-RESULT_AT, WINNER_AT = 3.8, 4.4
-COMPETE_TIME, WIN_TIME = 0.6, 0.6
+RESULT_AT = 3.8                # the score chime, after the longest count
+POP_TIME, BEAT, CROWN_TIME = 0.3, 0.175, 0.6
+COMPETE_TIME, WIN_TIME, SWAY_TIME = 0.6, 0.6, 2.5
 
 
 def load_manifest():
@@ -83,12 +84,6 @@ def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0,
     if done:
         t["onComplete"] = done
     return t
-
-
-def also(tid, duration, target, handler, auto=False):
-    """A preset under `tid` that changes nothing and only calls one more handler when it ends."""
-    return tween(tid, "rotate", to=0, frm=0, duration=duration, ease="Linear", auto=auto,
-                 done=call(target, handler))
 
 
 def sprite(path, color=None):
@@ -133,9 +128,7 @@ def figure(c, ch):
               done=call("#scores", "Activate")),
         tween("MoveAndShowFullCharacter", "move", to=list(WIN_AT), duration=WIN_TIME, ease="OutBack"),
         tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
-              done=call(DM, "EnableNextButton_Gameplay")),
-        also("ScaleAndShowFullCharacter", WIN_TIME, "#winner", "Activate"),
-        also("ScaleAndShowFullCharacter", WIN_TIME + 2.5, DM, "SowFinalAd"),  # a moment to enjoy the win first
+              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate")]),
     ]
     return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
                position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
@@ -235,7 +228,10 @@ def header_tabs(ui):
                            call("#header", "Item_ButtonClicked", "#tab%d" % (k + 1)), oid="tab%d" % (k + 1),
                            children=[badge]))
     return obj("Header", [{"type": "HeaderSelection", "SelectedImage": ui["step_tab_selected"],
-                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab1"}],
+                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab1"},
+                          # The steps pop in with the set-up chime.
+                          tween("Ready", "scale", to=1, frm=0.8, duration=0.4, ease="OutBack", auto=True,
+                                done=call(DM, "PlaySetupCompleteSound"))],
                children=tabs, position=(0, TABS_Y), oid="header")
 
 
@@ -243,8 +239,7 @@ def controls(m):
     ui = m["ui"]
     steps = [step(k, [cat for cat in m["categories"] if cat["step"] == k], ui) for k in range(1, 5)]
     backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False)], position=(0, -680))
-    return obj("GamePlay_UI", [also("Ready", 0.4, DM, "PlaySetupCompleteSound", auto=True)],
-               children=[backing, header_tabs(ui)] + steps, oid="gameplayUi")
+    return obj("GamePlay_UI", children=[backing, header_tabs(ui)] + steps, oid="gameplayUi")
 
 
 # --- panels and buttons ----------------------------------------------------------------
@@ -266,18 +261,26 @@ def step_completed(ui):
 
 
 def scores(ui):
-    def plate(name, x, values, oid):
+    def plate(name, x, values, oid, badge=()):
         return obj(name, [image(ui["score_plate"], (240, 120), raycast=False),
                           dict({"type": "ScoreScript", "Text": "#%sText" % oid}, **values)],
                    children=[obj("Value", [text("0", (200, 90), font="sans-bold", font_size=64, color=OUTLINE)],
-                                 oid=oid + "Text")],
+                                 oid=oid + "Text")] + list(badge),
                    position=(x, PLATE_Y), oid=oid)
+    # Set on the player's score with the score chime; once it is on, the winner is shown.
+    crown = obj("Crown", [image(ui["crown_badge"], (110, 90), raycast=False), ACTIONS,
+                          tween("Pop", "scale", to=1, frm=0, duration=CROWN_TIME, ease="OutBack", auto=True,
+                                done=call(DM, "MoveWinCharacter"))],
+                position=(0, 92), active=False, oid="crown")
+    # The plates beat while the numbers count; the last beat ends after the longest count.
+    beats = round((RESULT_AT - POP_TIME) / BEAT)
     return obj("Scores", [
         ACTIONS,
-        tween("Pop", "scale", to=1, frm=0.5, duration=0.3, ease="OutBack", auto=True),
-        also("Result", RESULT_AT, DM, "PlayScoreSound", auto=True),
-        also("Winner", WINNER_AT, DM, "MoveWinCharacter", auto=True)],
-        children=[plate("PlayerScore", 0, PLAYER_SCORE, "playerScore"),
+        tween("Count", "scale", to=1.05, frm=1, duration=BEAT, ease="InOutSine", delay=POP_TIME, loops=beats,
+              loop_type="PingPong", auto=True, done=[call(DM, "PlayScoreSound"), call("#crown", "Activate")]),
+        # After the beat, so its start value is the one shown first.
+        tween("Pop", "scale", to=1, frm=0.5, duration=POP_TIME, ease="OutBack", auto=True)],
+        children=[plate("PlayerScore", 0, PLAYER_SCORE, "playerScore", [crown]),
                   plate("OpponentScore_1", -OPPONENT_X, OPPONENT_SCORES[0], "opponentScore1"),
                   plate("OpponentScore_2", OPPONENT_X, OPPONENT_SCORES[1], "opponentScore2")],
         active=False, oid="scores")
@@ -323,8 +326,11 @@ def buttons_canvas(ui):
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
                active=False, oid="finalNext"),
+        # The title sways a while before the final ad, a moment to enjoy the win first.
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
-                       tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)],
+                       tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True),
+                       tween("Sway", "rotate", to=4, duration=SWAY_TIME / 8, ease="InOutSine", loops=8,
+                             loop_type="PingPong", auto=True, done=call(DM, "SowFinalAd"))],
             position=(0, 640), active=False, oid="winner"),
     ] + top_bar(ui))
 

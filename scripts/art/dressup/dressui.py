@@ -168,6 +168,20 @@ def score_plate(path):
     s.save(path)
 
 
+def crown_badge(path):
+    """Set on the player's score when the counting ends: the best look of the show."""
+    s = Svg(160, 130)
+    pts = [(18, 112), (10, 36), (50, 70), (80, 14), (110, 70), (150, 36), (142, 112)]
+    s.polygon([(x, y + 6) for x, y in pts], fill="#000000", fill_opacity=0.25)
+    s.polygon(pts, fill=s.lin(0, 14, 0, 112, [(0, "#FFF1A8"), (1, "#F2B935")]), stroke=OUTLINE, stroke_width=5,
+              stroke_linejoin="round")
+    s.rect(18, 92, 124, 20, r=8, fill="#F2B935", stroke=OUTLINE, stroke_width=4)
+    for x, y, r in ((10, 36, 9), (80, 14, 10), (150, 36, 9)):
+        s.circle(x, y, r, fill="#FFFFFF", stroke=OUTLINE, stroke_width=4)
+    s.path(heart_path(80, 76, 15), fill="#E0457B", stroke=OUTLINE, stroke_width=3)
+    s.save(path)
+
+
 def podium(path):
     s = Svg(1080, 420)
     blocks = [(40, 190, 320, PURPLE, 2), (380, 60, 320, PINK, 1), (720, 230, 320, MINTB, 3)]

@@ -199,10 +199,11 @@ def write_ui():
     dressui.panel_controls(p("panel_controls"))
     dressui.score_plate(p("score_plate"))
     dressui.podium(p("podium"))
+    dressui.crown_badge(p("crown_badge"))
     return {"item_frame": rel(p("item_frame")), "item_frame_selected": rel(p("item_frame_selected")),
             "step_tabs": tabs, "step_tab_selected": rel(p("step_tab_selected")), "buttons": buttons,
             "panel_step_done": rel(p("panel_step_done")), "panel_controls": rel(p("panel_controls")),
-            "score_plate": rel(p("score_plate")), "podium": rel(p("podium")),
+            "score_plate": rel(p("score_plate")), "podium": rel(p("podium")), "crown_badge": rel(p("crown_badge")),
             "backdrop_default": "art/dressup/bg/bg_0.svg"}
 
 
