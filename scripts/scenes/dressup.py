@@ -37,7 +37,8 @@ ICON, ICON_STEP = 130, 150
 GRID_Y, VIEW = -725, (1040, 250)
 ITEM, ITEM_STEP = 200, 220
 STEP_BUTTONS_Y = -250
-PANEL_Y = -665
+PANEL_Y, PANEL_SIZE, PANEL_BUTTON_AT = -665, (820, 591), (0, -165)
+PILL_SIZE, PILL_WORD, PILL_WORD_AT = (420, 150), (300, 100), (-44, 4)  # the word left of the pill's icon
 
 # The final pose above the step-completed panel, the line-up of the show and the winner's pose.
 FINAL_AT, FINAL_SCALE = (0, 215), 0.66
@@ -247,22 +248,23 @@ def controls(m):
 
 def step_completed(ui):
     b = ui["buttons"]
-    return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)),
+    # The panel keeps its picture's proportions; the title sits on its ribbon, the buttons under its stars.
+    return obj("StepCompleted", [image(ui["panel_step_done"], PANEL_SIZE),
                                  tween("PlayWinSound", "scale", to=1, frm=0.6, duration=0.35, ease="OutBack")],
                children=[
-                   label("Title", "Well done!", (800, 110), position=(0, 150), font="display", font_size=84,
-                         color=OUTLINE),
-                   button("Continue", b["continue"], (420, 150), (0, -60), call(DM, "ContinueButtonClciked"),
-                          oid="continue", children=[word("CONTINUE", (380, 100))]),
+                   label("Title", "Well done!", (400, 90), position=(0, 226), font="display", font_size=62,
+                         color=WHITE),
+                   button("Continue", b["continue"], PILL_SIZE, PANEL_BUTTON_AT, call(DM, "ContinueButtonClciked"),
+                          oid="continue", children=[word("CONTINUE", PILL_WORD, 42, position=PILL_WORD_AT)]),
                    # Done shows once the final pose is struck.
-                   button("Done", b["done"], (420, 150), (0, -60), call(DM, "DoneButtonclciked"), active=False,
-                          oid="done", children=[word("DONE", (380, 100))], extra=[ACTIONS]),
+                   button("Done", b["done"], PILL_SIZE, PANEL_BUTTON_AT, call(DM, "DoneButtonclciked"), active=False,
+                          oid="done", children=[word("DONE", PILL_WORD, 52, position=PILL_WORD_AT)], extra=[ACTIONS]),
                ], position=(0, PANEL_Y), active=False, oid="stepCompleted")
 
 
 def scores(ui):
     def plate(name, x, values, oid, badge=()):
-        return obj(name, [image(ui["score_plate"], (240, 120), raycast=False),
+        return obj(name, [image(ui["score_plate"], (254, 110), raycast=False),
                           dict({"type": "ScoreScript", "Text": "#%sText" % oid}, **values)],
                    children=[obj("Value", [text("0", (200, 90), font="sans-bold", font_size=64, color=OUTLINE)],
                                  oid=oid + "Text")] + list(badge),

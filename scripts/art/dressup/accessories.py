@@ -17,6 +17,7 @@ def behind_hands(draw):
         rec = Recorder(s)
         draw(rec, *args)
         rec.emit(HANDS)
+    layer.whole = draw  # for thumbnails, which show no hand
     return layer
 
 

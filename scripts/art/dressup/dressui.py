@@ -62,9 +62,13 @@ def _round_button(path, pal, glyph):
     s.save(path)
 
 
+# Pill buttons carry a word (the scene's text) on their left and the icon at their right end.
+PILL = (420, 150)
+
+
 def _pill_button(path, pal, glyph):
-    s = Svg(340, 150)
-    pill_body(s, 10, 10, 320, 124, pal)
+    s = Svg(*PILL)
+    pill_body(s, 10, 10, PILL[0] - 20, 124, pal)
     glyph(s)
     s.save(path)
 
@@ -115,11 +119,11 @@ def _gear(s):
 
 
 def _pill_check(s):
-    ui.icon_check(s, 170, 68, 70)
+    ui.icon_check(s, PILL[0] - 74, 68, 62)
 
 
 def _pill_arrow(s):
-    ui.icon_arrow(s, 170, 68, 70)
+    ui.icon_arrow(s, PILL[0] - 74, 68, 62)
 
 
 BUTTONS = {

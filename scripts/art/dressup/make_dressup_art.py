@@ -8,6 +8,8 @@ import json
 import os
 import sys
 
+from shapely.geometry import Point
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -78,8 +80,10 @@ class Category:
         self.step, self.slot, self.grid, self.title, self.key = step, slot, grid, title, key
         self.items, self.box, self.face = items, box, face
 
-    def draw_item(self, i):
+    def draw_item(self, i, alone=False):
+        """`alone`: as a thumbnail shows it, whole where the figure's hand would cover part."""
         fn, args = self.items[i]
+        fn = getattr(fn, "whole", fn) if alone else fn
         return lambda s: fn(s, *args)
 
     def write(self):
@@ -89,14 +93,17 @@ class Category:
             figure.layer(p, self.draw_item(i))
             t = os.path.join(OUT, "thumbs", f"{self.key}_{i}.svg")
             s = Svg(THUMB, THUMB)
-            draw_thumb(s, self.draw_item(i), self.box, face=self.face)
+            draw_thumb(s, self.draw_item(i, alone=True), self.box, face=self.face)
             s.save(t)
             entries.append({"art": rel(p), "thumb": rel(t)})
         icon = os.path.join(OUT, "ui", f"cat_{self.key}.svg")
         s = Svg(140, 150)
         dressui.badge(s, 70, 68, 62, dressui.STEP_COLOURS[self.step - 1])
         s.circle(70, 68, 50, fill="#FFFFFF", fill_opacity=0.92)
-        draw_thumb(s, self.draw_item(0), self.box, 22, 20, 96, face=self.face)
+        # Cut to the white disc: a face or a neck crop would stand out of the round badge.
+        rec = Recorder(s)
+        draw_thumb(rec, self.draw_item(0, alone=True), self.box, 22, 20, 96, face=self.face)
+        rec.emit_inside(Point(70, 68).buffer(50, 32))
         s.save(icon)
         return {"step": self.step, "slot": self.slot, "grid": self.grid, "title": self.title, "icon": rel(icon),
                 "items": entries}

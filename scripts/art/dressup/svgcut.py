@@ -268,7 +268,8 @@ class Recorder(Svg):
                     poly = Polygon(pts).buffer(0)
                     kept = poly.difference(local_cut) if local_cut is not None else poly
                     for p in _geo_parts(kept, Polygon):
-                        s.path(_poly_d(p), fill_rule="evenodd", **fill)
+                        # The polygons carry their own holes, whatever rule the shape was drawn with.
+                        s.path(_poly_d(p), fill_rule="evenodd", **{k: v for k, v in fill.items() if k != "fill_rule"})
                     edge = poly.exterior if local_cut is None else poly.exterior.difference(local_cut)
                     if stroke.get("stroke") not in (None, "none"):
                         for ln in _geo_parts(edge, LineString):
