@@ -217,30 +217,32 @@ def step(k, cats, ui):
         "ScrollView": "#scroll%d" % k,
         "NextButton": "#next%d" % k,
         "PreviousButton": "#prev%d" % k}],
-        children=icons + [view, nxt, prev], active=False, oid=sid)
+        children=[header_tabs(ui, k)] + icons + [view, nxt, prev], active=False, oid=sid)
 
 
-def header_tabs(ui):
-    """The four steps in a row; the frames are shared, each tab's own picture sits on it."""
+def header_tabs(ui, k_step):
+    """The four steps in a row, this step's tab selected; each step carries its own row, so the
+    highlight follows the step the player is in. The frames are shared, each tab's own picture sits on it."""
+    hid = "header%d" % k_step
     tabs = []
     for k in range(4):
+        tid = "tab%d_%d" % (k_step, k + 1)
         badge = obj("Badge", [image(ui["step_tabs"][k], (150, 96), raycast=False)])
         tabs.append(button("Tab_%d" % (k + 1), ui["item_frame"], (190, 120), (round((k - 1.5) * 215), 0),
-                           call("#header", "Item_ButtonClicked", "#tab%d" % (k + 1)), oid="tab%d" % (k + 1),
-                           children=[badge]))
+                           call("#" + hid, "Item_ButtonClicked", "#" + tid), oid=tid, children=[badge]))
     return obj("Header", [{"type": "HeaderSelection", "SelectedImage": ui["step_tab_selected"],
-                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab1"},
-                          # The steps pop in with the set-up chime.
-                          tween("Ready", "scale", to=1, frm=0.8, duration=0.4, ease="OutBack", auto=True,
-                                done=call(DM, "PlaySetupCompleteSound"))],
-               children=tabs, position=(0, TABS_Y), oid="header")
+                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab%d_%d" % (k_step, k_step)}],
+               children=tabs, position=(0, TABS_Y), oid=hid)
 
 
 def controls(m):
     ui = m["ui"]
     steps = [step(k, [cat for cat in m["categories"] if cat["step"] == k], ui) for k in range(1, 5)]
-    backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False)], position=(0, -680))
-    return obj("GamePlay_UI", children=[backing, header_tabs(ui)] + steps, oid="gameplayUi")
+    # The controls pop in with the set-up chime.
+    backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False),
+                              tween("Ready", "scale", to=1, frm=0.8, duration=0.4, ease="OutBack", auto=True,
+                                    done=call(DM, "PlaySetupCompleteSound"))], position=(0, -680))
+    return obj("GamePlay_UI", children=[backing] + steps, oid="gameplayUi")
 
 
 # --- panels and buttons ----------------------------------------------------------------
