@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,12 +11,13 @@ namespace plat {
 namespace {
 
 constexpr char kMagic[4] = {'M', 'K', 'R', 'S'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr size_t kHeader = 32;
-// A token is one 32-bit word: with this bit set, that many transparent pixels;
-// without it, that many pixels follow as they are.
-constexpr uint32_t kClearRun = 0x80000000u;
-constexpr uint32_t kMaxRun = 0x7fffffffu;
+// A token is one 32-bit word: with this bit set, a run of that many copies of
+// the pixel that follows; without it, that many pixels follow as they are.
+constexpr uint32_t kRun = 0x80000000u;
+constexpr uint32_t kMaxCount = 0x7fffffffu;
+constexpr size_t kMinRun = 4;  // shorter repeats stay in the literal pixels
 
 struct Header {
   uint32_t width, height, format, payload;
@@ -32,35 +34,57 @@ uint32_t Get32(const std::string& in, size_t at) {
 
 uint64_t Rotl(uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
 
-// Runs of transparent pixels become counts; everything else is copied as it is.
+size_t RunAt(const uint32_t* px, size_t i, size_t n) {
+  size_t j = i + 1;
+  while (j < n && px[j] == px[i] && j - i < kMaxCount) ++j;
+  return j - i;
+}
+
+void PutToken(std::string& out, uint32_t token) { out.append(reinterpret_cast<const char*>(&token), 4); }
+
+// Runs of one pixel (clear margins, flat colours) become a count and the pixel;
+// everything else is copied as it is.
 void Fold(const uint32_t* px, size_t n, std::string& out) {
   size_t i = 0;
   while (i < n) {
-    bool clear = px[i] == 0;
-    size_t j = i;
-    while (j < n && (px[j] == 0) == clear && j - i < kMaxRun) ++j;
-    uint32_t token = uint32_t(j - i) | (clear ? kClearRun : 0);
-    out.append(reinterpret_cast<const char*>(&token), 4);
-    if (!clear) out.append(reinterpret_cast<const char*>(px + i), (j - i) * 4);
+    size_t run = RunAt(px, i, n);
+    if (run >= kMinRun) {
+      PutToken(out, uint32_t(run) | kRun);
+      out.append(reinterpret_cast<const char*>(px + i), 4);
+      i += run;
+      continue;
+    }
+    size_t j = i + run;  // the literal stretch ends where a run long enough begins
+    while (j < n && j - i < kMaxCount) {
+      size_t next = RunAt(px, j, n);
+      if (next >= kMinRun) break;
+      j += next;
+    }
+    j = std::min(j, i + kMaxCount);
+    PutToken(out, uint32_t(j - i));
+    out.append(reinterpret_cast<const char*>(px + i), (j - i) * 4);
     i = j;
   }
 }
 
+// `px` comes cleared (SDL clears a new surface), so clear runs are only counted.
 bool Unfold(const char* p, size_t size, uint32_t* px, size_t n) {
   size_t at = 0, filled = 0;
   while (at + 4 <= size) {
     uint32_t token;
     std::memcpy(&token, p + at, 4);
     at += 4;
-    size_t count = token & kMaxRun;
-    if (count == 0 || count > n - filled) return false;
-    if (token & kClearRun) {
-      std::memset(px + filled, 0, count * 4);
+    size_t count = token & kMaxCount;
+    size_t bytes = token & kRun ? 4 : count * 4;
+    if (count == 0 || count > n - filled || bytes > size - at) return false;
+    if (token & kRun) {
+      uint32_t v;
+      std::memcpy(&v, p + at, 4);
+      if (v != 0) std::fill_n(px + filled, count, v);
     } else {
-      if (count * 4 > size - at) return false;
-      std::memcpy(px + filled, p + at, count * 4);
-      at += count * 4;
+      std::memcpy(px + filled, p + at, bytes);
     }
+    at += bytes;
     filled += count;
   }
   return at == size && filled == n;

@@ -8,9 +8,10 @@ namespace plat {
 
 // The disk cache's own raster format, read far faster than PNG: a 32-byte
 // header (magic, version, size, SDL pixel format, payload length, checksum)
-// and the pixels with runs of fully transparent pixels folded into counts,
-// which is most of a layer drawn on a full-figure canvas. The checksum covers
-// the payload, so a torn or damaged file is refused instead of drawn.
+// and the pixels with runs of one pixel folded into a count and the pixel:
+// the clear margins that are most of a layer drawn on a full-figure canvas,
+// and flat colours. The checksum covers the payload, so a torn or damaged
+// file is refused instead of drawn.
 
 // The raster as file bytes; a surface that is not 32 bits a pixel is stored as RGBA32.
 bool EncodeRasterFile(SDL_Surface* raster, std::string& bytes, std::string& error);

@@ -20,17 +20,18 @@ const Uint32* Row(SDL_Surface* s, int y) {
 // 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
 int Coverage(SDL_Surface* s, const SDL_Rect& r) {
   if (!HasAlpha(s)) return 2;
-  Uint32 amask = s->format->Amask;
-  bool any = false, all = true;
-  for (int y = r.y; y < r.y + r.h && (all || !any); ++y) {  // a mix is known at the first of each kind
+  const Uint32 amask = s->format->Amask;
+  Uint32 some = 0, every = amask;  // alpha bits set in some pixel, in every pixel
+  for (int y = r.y; y < r.y + r.h && (some == 0 || every == amask); ++y) {  // a mix is known at once
     const Uint32* row = Row(s, y);
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      Uint32 a = row[x] & amask;
-      any = any || a != 0;
-      all = all && a == amask;
+    for (int x = r.x; x < r.x + r.w; ++x) {  // branch-free, so it vectorises
+      some |= row[x];
+      every &= row[x];
     }
+    some &= amask;
+    every &= amask;
   }
-  return !any ? 0 : all ? 2 : 1;
+  return some == 0 ? 0 : every == amask ? 2 : 1;
 }
 
 // The box around every pixel that is not fully transparent (the whole surface without alpha).
@@ -62,6 +63,12 @@ SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
   SDL_Rect from = r;
   SDL_BlitSurface(s, &from, part, nullptr);
   return part;
+}
+
+// The part's pixels in place, without a copy: for uploading, which copies them anyway.
+SDL_Surface* ViewPart(SDL_Surface* s, const SDL_Rect& r) {
+  void* at = static_cast<Uint8*>(s->pixels) + size_t(r.y) * s->pitch + size_t(r.x) * 4;
+  return SDL_CreateRGBSurfaceWithFormatFrom(at, r.w, r.h, 32, s->pitch, s->format->format);
 }
 
 // Writes `from` with its alpha scaled into the locked pixels of a texture of the same format.
@@ -115,7 +122,7 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
       SDL_Rect cell{x, y, std::min(side, box.x + box.w - x), std::min(side, box.y + box.h - y)};
       int coverage = Coverage(raster, cell);
       if (coverage == 0) continue;
-      SDL_Surface* part = CopyPart(raster, cell);
+      SDL_Surface* part = raster->format->BytesPerPixel == 4 ? ViewPart(raster, cell) : CopyPart(raster, cell);
       SDL_Texture* t = part ? upload(part, coverage == 2, false) : nullptr;
       if (part) SDL_FreeSurface(part);
       if (t) r.tiles.push_back({t, cell, coverage == 2});

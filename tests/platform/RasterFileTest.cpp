@@ -45,17 +45,26 @@ std::string Encoded(SDL_Surface* s) {
   return bytes;
 }
 
-TEST(RasterFileTest, PixelsComeBackExactlyInTheirOwnFormatAndClearRunsShrinkTheFile) {
-  for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32}) {
-    SDL_Surface* s = Layer(301, 203, format);  // odd sizes: runs cross rows
-    std::string bytes = Encoded(s);
-    EXPECT_LT(bytes.size(), size_t(301 * 203 * 4) * 3 / 4);
-    SDL_Surface* back = plat::DecodeRasterFile(bytes, 301, 203);
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(SamePixels(s, back));
-    SDL_FreeSurface(back);
-    SDL_FreeSurface(s);
-  }
+// A flat see-through colour with a few odd pixels and short repeats in it.
+SDL_Surface* Flat(int w, int h, uint32_t format) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  SDL_FillRect(s, nullptr, 0xB03A2B3Fu);
+  auto* p = static_cast<uint32_t*>(s->pixels);
+  for (int i = 0; i < 40; ++i) p[i * 97 % (w * h)] = 0x01020304u * uint32_t(i % 3 + 1);
+  return s;
+}
+
+TEST(RasterFileTest, PixelsComeBackExactlyInTheirOwnFormatAndRunsShrinkTheFile) {
+  for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32})
+    for (SDL_Surface* s : {Layer(301, 203, format), Flat(301, 203, format)}) {  // odd sizes: runs cross rows
+      std::string bytes = Encoded(s);
+      EXPECT_LT(bytes.size(), size_t(301 * 203 * 4) * 3 / 4);
+      SDL_Surface* back = plat::DecodeRasterFile(bytes, 301, 203);
+      ASSERT_NE(back, nullptr);
+      EXPECT_TRUE(SamePixels(s, back));
+      SDL_FreeSurface(back);
+      SDL_FreeSurface(s);
+    }
 }
 
 TEST(RasterFileTest, ADamagedFileIsRefused) {
@@ -74,7 +83,7 @@ TEST(RasterFileTest, ADamagedFileIsRefused) {
       {"empty", [](std::string& b) { b.clear(); }, 64, 48},
       {"bytes appended", [](std::string& b) { b += "xyz!"; }, 64, 48},
       {"another format's magic", [](std::string& b) { b[0] = '\x89'; }, 64, 48},
-      {"a newer version", [](std::string& b) { b[4] = 2; }, 64, 48},
+      {"another version", [](std::string& b) { b[4] = 99; }, 64, 48},
       {"another size asked for", [](std::string&) {}, 64, 49},
   };
   for (const auto& c : cases) {
