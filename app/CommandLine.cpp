@@ -8,14 +8,15 @@ namespace app {
 const char* Usage() {
   return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
-         "                [--software-renderer] [--gallery-dir DIR]\n"
+         "                [--software-renderer] [--gallery-dir DIR] [--record FILE [--record-checks]]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
          "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
          "  --headless            no window and no audio device; fixed time step, as fast as it can;\n"
          "                        draws off screen only the frames that are read (screenshots)\n"
          "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
-         "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed)\n"
+         "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
+         "                        the seed, scene, fps and stored settings of its header apply unless given here\n"
          "  --seed N              seed of the game's random draws\n"
          "  --fps N               frames per second of the fixed step (default 60)\n"
          "  --scene NAME          start in scene NAME instead of the splash screen\n"
@@ -23,6 +24,10 @@ const char* Usage() {
          "  --screenshot-dir DIR  folder for the screenshots a script takes (default: a new temporary one)\n"
          "  --software-renderer   draw the window on the CPU even when a GPU is at hand\n"
          "  --gallery-dir DIR     folder whose albums hold the photos (default: the user's pictures folder)\n"
+         "  --record FILE         write what the player does in the window to FILE, a play script that\n"
+         "                        replays it with --headless --script FILE (written as it goes, each second)\n"
+         "  --record-checks       with --record: end the recording with the final scene, the state of the\n"
+         "                        objects the player touched and the stored settings, as expectations\n"
          "  --dump-registry       print every component type with its scene fields and handlers as JSON\n";
 }
 
@@ -32,6 +37,14 @@ static bool ParseInt(const std::string& s, long long lo, long long hi, long long
   char* end = nullptr;
   v = std::strtoll(s.c_str(), &end, 10);
   return errno == 0 && end && *end == '\0' && v >= lo && v <= hi;
+}
+
+// A recording is of a player in a window; a script or a headless run has no player to record.
+static bool CheckRecording(const Options& o, std::string& error) {
+  if (o.recordChecks && o.record.empty()) error = "--record-checks needs --record FILE";
+  else if (!o.record.empty() && (o.headless || !o.script.empty()))
+    error = "--record records a player in the window; it cannot be combined with --headless or --script";
+  return error.empty();
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -69,6 +82,10 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.screenshotDir)) return false;
     } else if (a == "--gallery-dir") {
       if (!value(out.galleryDir)) return false;
+    } else if (a == "--record") {
+      if (!value(out.record)) return false;
+    } else if (a == "--record-checks") {
+      out.recordChecks = true;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseInt(v, 0, INT64_MAX, n)) {
@@ -100,7 +117,7 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       return false;
     }
   }
-  return true;
+  return CheckRecording(out, error);
 }
 
 }  // namespace app

@@ -12,11 +12,13 @@ struct Options {
   bool drawEveryFrame = false;  // headless: draw each frame as a window does, not only those read
   std::string script;
   std::optional<uint64_t> seed;
-  int fps = 60;
-  std::string scene;          // empty: the first scene of the game
+  std::optional<int> fps;     // empty: what a script's header says, else 60
+  std::string scene;          // empty: a script header's scene, else the first scene of the game
   int width = 540, height = 960;
   std::string screenshotDir;  // relative screenshot names are put here
   std::string galleryDir;     // empty: the user's pictures folder
+  std::string record;         // the window session is written to this play script
+  bool recordChecks = false;  // the recording ends with what the session reached, as expectations
   bool help = false, version = false;
   bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };

@@ -11,14 +11,18 @@
 
 #include "app/ContentDir.h"
 #include "app/Signals.h"
+#include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
+#include "engine/input/PlayScriptRecorder.h"
+#include "engine/input/RecordingGallery.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/audio/AudioSource.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
@@ -60,15 +64,18 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
-  // The world goes first: its audio sources and pictures use the backends.
+  // The galleries finish the saves under way, posting to the world's queue, so they go before the world.
+  if (world_) world_->gallery = nullptr;
+  recordingGallery_.reset();
+  gallery_.reset();
+  // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
-  gallery_.reset();  // finishes the saves under way
   events_.reset();
   audio_.reset();
   renderer_.reset();
 }
 
-bool Game::Start() {
+bool Game::Start(const eng::PlayScript::Start& header) {
   std::string error;
   std::string content = FindContentDir(error);
   if (content.empty()) {
@@ -86,6 +93,7 @@ bool Game::Start() {
   }
 
   plat::SdlRendererOptions ro;
+  ro.designSize = game::kDesignSize;
   ro.headless = options_.headless;
   ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
@@ -104,11 +112,15 @@ bool Game::Start() {
   }
   world_ = std::make_unique<eng::World>(content, data);
   world_->renderer = renderer_.get();
+  world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, !options_.headless});
+  // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
+  bool chooser = !options_.headless && options_.script.empty();
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
+                                                    world_->mainThread());
   world_->gallery = gallery_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
@@ -117,15 +129,34 @@ bool Game::Start() {
     world_->textInput = textInput_.get();
   }
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
-  world_->rendering().SetDrawEveryFrame(!options_.headless || options_.drawEveryFrame);
+  // A window draws the frames it shows (see WindowFrame); headless, only those read.
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
 
   uint64_t seed = options_.seed ? *options_.seed
+                  : header.seed ? *header.seed
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
   world_->random().Seed(seed);
-  std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+  header.StoreSettings(world_->settings());
+  std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
+  if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
+  return true;
+}
+
+// From here on the player's input, and the answers the gallery brings, reach
+// the game through the recorder.
+bool Game::StartRecording(uint64_t seed, const std::string& scene) {
+  recorder_ = std::make_unique<eng::PlayScriptRecorder>();
+  std::string error;
+  if (!recorder_->Open(options_.record, {seed, scene, options_.fps.value_or(60)}, *world_, error)) {
+    eng::Log::Error(error);
+    return false;
+  }
+  events_->SendInputTo(*recorder_);
+  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, world_->mainThread());
+  world_->gallery = recordingGallery_.get();
   return true;
 }
 
@@ -228,37 +259,31 @@ bool Game::LoadScript(eng::PlayScript& script) {
 }
 
 int Game::RunInteractive() {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!events_->quit() && !TerminationSignal()) {
-    if (events_->paused()) {
-      // Minimised or in the background: no game time passes and nothing is drawn at full rate.
-      events_->WaitForEvent(250);
-      last = Clock::now();
-      continue;
-    }
-    events_->Pump();
-    auto now = Clock::now();
-    float dt = options_.headless ? FrameSeconds() : std::chrono::duration<float>(now - last).count();
-    last = now;
-    double started = SinceStartMs();
-    world_->Step(std::min(dt, 0.1f));
-    renderer_->EndFrame();
-    ReportTiming(world_->sceneName(), started);
-    if (!options_.headless) {
-      auto spent = Clock::now() - now;
-      auto frame = std::chrono::duration<float>(FrameSeconds());
-      if (spent < frame) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(frame - spent).count()));
-    }
+  if (options_.headless) {
+    while (!events_->quit()) StepFrame();
+    return 0;
   }
+  RunWindowLoop(*events_, FrameSeconds(), [this](bool draw) { WindowFrame(draw); });
   return 0;
+}
+
+// One fixed step of the window, shown when `draw`; a recording sees it go by.
+void Game::WindowFrame(bool draw) {
+  double started = SinceStartMs();
+  if (draw) world_->rendering().RequestFrame();
+  if (recorder_) recorder_->BeforeStep(*world_);
+  world_->Step(FrameSeconds());
+  if (recorder_) recorder_->AfterStep(*world_);
+  if (world_->rendering().drewLastFrame()) renderer_->EndFrame();
+  ReportTiming(world_->sceneName(), started);
 }
 
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
   if (!options_.script.empty() && !LoadScript(script)) return 2;
-  if (!Start()) return 2;
+  if (!options_.fps) options_.fps = script.start().fps;
+  if (!Start(script.start())) return 2;
   CatchTerminationSignals();
   int status = 0;
   try {
@@ -266,6 +291,7 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   world_->settings().Save();
+  if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
     eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");

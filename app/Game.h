@@ -7,6 +7,8 @@
 
 namespace eng {
 class World;
+class PlayScriptRecorder;
+class RecordingGallery;
 }
 namespace plat {
 class SdlApp;
@@ -29,14 +31,16 @@ class Game : public eng::ScriptHost {
   int Run();
 
   void StepFrame(const std::function<void()>& beforePresent = {}) override;
-  float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps); }
+  float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps.value_or(60)); }
   bool Screenshot(const std::string& file, std::string& error) override;
   eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override;
 
  private:
-  bool Start();
+  bool Start(const eng::PlayScript::Start& header);
+  bool StartRecording(uint64_t seed, const std::string& scene);
   bool LoadScript(eng::PlayScript& script);
   int RunInteractive();
+  void WindowFrame(bool draw);
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 
@@ -49,6 +53,8 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
   std::unique_ptr<plat::SdlEvents> events_;
+  std::unique_ptr<eng::PlayScriptRecorder> recorder_;
+  std::unique_ptr<eng::RecordingGallery> recordingGallery_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;

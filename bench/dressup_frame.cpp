@@ -14,8 +14,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/ScoreScript.h"
@@ -33,6 +34,7 @@ struct Headless {
   bool Open(const std::string& content) {
     sdl = std::make_unique<plat::SdlApp>(false);
     plat::SdlRendererOptions ro;
+    ro.designSize = game::kDesignSize;
     ro.headless = true;
     ro.contentDir = content;
     renderer = plat::SdlRenderer::Create(ro);
@@ -66,6 +68,7 @@ void BM_DressupCompetitionFrame(benchmark::State& state) {
     return;
   }
   eng::World world(content);
+  world.rendering().SetDesignSize(game::kDesignSize);
   world.renderer = h.renderer.get();
   auto step = [&] {
     world.Step(kFrame);
@@ -111,6 +114,7 @@ void BM_DressupOpen(benchmark::State& state) {
   auto freshRenderer = [&] {
     h.renderer.reset();  // finishes its disk writes
     plat::SdlRendererOptions ro;
+    ro.designSize = game::kDesignSize;
     ro.headless = true;
     ro.contentDir = content;
     ro.cacheDir = cache.string();
@@ -118,6 +122,7 @@ void BM_DressupOpen(benchmark::State& state) {
     return h.renderer != nullptr;
   };
   eng::World world(content);
+  world.rendering().SetDesignSize(game::kDesignSize);
   auto open = [&] {
     world.renderer = h.renderer.get();
     if (!world.LoadSceneNow(kScene)) return false;

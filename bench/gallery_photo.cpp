@@ -8,6 +8,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/io/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "platform/sdl/SdlApp.h"
 #include "engine/io/Log.h"
@@ -28,9 +30,11 @@ const eng::Image& Frame() {
     game::RegisterGameTypes();
     plat::SdlApp sdl(false);
     plat::SdlRendererOptions o;
+    o.designSize = game::kDesignSize;
     o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
     auto r = plat::SdlRenderer::Create(o);
     eng::World world(o.contentDir, "");
+    world.rendering().SetDesignSize(game::kDesignSize);
     world.renderer = r.get();
     eng::Image im = Synthetic();
     if (r && world.LoadSceneNow("06_Dressup")) {
@@ -63,6 +67,7 @@ eng::Image Synthetic() {
 void BM_CaptureReadBack(benchmark::State& state) {
   eng::Log::SetEcho(false);
   plat::SdlRendererOptions o;
+  o.designSize = game::kDesignSize;
   auto r = plat::SdlRenderer::Create(o);
   eng::Image out;
   for (auto _ : state) {
@@ -73,27 +78,32 @@ void BM_CaptureReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureReadBack)->Unit(benchmark::kMillisecond);
 
+// The encode alone, in memory: the file's atomic write is the same for every setting.
 void BM_Encode(benchmark::State& state, eng::PngOptions options) {
   const eng::Image& frame = Frame();
-  std::string file = (fs::temp_directory_path() / "makeover-bench-encode.png").string();
-  std::string error;
-  for (auto _ : state) eng::WritePng(frame, file, error, options);
-  state.counters["bytes"] = double(fs::file_size(file));
-  fs::remove(file);
+  std::string bytes, error;
+  for (auto _ : state) {
+    eng::EncodePng(frame, bytes, error, options);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = double(bytes.size());
 }
-BENCHMARK_CAPTURE(BM_Encode, libpng_default, eng::PngOptions{-1, false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Encode, level1_sub, eng::PngOptions{1, true})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Encode, level1_sub_rle, eng::PngOptions{1, true, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, libpng_default, eng::PngOptions{-1, false})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Encode, level1_sub, eng::PngOptions{1, true})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Encode, level1_sub_rle, eng::PngOptions{1, true, true})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The gallery's encoder: bands with the up filter, on one thread and on four.
+BENCHMARK_CAPTURE(BM_Encode, strips1_up, eng::PngOptions{.strips = 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Encode, strips4_up, eng::PngOptions{.strips = 4})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AlbumOpen(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / "makeover-bench-album";
+  fs::path dir = fs::temp_directory_path() / "makeover-bench-album-strips";
   fs::create_directories(dir);
   const eng::Image& frame = Frame();
   std::vector<std::string> paths;
   std::string error;
   for (int i = 0; i < state.range(0); ++i) {
     paths.push_back((dir / ("Look" + std::to_string(i) + ".png")).string());
-    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {1, true, true});
+    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {.strips = 4});  // as the gallery saves
   }
   for (auto _ : state) {
     std::vector<std::string> errors;

@@ -18,7 +18,9 @@
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/spa/ASMR.h"
 #include "platform/sdl/SdlApp.h"
@@ -52,6 +54,7 @@ void BM_SpaFrame(benchmark::State& state) {
   if (draw) {
     sdl = std::make_unique<plat::SdlApp>(false);
     plat::SdlRendererOptions ro;
+    ro.designSize = game::kDesignSize;
     ro.headless = true;
     ro.contentDir = content;
     renderer = plat::SdlRenderer::Create(ro);
@@ -62,6 +65,7 @@ void BM_SpaFrame(benchmark::State& state) {
   }
   {
     eng::World world(content);
+    world.rendering().SetDesignSize(game::kDesignSize);
     world.renderer = renderer.get();
     auto step = [&] {
       world.Step(kFrame);
@@ -117,7 +121,7 @@ BENCHMARK(BM_SpaFrame)
 
 // One 1080 x 1920 frame of 32-bit pixels copied: the floor any drawn frame is measured against.
 void BM_FrameMemcpy(benchmark::State& state) {
-  const size_t bytes = size_t(eng::kDesignWidth) * size_t(eng::kDesignHeight) * 4;
+  const size_t bytes = size_t(game::kDesignSize.x) * size_t(game::kDesignSize.y) * 4;
   std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);

@@ -35,6 +35,7 @@
 #include "game/spa/ASMR.h"
 #include "game/spa/CurrentAnimationCompleted.h"
 #include "game/spa/HandDrag.h"
+#include "game/spa/SoapHoldPrompt.h"
 #include "game/spa/SpaDrag.h"
 
 namespace game {
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
   r.Register<ASMR>("ASMR");
   r.Register<SpaDrag>("SpaDrag");
   r.Register<HandDrag>("HandDrag");
+  r.Register<SoapHoldPrompt>("SoapHoldPrompt");
   r.Register<CurrentAnimationCompleted>("CurrentAnimationCompleted");
   r.Register<DressupManager>("DressupManager");
   r.Register<Step1_Controller>("Step1_Controller");

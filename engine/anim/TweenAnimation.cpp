@@ -1,5 +1,7 @@
 #include "engine/anim/TweenAnimation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"

@@ -1,10 +1,15 @@
 #pragma once
 // How scene-file values are read into behaviour fields, and how references are
 // re-pointed when a template is copied. Each supported field type has a codec.
+//
+// Only the JSON library's forward declarations come in here: every behaviour
+// includes this header, and the whole library would be compiled by each of
+// them. Codecs that look into a value are defined in .cpp files; the templates
+// below go through the few readers declared here.
 #include <array>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -60,67 +65,64 @@ struct NoRemap {
   static void Remap(T&, const CloneMap&) {}
 };
 
-template <>
-struct FieldCodec<bool> : NoRemap<bool> {
-  static void Read(bool& v, const json& j, LoadContext&) {
-    if (!j.is_boolean()) throw FieldError("expected true or false");
-    v = j.get<bool>();
-  }
-};
-template <>
-struct FieldCodec<int> : NoRemap<int> {
-  static void Read(int& v, const json& j, LoadContext&) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    v = j.get<int>();
-  }
-};
-template <>
-struct FieldCodec<float> : NoRemap<float> {
-  static void Read(float& v, const json& j, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    v = j.get<float>();
-  }
-};
-template <>
-struct FieldCodec<std::string> : NoRemap<std::string> {
-  static void Read(std::string& v, const json& j, LoadContext&) {
-    if (!j.is_string()) throw FieldError("expected a text");
-    v = j.get<std::string>();
-  }
-};
-
+// What the codecs defined in headers may ask of a scene value; ReadName and
+// ReadNumber throw FieldError naming what was expected.
+bool IsNull(const json& j);
+bool IsList(const json& j);
+size_t ListSize(const json& j);  // 0 unless a list
+const json& ListItem(const json& j, size_t i);
+std::string ReadName(const json& j);  // "expected a name" unless a text
 float ReadNumber(const json& j);
 Color ParseColor(const json& j);  // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
 
+// Calls read(item) for each item of a list, naming the item's index in an error.
+template <class Read>
+void ReadItems(const json& j, Read read) {
+  for (size_t i = 0, n = ListSize(j); i < n; ++i) {
+    try {
+      read(ListItem(j, i));
+    } catch (const FieldError& e) {
+      throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+    }
+  }
+}
+
+// Plain values: defined in Fields.cpp.
+template <>
+struct FieldCodec<bool> : NoRemap<bool> {
+  static void Read(bool& v, const json& j, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<int> : NoRemap<int> {
+  static void Read(int& v, const json& j, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<float> : NoRemap<float> {
+  static void Read(float& v, const json& j, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<std::string> : NoRemap<std::string> {
+  static void Read(std::string& v, const json& j, LoadContext& ctx);
+};
 template <>
 struct FieldCodec<Vec2> : NoRemap<Vec2> {
-  static void Read(Vec2& v, const json& j, LoadContext&) {
-    if (!j.is_array() || j.size() != 2) throw FieldError("expected [x, y]");
-    v = {ReadNumber(j[0]), ReadNumber(j[1])};
-  }
+  static void Read(Vec2& v, const json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Vec3> : NoRemap<Vec3> {
-  static void Read(Vec3& v, const json& j, LoadContext&) {
-    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) throw FieldError("expected [x, y, z]");
-    v = {ReadNumber(j[0]), ReadNumber(j[1]), j.size() == 3 ? ReadNumber(j[2]) : 0.f};
-  }
+  static void Read(Vec3& v, const json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Color> : NoRemap<Color> {
-  static void Read(Color& v, const json& j, LoadContext&) { v = ParseColor(j); }
+  static void Read(Color& v, const json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<SpriteRef> : NoRemap<SpriteRef> {
-  static void Read(SpriteRef& v, const json& j, LoadContext& ctx) {
-    v = j.is_null() ? nullptr : ctx.LoadSprite(j);
-  }
+  static void Read(SpriteRef& v, const json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<ClipRef> : NoRemap<ClipRef> {
-  static void Read(ClipRef& v, const json& j, LoadContext& ctx) {
-    v = j.is_null() ? nullptr : ctx.LoadClip(j);
-  }
+  static void Read(ClipRef& v, const json& j, LoadContext& ctx);
 };
 // Scene fields never hold raw pointers: the target may be destroyed first.
 template <class T>
@@ -144,18 +146,14 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(std::vector<T>& v, const json& j, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected a list");
+    if (!IsList(j)) throw FieldError("expected a list");
     v.clear();
-    v.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      T item{};
-      try {
-        FieldCodec<T>::Read(item, j[i], ctx);
-      } catch (const FieldError& e) {
-        throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-      }
-      v.push_back(std::move(item));
-    }
+    v.reserve(ListSize(j));
+    ReadItems(j, [&](const json& item) {
+      T value{};
+      FieldCodec<T>::Read(value, item, ctx);
+      v.push_back(std::move(value));
+    });
   }
   static void Remap(std::vector<T>& v, const CloneMap& m) {
     for (auto& item : v) FieldCodec<T>::Remap(item, m);
@@ -165,8 +163,8 @@ struct FieldCodec<std::vector<T>> {
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
   static void Read(std::array<T, N>& v, const json& j, LoadContext& ctx) {
-    if (!j.is_array() || j.size() != N) throw FieldError("expected a list of " + std::to_string(N));
-    for (size_t i = 0; i < N; ++i) FieldCodec<T>::Read(v[i], j[i], ctx);
+    if (!IsList(j) || ListSize(j) != N) throw FieldError("expected a list of " + std::to_string(N));
+    for (size_t i = 0; i < N; ++i) FieldCodec<T>::Read(v[i], ListItem(j, i), ctx);
   }
   static void Remap(std::array<T, N>& v, const CloneMap& m) {
     for (auto& item : v) FieldCodec<T>::Remap(item, m);
@@ -177,13 +175,13 @@ struct FieldCodec<std::array<T, N>> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRemap<E> {
   static void Read(E& v, const json& j, LoadContext&) {
-    if (!j.is_string()) throw FieldError("expected a name");
+    std::string given = ReadName(j);
     for (auto& [name, value] : EnumNames(E{}))
-      if (j.get<std::string>() == name) {
+      if (given == name) {
         v = value;
         return;
       }
-    throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
+    throw FieldError("unknown value \"" + given + "\"");
   }
 };
 

@@ -101,7 +101,7 @@ class GameObject {
 template <class T>
 void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
                                                                                 LoadContext& ctx) {
-  if (j.is_null()) {
+  if (IsNull(j)) {
     v = nullptr;
     return;
   }

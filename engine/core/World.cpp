@@ -334,7 +334,6 @@ void World::Step(float dt) {
 
   pointer_->Process();
   mainThread_->Drain();
-  if (gallery) gallery->DeliverResults();  // picks and save reports from other threads
   RunStarts();
   RunUpdates();
   scheduler_->RunDue();

@@ -1,5 +1,7 @@
 #include "engine/input/PlayScript.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -17,6 +19,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -32,13 +35,20 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     }
     if (line[i] == '#') break;
     if (line[i] == '"') {
-      size_t end = line.find('"', i + 1);
-      if (end == std::string::npos) {
+      // \" \\ \n \r stand for a quote, a backslash and line breaks inside the text.
+      std::string word;
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        bool escape = line[i] == '\\' && (next == '"' || next == '\\' || next == 'n' || next == 'r');
+        if (escape) ++i;
+        word += !escape ? line[i] : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+      }
+      if (i >= line.size()) {
         error = "unclosed quote";
         return false;
       }
-      out.push_back(line.substr(i + 1, end - i - 1));
-      i = end + 1;
+      out.push_back(std::move(word));
+      ++i;
       continue;
     }
     size_t end = i;
@@ -74,7 +84,8 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"drag", {3, 7}},         {"type", {1, 1}},           {"key", {1, 1}},          {"expect-scene", {1, 1}},
       {"expect-active", {1, 1}}, {"expect-inactive", {1, 1}}, {"expect-log", {1, 1}}, {"expect-setting", {2, 2}},
       {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"pick-file", {1, 1}},
-      {"pick-cancel", {0, 0}},  {"quit", {0, 0}}};
+      {"pick-cancel", {0, 0}},  {"quit", {0, 0}},          {"wheel", {3, 3}},        {"seed", {1, 1}},
+      {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}}};
   return a;
 }
 
@@ -89,6 +100,7 @@ bool IsUnderCanvas(const GameObject& o) {
 bool PlayScript::Parse(const std::string& text, const std::string& label, std::string& error) {
   label_ = label;
   commands_.clear();
+  start_ = {};
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -115,8 +127,8 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
     }
     float f;
     const std::string& cmd = c.args[0];
-    bool numeric = cmd == "wait" || cmd == "frames" || cmd == "tap-at" || cmd == "press-at";
-    for (size_t i = 1; numeric && i < c.args.size(); ++i)
+    bool numeric = cmd == "wait" || cmd == "frames" || cmd == "tap-at" || cmd == "press-at" || cmd == "wheel";
+    for (size_t i = 1; numeric && i < c.args.size() && i < 3; ++i)
       if (!ParseFloat(c.args[i], f) || f < 0) {
         error = label + ":" + std::to_string(n) + ": \"" + c.args[i] + "\" is not a number >= 0";
         return false;
@@ -130,6 +142,22 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
       error = label + ":" + std::to_string(n) + ": \"" + c.args[2] + "\" is not an entry index";
       return false;
     }
+    if (cmd == "wheel" && !ParseFloat(c.args[3], f)) {
+      error = label + ":" + std::to_string(n) + ": \"" + c.args[3] + "\" is not a number of notches";
+      return false;
+    }
+    bool header = cmd == "seed" || cmd == "scene" || cmd == "fps" || cmd == "setting";
+    if (header && !commands_.empty()) {
+      error = label + ":" + std::to_string(n) + ": " + cmd + " belongs in the header, before the first command";
+      return false;
+    }
+    if (header) {
+      if (!ParseStart(c.args, why)) {
+        error = label + ":" + std::to_string(n) + ": " + why;
+        return false;
+      }
+      continue;
+    }
     if (cmd == "key" && c.args[1] != "return" && c.args[1] != "escape" && c.args[1] != "down" &&
         c.args[1] != "backspace") {
       error = label + ":" + std::to_string(n) + ": unknown key \"" + c.args[1] + "\"";
@@ -140,10 +168,42 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
   return true;
 }
 
+bool PlayScript::ParseStart(const std::vector<std::string>& a, std::string& why) {
+  const std::string& cmd = a[0];
+  char* end = nullptr;
+  errno = 0;
+  if (cmd == "seed") {
+    unsigned long long v = std::strtoull(a[1].c_str(), &end, 10);
+    if (a[1].empty() || a[1][0] == '-' || *end || errno) return why = "\"" + a[1] + "\" is not a seed", false;
+    start_.seed = v;
+  } else if (cmd == "scene") {
+    start_.scene = a[1];
+  } else if (cmd == "fps") {
+    long v = std::strtol(a[1].c_str(), &end, 10);
+    if (a[1].empty() || *end || v < 1 || v > 1000) return why = "fps needs a whole number from 1 to 1000", false;
+    start_.fps = static_cast<int>(v);
+  } else if (a[2] == "text") {
+    start_.settings.emplace_back(a[1], a[3]);
+  } else {
+    long v = std::strtol(a[3].c_str(), &end, 10);
+    if (a[2] != "int" || a[3].empty() || *end || errno || v < INT32_MIN || v > INT32_MAX)
+      return why = "expected \"setting KEY int N\" or \"setting KEY text TEXT\"", false;
+    start_.settings.emplace_back(a[1], static_cast<int>(v));
+  }
+  return true;
+}
+
+void PlayScript::Start::StoreSettings(Settings& store) const {
+  for (const auto& [key, value] : settings) {
+    if (const int* n = std::get_if<int>(&value)) store.SetInt(key, *n);
+    else store.SetString(key, std::get<std::string>(value));
+  }
+}
+
 bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
   Vec3 p = o.transform().position();
   if (IsUnderCanvas(o)) {
-    out = RenderSystem::CanvasToScreen().Apply({p.x, p.y});
+    out = o.world().rendering().CanvasToScreen().Apply({p.x, p.y});
     return true;
   }
   Camera* cam = Camera::main();
@@ -338,6 +398,11 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
       return false;
     }
     world.gallery->AnswerPick(cmd == "pick-file" ? std::optional<std::string>(a[1]) : std::nullopt);
+    host.StepFrame();
+  } else if (cmd == "wheel") {
+    float x, y;
+    ParseFloat(a[1], x), ParseFloat(a[2], y), ParseFloat(a[3], f);
+    ScrollView::WheelAt(world, {x, y}, f);
     host.StepFrame();
   } else if (cmd == "quit") {
     quit = true;

@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -8,6 +12,7 @@
 namespace eng {
 
 class World;
+class Settings;
 class GameObject;
 class AudioSource;
 
@@ -38,11 +43,23 @@ class PlayScript {
     std::vector<std::string> args;
   };
 
+  // How the script starts, from its header lines (before the first command):
+  // `seed N`, `scene NAME`, `fps N`, `setting KEY int N | text "TEXT"`. A recording writes them.
+  struct Start {
+    std::optional<uint64_t> seed;
+    std::string scene;  // empty: not said
+    std::optional<int> fps;
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> settings;  // stored before the first scene
+    void StoreSettings(Settings& settings) const;
+  };
+
   // False with "FILE:LINE: what is wrong" in `error`.
   bool Parse(const std::string& text, const std::string& label, std::string& error);
   // 0 when every command ran and every expectation held; 1 on a failed expectation
   // (the line and what was found are printed). Stops early at `quit`.
   int Run(World& world, ScriptHost& host);
+  const Start& start() const { return start_; }
+  static constexpr float kCenterX = 540, kCenterY = 960;  // where a script's pointer starts
 
   // The screen point (design pixels) at the centre of an object.
   static bool ScreenCenter(const GameObject& o, Vec2& out);
@@ -50,14 +67,15 @@ class PlayScript {
   static GameObject* FindObject(World& world, const std::string& pathOrName, std::string& error);
 
  private:
+  bool ParseStart(const std::vector<std::string>& args, std::string& why);
   bool Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit);
   bool PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
                 std::string& failure);
   void MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds);
   std::vector<Command> commands_;
   std::string label_;
+  Start start_;
   Vec2 pointer_{kCenterX, kCenterY};
-  static constexpr float kCenterX = 540, kCenterY = 960;
 };
 
 }  // namespace eng

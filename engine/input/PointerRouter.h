@@ -26,6 +26,8 @@ class PointerRouter {
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
   GameObject* pressedObject() const { return pressed_.get(); }
+  // What the held press reached: the control under it, else the world object; null when nothing.
+  GameObject* pressTarget() const { return uiObject_ ? uiObject_.get() : pressed_.get(); }
 
   void Process();  // the frame's input slot
 

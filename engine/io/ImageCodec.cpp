@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/StripPng.h"
 
 namespace eng {
 
@@ -93,6 +94,7 @@ bool EncodePng(const Image& image, std::string& bytes, std::string& error, const
     error = "no picture to write";
     return false;
   }
+  if (options.strips > 0) return EncodePngInStrips(image, bytes, error, options.strips);
   WriteStructs s;
   // libpng only reads the rows it is given.
   auto rows = RowPointers(const_cast<unsigned char*>(image.pixels.data()),

@@ -11,6 +11,7 @@ struct PngOptions {
   int compressionLevel = 3;  // zlib 0..9; -1 keeps libpng's default
   bool subFilterOnly = false;  // one row filter instead of libpng's adaptive choice
   bool runLengthOnly = false;  // zlib matches only runs: fast on flat drawn art
+  int strips = 0;  // above 0: our own band encoder on that many threads (StripPng.h); the above are unused
 };
 
 // PNG files to and from memory images (RGB or RGBA, 8 bits a channel).

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Log.h"
@@ -17,11 +18,15 @@ namespace eng {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-Settings::Settings(std::string path) : path_(std::move(path)) { Load(); }
+Settings::Settings(std::string path) : path_(std::move(path)), foreign_(std::make_unique<json>(json::object())) {
+  Load();
+}
+
+Settings::~Settings() = default;
 
 void Settings::Reload() {
   values_.clear();
-  foreign_ = json::object();
+  *foreign_ = json::object();
   dirty_ = false;
   keepFile_ = false;
   Load();
@@ -114,7 +119,7 @@ void Settings::Parse(const std::string& text) {
     } else if (v.is_string()) {
       values_[key] = v.get<std::string>();
     } else {
-      foreign_[key] = v;
+      (*foreign_)[key] = v;
       Log::Error("settings: " + path_ + ": key \"" + key + "\" holds a value the game cannot use; read as absent and kept as it is");
     }
   }
@@ -138,7 +143,7 @@ void Settings::SetString(const std::string& key, const std::string& value) { Set
 
 // Only a real change marks the store, so a failing disk is retried when there is something new to keep.
 void Settings::Set(const std::string& key, Value value) {
-  foreign_.erase(key);
+  foreign_->erase(key);
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   values_[key] = std::move(value);
@@ -150,7 +155,7 @@ bool Settings::HasKey(const std::string& key) const { return values_.count(key) 
 bool Settings::Save() {
   if (path_.empty() || keepFile_) return !keepFile_;
   if (!dirty_) return !writeFailing_;
-  json j = foreign_;
+  json j = *foreign_;
   for (auto& [key, v] : values_) std::visit([&j, &key = key](const auto& x) { j[key] = x; }, v);
   dirty_ = false;
   std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@ class Settings {
 
   // An empty path keeps the store in memory only.
   explicit Settings(std::string path = "");
+  ~Settings();
 
   int GetInt(const std::string& key, int fallback = 0) const;
   void SetInt(const std::string& key, int value);
@@ -31,8 +33,11 @@ class Settings {
   void Reload();
   const std::string& path() const { return path_; }
 
- private:
   using Value = std::variant<int, std::string>;
+  // Every stored key with its value, in key order.
+  const std::map<std::string, Value>& values() const { return values_; }
+
+ private:
   void Load();
   bool ReadFile(std::string& text);
   void Parse(const std::string& text);
@@ -42,7 +47,7 @@ class Settings {
 
   std::string path_;
   std::map<std::string, Value> values_;
-  nlohmann::json foreign_ = nlohmann::json::object();  // kept untouched
+  std::unique_ptr<nlohmann::json> foreign_;  // kept untouched (an object; out of line, so includers skip the library)
   bool dirty_ = false;
   bool keepFile_ = false;      // a file we could not read: never replaced this run
   bool writeFailing_ = false;  // the last save failed and was reported

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,8 @@
 namespace eng {
 
 // The phone's photo gallery: albums of saved pictures, the system picker and
-// picture files read back as textures. Everything it reports reaches the game
-// on the main thread, in DeliverResults.
+// picture files read back as textures. What completes later (a pick, a save's
+// console line) reaches the game only through the world's main-thread queue.
 class IGallery {
  public:
   // The picked file's path, or none when the player cancelled.
@@ -23,10 +22,10 @@ class IGallery {
   // happen off the frame and the file appears whole or not at all.
   virtual std::string SaveImage(ImageRef image, const std::string& album, const std::string& fileName) = 0;
 
-  // Lets the player pick one picture without blocking the game. `done` is
-  // dropped when `requester` has expired by the time the answer arrives.
-  virtual void PickImage(const std::string& title, const std::string& mime, std::weak_ptr<const void> requester,
-                         PickDone done) = 0;
+  // Lets the player pick one picture without blocking the game. `done` runs
+  // later on the main thread, from the main-thread queue; a caller that may be
+  // gone by then guards it with a handle (eng::WhileAlive).
+  virtual void PickImage(const std::string& title, const std::string& mime, PickDone done) = 0;
   // A scripted answer (play scripts): the waiting pick, or else the next one, gets it.
   virtual void AnswerPick(std::optional<std::string> path) = 0;
 
@@ -37,9 +36,6 @@ class IGallery {
   virtual std::vector<ImageRef> LoadImages(const std::vector<std::string>& paths, int maxSide) = 0;
   // Full paths of the folder's files (not sub-folders) matching a "*.png"-style pattern.
   virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) = 0;
-
-  // Runs finished picks and reports the console lines of finished saves (main thread, once a frame).
-  virtual void DeliverResults() = 0;
 };
 
 }  // namespace eng

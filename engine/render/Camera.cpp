@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/IRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 
@@ -23,9 +23,10 @@ Camera* Camera::main() {
 }
 
 Affine Camera::WorldToScreen() const {
-  float k = (kDesignHeight * 0.5f) / orthographicSize;
+  Vec2 screen = gameObject()->world().rendering().designSize();
+  float k = (screen.y * 0.5f) / orthographicSize;
   Vec3 p = transform()->position();
-  return {k, 0, 0, -k, kDesignWidth * 0.5f - k * p.x, kDesignHeight * 0.5f + k * p.y};
+  return {k, 0, 0, -k, screen.x * 0.5f - k * p.x, screen.y * 0.5f + k * p.y};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {

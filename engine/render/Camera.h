@@ -5,7 +5,7 @@
 
 namespace eng {
 
-// Orthographic camera; the screen is the design resolution, origin top-left, y down.
+// Orthographic camera; the screen is the game's design resolution, origin top-left, y down.
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view height in world units

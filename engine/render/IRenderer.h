@@ -6,9 +6,7 @@
 
 namespace eng {
 
-// Screen space is the design resolution (1080 x 1920), origin top-left, y down.
-constexpr float kDesignWidth = 1080;
-constexpr float kDesignHeight = 1920;
+// Screen space is the game's design resolution (RenderSystem::designSize), origin top-left, y down.
 
 enum class FillMethod { None, Horizontal, Vertical };
 

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-Affine RenderSystem::CanvasToScreen() { return {1, 0, 0, -1, kDesignWidth * 0.5f, kDesignHeight * 0.5f}; }
+Affine RenderSystem::CanvasToScreen() const { return {1, 0, 0, -1, designSize_.x * 0.5f, designSize_.y * 0.5f}; }
 
 static Renderer* LiveRenderer(const std::unique_ptr<Component>& c) {
   auto* r = dynamic_cast<Renderer*>(c.get());

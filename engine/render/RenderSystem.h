@@ -17,6 +17,7 @@ class Renderer;
 // is the bulk of a frame's cost and reads nothing back into the simulation.
 class RenderSystem {
  public:
+
   explicit RenderSystem(World& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
@@ -34,14 +35,18 @@ class RenderSystem {
   // The last frame read back (RGB, full output size) and the frame it was read in; null before any.
   const ImageRef& capture() const { return capture_; }
   long captureFrame() const { return captureFrame_; }
+  // The screen in design pixels: the game says its size at start (SetDesignSize).
+  Vec2 designSize() const { return designSize_; }
+  void SetDesignSize(Vec2 size) { designSize_ = size; }
   // Canvas pixels (origin at the screen centre, y up) to screen pixels.
-  static Affine CanvasToScreen();
+  Affine CanvasToScreen() const;
 
  private:
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
   World& world_;
+  Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,21 @@ class MainThreadQueue {
       if (T* t = target.get()) fn(*t);
     });
   }
+  // Any thread: an answer from outside the game (an ad network's report, a
+  // finished download) that the play-script line `command` gives in a replay.
+  // It runs at a drain as a Post does; while a session is recorded, the
+  // recorder takes it there instead, writes `command` and gives it a frame
+  // of its own.
+  void PostAnswer(std::string command, std::function<void()> fn) {
+    Post([this, command = std::move(command), fn = std::move(fn)]() mutable {
+      if (answers_) answers_(std::move(command), std::move(fn));
+      else fn();
+    });
+  }
+  using AnswerRecorder = std::function<void(std::string command, std::function<void()> fn)>;
+  // Main thread: where answers go while a session is recorded (empty: straight on).
+  void RecordAnswersWith(AnswerRecorder recorder) { answers_ = std::move(recorder); }
+
   // Main thread: runs what was posted before the call; work posted while
   // draining waits for the next frame.
   void Drain() {
@@ -41,6 +57,7 @@ class MainThreadQueue {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> queue_;
+  AnswerRecorder answers_;  // main thread only
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 
@@ -27,7 +28,9 @@ Affine Graphic::BoxToScreen(const Affine& spaceToScreen, Vec2 box, Vec2 rect) co
   return spaceToScreen * transform()->WorldMatrix() * local;
 }
 
-Bounds Graphic::ScreenBounds() const { return ScreenBounds(RenderSystem::CanvasToScreen()); }
+Bounds Graphic::ScreenBounds() const {
+  return ScreenBounds(gameObject()->world().rendering().CanvasToScreen());
+}
 
 Bounds Graphic::ScreenBounds(const Affine& spaceToScreen) const {
   Affine m = RectToScreen(spaceToScreen);
@@ -41,7 +44,7 @@ Bounds Graphic::ScreenBounds(const Affine& spaceToScreen) const {
 }
 
 bool Graphic::HitTest(Vec2 screen) const {
-  Affine m = RectToScreen(RenderSystem::CanvasToScreen());
+  Affine m = RectToScreen(gameObject()->world().rendering().CanvasToScreen());
   // A rectangle scaled to nothing covers no point.
   if (m.a * m.d - m.b * m.c == 0) return false;
   Vec2 p = m.Inverse().Apply(screen);

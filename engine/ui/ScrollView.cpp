@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -13,9 +14,6 @@ constexpr float kRubber = 0.35f;     // share of a drag past the edge that moves
 constexpr float kStopSpeed = 1;      // px/s under which coasting stops
 constexpr float kVelocitySmoothing = 10;
 
-Affine SpaceToScreen(const Transform* space) {
-  return space ? RenderSystem::CanvasToScreen() * space->WorldMatrix() : RenderSystem::CanvasToScreen();
-}
 
 float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 }  // namespace
@@ -30,11 +28,16 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
       .Field("decelerationRate", &ScrollView::decelerationRate);
 }
 
-Vec2 ScrollView::ScreenPointTo(const Transform* space, Vec2 screen) {
+Affine ScrollView::SpaceToScreen(const Transform* space) const {
+  Affine canvas = gameObject()->world().rendering().CanvasToScreen();
+  return space ? canvas * space->WorldMatrix() : canvas;
+}
+
+Vec2 ScrollView::ScreenPointTo(const Transform* space, Vec2 screen) const {
   return SpaceToScreen(space).Inverse().Apply(screen);
 }
 
-Vec2 ScrollView::ScreenVectorTo(const Transform* space, Vec2 screenDelta) {
+Vec2 ScrollView::ScreenVectorTo(const Transform* space, Vec2 screenDelta) const {
   return SpaceToScreen(space).Inverse().ApplyVector(screenDelta);
 }
 

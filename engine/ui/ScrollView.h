@@ -43,10 +43,11 @@ class ScrollView : public Graphic, public PointerTarget {
 
  protected:
   // Screen pixels to the local space of `space` (canvas pixels when null).
-  static Vec2 ScreenPointTo(const Transform* space, Vec2 screen);
-  static Vec2 ScreenVectorTo(const Transform* space, Vec2 screenDelta);
+  Vec2 ScreenPointTo(const Transform* space, Vec2 screen) const;
+  Vec2 ScreenVectorTo(const Transform* space, Vec2 screenDelta) const;
 
  private:
+  Affine SpaceToScreen(const Transform* space) const;
   struct Drag {
     bool active = false;
     Vec2 pressAt, startPos, lastPos, velocity;

@@ -1,5 +1,7 @@
 #include "engine/ui/UIEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 

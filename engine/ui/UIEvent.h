@@ -71,15 +71,11 @@ class UIEvent {
 template <class... A>
 struct FieldCodec<UIEvent<A...>> {
   static void Read(UIEvent<A...>& v, const json& j, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected a list of {\"target\": object, \"handler\": \"Name\"}");
+    if (!IsList(j)) throw FieldError("expected a list of {\"target\": object, \"handler\": \"Name\"}");
     v.bindings.clear();
-    for (size_t i = 0; i < j.size(); ++i) {
-      try {
-        v.bindings.push_back(ReadBinding(j[i], ctx, UIEvent<A...>::valueKind()));
-      } catch (const FieldError& e) {
-        throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-      }
-    }
+    ReadItems(j, [&](const json& item) {
+      v.bindings.push_back(ReadBinding(item, ctx, UIEvent<A...>::valueKind()));
+    });
   }
   static void Remap(UIEvent<A...>& v, const CloneMap& m) {
     for (auto& b : v.bindings) RemapBinding(b, m);

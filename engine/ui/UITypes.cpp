@@ -1,6 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CarouselScrollView.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@ void RegisterUITypes() {
   r.Register<ScrollView, Graphic>("ScrollView");
   r.Register<CarouselScrollView, ScrollView>("CarouselScrollView");
   r.Register<TextField, Graphic>("TextField");
+  r.Register<GridLayout>("GridLayout");
 }
 
 }  // namespace eng

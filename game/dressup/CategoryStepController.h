@@ -80,13 +80,10 @@ class CategoryStepController : public eng::Behaviour {
 template <class Self>
 class StepControllerOf : public CategoryStepController {
  public:
-  static inline Self* instance = nullptr;
+  static inline eng::Ref<Self> instance;
   static inline int MainCategory_index = 0;
 
   void Awake() override { instance = static_cast<Self*>(this); }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   static void ResetStatics() {
     instance = nullptr;
     MainCategory_index = 0;

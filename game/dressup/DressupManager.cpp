@@ -17,10 +17,6 @@ namespace game {
 
 using GM = GameManager;
 
-void DressupManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 // --- helpers ---------------------------------------------------------------
 
 void DressupManager::SetActive(eng::GameObject* o, bool on) {

@@ -13,7 +13,7 @@ namespace game {
 class DressupManager : public eng::Behaviour {
  public:
   using Objects = std::vector<eng::ObjectRef>;
-  static inline DressupManager* instance = nullptr;
+  static inline eng::Ref<DressupManager> instance;
 
   eng::ObjectRef Background;
   eng::ObjectRef CharacterObj;
@@ -38,7 +38,6 @@ class DressupManager : public eng::Behaviour {
 
   void Awake() override { instance = this; }
   void Start() override;
-  void OnDestroy() override;
 
   // Buttons.
   void Step_ForwardButtonClicked();

@@ -18,10 +18,6 @@ void HeaderSelection::Describe(eng::TypeBuilder<HeaderSelection>& t) {
   t.StaticReset(&H::ResetStatics);
 }
 
-void HeaderSelection::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void HeaderSelection::Item_ButtonClicked(eng::GameObject* CurrentItem) {
   if (SelectedObject) PreviousObject = SelectedObject;
   eng::Log::Info("Header tab " + (CurrentItem ? CurrentItem->name : std::string("(none)")));

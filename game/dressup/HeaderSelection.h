@@ -8,7 +8,7 @@ namespace game {
 // pressed tab grows a little and takes the selected frame.
 class HeaderSelection : public eng::Behaviour {
  public:
-  static inline HeaderSelection* instance = nullptr;
+  static inline eng::Ref<HeaderSelection> instance;
 
   eng::SpriteRef SelectedImage;
   eng::SpriteRef PreviousImage;
@@ -20,7 +20,6 @@ class HeaderSelection : public eng::Behaviour {
   void OnEnable() override { SelectedObject = CurrentCharacter; }
   void Start() override { SelectedObject = CurrentCharacter; }
   void Update() override;
-  void OnDestroy() override;
 
   void Item_ButtonClicked(eng::GameObject* CurrentItem);
   void Set_SelectedObjectItems();

@@ -20,10 +20,6 @@ void ScoreScript::Describe(eng::TypeBuilder<ScoreScript>& t) {
   t.StaticReset(&S::ResetStatics);
 }
 
-void ScoreScript::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 // The first wait begins before the target is drawn; it ends in a later frame anyway.
 void ScoreScript::OnEnable() {
   CountScore();

@@ -11,7 +11,7 @@ namespace game {
 // frames, to a target drawn each time its object is switched on.
 class ScoreScript : public eng::Behaviour {
  public:
-  static inline ScoreScript* Instance = nullptr;
+  static inline eng::Ref<ScoreScript> Instance;
 
   eng::Ref<eng::Text> Text;
   int price = 0;
@@ -23,7 +23,6 @@ class ScoreScript : public eng::Behaviour {
 
   void Awake() override { Instance = this; }
   void OnEnable() override;
-  void OnDestroy() override;
   void CountScore();
 
   static void ResetStatics() { Instance = nullptr; }

@@ -27,8 +27,8 @@ eng::ImageRef ScreenOfThisFrame(eng::World& world) {
   const eng::RenderSystem& r = world.rendering();
   if (r.capture() && r.captureFrame() == world.time().frameCount) return r.capture();
   auto blank = std::make_shared<eng::Image>();
-  blank->width = int(eng::kDesignWidth);
-  blank->height = int(eng::kDesignHeight);
+  blank->width = int(r.designSize().x);
+  blank->height = int(r.designSize().y);
   blank->pixels.assign(size_t(blank->width) * blank->height * 3, 0);
   return blank;
 }
@@ -93,9 +93,10 @@ void ScreenshotBase::GetFromGaller() {
     eng::Log::Info("no gallery to pick from");
     return;
   }
-  if (!*alive_) *alive_ = std::make_shared<int>(0);
-  world().gallery->PickImage("", "image/*", *alive_,
-                             [this](const std::optional<std::string>& path) { OnPicked(path); });
+  // The answer comes frames later; if this screen is gone by then it is dropped.
+  world().gallery->PickImage("", "image/*", eng::WhileAlive(this, [this](const std::optional<std::string>& path) {
+                               OnPicked(path);
+                             }));
 }
 
 void ScreenshotBase::OnPicked(const std::optional<std::string>& path) {

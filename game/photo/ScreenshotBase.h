@@ -1,12 +1,10 @@
 #pragma once
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Fresh.h"
 #include "engine/run/Behaviour.h"
 #include "engine/ui/UIImage.h"
 
@@ -52,8 +50,6 @@ class ScreenshotBase : public eng::Behaviour {
 
  private:
   void OnPicked(const std::optional<std::string>& path);
-  // Lives exactly as long as this behaviour, so a late pick can tell it is gone.
-  eng::Fresh<std::shared_ptr<int>> alive_;
 };
 
 }  // namespace game

@@ -1,13 +1,8 @@
 #include "game/photo/TakeScreenshot_Dressup.h"
 
-#include "game/audio/SoundController.h"
+#include "game/audio/SoundEntries.h"
 
 namespace game {
-
-namespace {
-constexpr int kCameraClick = 17;  // in the Buttons list
-constexpr int kPhotoTaken = 0;    // in the TaskSounds list
-}  // namespace
 
 void TakeScreenshot_Dressup::Describe(eng::TypeBuilder<TakeScreenshot_Dressup>& t) {
   t.Field("BorderImage", &TakeScreenshot_Dressup::BorderImage);
@@ -15,7 +10,7 @@ void TakeScreenshot_Dressup::Describe(eng::TypeBuilder<TakeScreenshot_Dressup>& 
 
 void TakeScreenshot_Dressup::CameraButtonClicked() {
   if (BorderImage) BorderImage->SetActive(true);
-  SoundController::Play(&SoundController::Buttons, kCameraClick);
+  sound::Play(sound::kButtons17_CameraShutter);
 }
 
 void TakeScreenshot_Dressup::TakeAShot() {
@@ -32,7 +27,7 @@ eng::Routine TakeScreenshot_Dressup::CaptureIt() {
   co_await eng::WaitForSeconds{0.5f};
   if (blink) blink->SetActive(false);
   co_await eng::WaitForSeconds{1};
-  SoundController::Play(&SoundController::TaskSounds, kPhotoTaken);
+  sound::Play(sound::kTaskSounds0_WinnerFanfare);
   PlayFinalParticles();
   co_await eng::WaitForSeconds{1};
   StopFinalParticles();

@@ -23,7 +23,6 @@ void Demo::Start() {
 // The listener must not outlive the screen it reports to.
 void Demo::OnDestroy() {
   if (keyboardListener_ >= 0) eng::TextField::RemoveKeyboardListener(keyboardListener_);
-  if (Instance == this) Instance = nullptr;
 }
 
 void Demo::OnEdit(std::string text) {

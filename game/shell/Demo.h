@@ -13,7 +13,7 @@ namespace game {
 // Connects the name field to the on-screen text that mirrors it.
 class Demo : public eng::Behaviour {
  public:
-  static inline Demo* Instance = nullptr;
+  static inline eng::Ref<Demo> Instance;
   eng::Ref<eng::TextField> InputText;
   eng::Ref<eng::Text> Mytext;
 

@@ -7,10 +7,6 @@ GameManager* GameManager::Instance() {
   return instance;
 }
 
-void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void GameManager::ResetStatics() {
   instance = nullptr;
   BackgroundNumber = 1;

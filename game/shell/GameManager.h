@@ -7,7 +7,7 @@ namespace game {
 // never stored, starting from the same values every run.
 class GameManager : public eng::Behaviour {
  public:
-  static inline GameManager* instance = nullptr;
+  static inline eng::Ref<GameManager> instance;
   static inline int BackgroundNumber = 1;
   static inline bool isMute = false;
   static inline int Doll_Selected = 0;
@@ -27,7 +27,6 @@ class GameManager : public eng::Behaviour {
   static void muteSounds() { isMute = true; }
   static void unMuteSounds() { isMute = false; }
 
-  void OnDestroy() override;
   static void ResetStatics();
   static void Describe(eng::TypeBuilder<GameManager>& t);
 };

@@ -24,10 +24,6 @@ void ASMR::ResetStatics() {
   PlayRubSound = false;
 }
 
-void ASMR::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 // --- helpers -------------------------------------------------------------
 
 void ASMR::Show(const Objects& list, int i, bool on) {

@@ -13,7 +13,7 @@ namespace game {
 class ASMR : public eng::Behaviour {
  public:
   using Objects = std::vector<eng::ObjectRef>;
-  static inline ASMR* instance = nullptr;
+  static inline eng::Ref<ASMR> instance;
   static inline bool PlayRubSound = false;
 
   eng::ObjectRef GamePlay;
@@ -50,7 +50,6 @@ class ASMR : public eng::Behaviour {
 
   void Awake() override { instance = this; }
   void Start() override;
-  void OnDestroy() override;
 
   // Set-up, steps and icons.
   void SetCurrentcharacter_AfterDressup();

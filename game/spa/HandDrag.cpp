@@ -27,7 +27,7 @@ void HandDrag::OnPointerDrag() {
   eng::SpriteRenderer* first = ComponentAt<eng::SpriteRenderer>(c->SoapImages_Objs, 0);
   SetWhite(first, AlphaOf(first) + 0.004f);
   for (int i = 1; i <= 3; ++i) SetWhite(ComponentAt<eng::SpriteRenderer>(c->SoapImages_Objs, i), AlphaOf(first) + 0.004f);
-  if (AlphaOf(first) >= 0.95f) c->SoapAnimationsCompleted();
+  if (AlphaOf(first) >= kSoapFoamDone) c->SoapAnimationsCompleted();
 }
 
 void HandDrag::OnPointerUp() {

@@ -3,6 +3,9 @@
 
 namespace game {
 
+// The first foam image's alpha at which the soap task ends.
+inline constexpr float kSoapFoamDone = 0.95f;
+
 // Holding the soap: the hands rub, the cream fades out and the foam fades in,
 // frame by frame, until the foam is nearly opaque.
 class HandDrag : public eng::Behaviour {
@@ -11,6 +14,5 @@ class HandDrag : public eng::Behaviour {
   void OnPointerDrag() override;
   void OnPointerUp() override;
 };
-
 
 }  // namespace game

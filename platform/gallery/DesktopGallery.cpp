@@ -7,7 +7,17 @@
 
 namespace plat {
 
-DesktopGallery::DesktopGallery(DesktopGalleryOptions options) : options_(std::move(options)) {}
+namespace {
+// Any thread: a console line for the main thread to write.
+void PostLine(eng::MainThreadQueue& queue, std::string line) {
+  queue.Post([line = std::move(line)] { eng::Log::Info(line); });
+}
+}  // namespace
+
+DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread)
+    : options_(std::move(options)),
+      mainThread_(mainThread),
+      writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
 
 std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
   std::string path = (std::filesystem::path(options_.picturesDir) / album / fileName).string();
@@ -15,56 +25,40 @@ std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& al
   return path;
 }
 
-void DesktopGallery::PickImage(const std::string& title, const std::string& mime,
-                               std::weak_ptr<const void> requester, PickDone done) {
-  if (pick_) {
+std::vector<std::string> DesktopGallery::ListFiles(const std::string& folder, const std::string& pattern) {
+  writer_.Flush();
+  return FileGallery::ListFiles(folder, pattern);
+}
+
+void DesktopGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
+  if (PickOpen()) {
     eng::Log::Info("Gallery: a pick is already open; this one is ignored");
     return;
   }
-  pick_ = Pick{std::move(requester), std::move(done)};
   if (!scripted_.empty()) {
-    Finish(scripted_.front(), "");
+    Answer answer = std::move(scripted_.front());
     scripted_.pop_front();
+    Deliver(std::move(done), std::move(answer));
   } else if (options_.systemChooser) {
-    chooser_.Open(title, mime, [this](Answer a, std::string note) { Finish(std::move(a), std::move(note)); });
+    // The chooser answers on its own thread; the answer travels with the pick's own handler.
+    chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](Answer a, std::string note) mutable {
+      if (!note.empty()) PostLine(queue, "Gallery: " + note);
+      queue.Post([done = std::move(done), a = std::move(a)] { done(a); });
+    });
+  } else {
+    waiting_ = std::move(done);
   }
 }
 
 void DesktopGallery::AnswerPick(std::optional<std::string> path) {
-  bool waiting = pick_ && !chooser_.open();
-  {
-    std::lock_guard lock(mutex_);
-    waiting = waiting && !answer_;
-  }
-  if (waiting)
-    Finish(std::move(path), "");
+  if (waiting_)
+    Deliver(std::exchange(waiting_, nullptr), std::move(path));
   else
     scripted_.push_back(std::move(path));
 }
 
-void DesktopGallery::Finish(Answer answer, std::string note) {
-  std::lock_guard lock(mutex_);
-  answer_ = std::move(answer);
-  if (!note.empty()) notes_.push_back("Gallery: " + note);
-}
-
-void DesktopGallery::DeliverResults() {
-  for (const std::string& line : writer_.TakeReports()) eng::Log::Info(line);
-  std::optional<Answer> answer;
-  {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : notes_) eng::Log::Info(line);
-    notes_.clear();
-    answer = std::exchange(answer_, std::nullopt);
-  }
-  if (!answer || !pick_) return;
-  Pick pick = std::move(*pick_);
-  pick_.reset();
-  if (pick.requester.expired()) {
-    eng::Log::Info("Gallery: the pick was answered after its screen closed; dropped");
-    return;
-  }
-  pick.done(*answer);
+void DesktopGallery::Deliver(PickDone done, Answer answer) {
+  mainThread_.Post([done = std::move(done), answer = std::move(answer)] { done(answer); });
 }
 
 }  // namespace plat

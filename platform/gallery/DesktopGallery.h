@@ -1,10 +1,10 @@
 #pragma once
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/FileChooser.h"
 #include "platform/gallery/FileGallery.h"
 #include "platform/gallery/GalleryWriter.h"
@@ -17,33 +17,32 @@ struct DesktopGalleryOptions {
 };
 
 // The desktop's gallery: albums are folders of the pictures folder, saves are
-// written by a worker, picks go to the system file chooser.
+// written by a worker, picks go to the system file chooser. Answers and save
+// reports are posted to `mainThread`, which must outlive the gallery.
 class DesktopGallery : public FileGallery {
  public:
-  explicit DesktopGallery(DesktopGalleryOptions options);
+  DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread);
 
   std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
-  void PickImage(const std::string& title, const std::string& mime, std::weak_ptr<const void> requester,
-                 PickDone done) override;
+  void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
   void AnswerPick(std::optional<std::string> path) override;
-  void DeliverResults() override;
+  // Waits for the saves already asked for, so an album opened right after a
+  // capture lists the new picture even when the disk is slow.
+  std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 
   void FlushSaves() { writer_.Flush(); }
 
  private:
   using Answer = std::optional<std::string>;
-  struct Pick {
-    std::weak_ptr<const void> requester;
-    PickDone done;
-  };
-  void Finish(Answer answer, std::string note);  // any thread
+  bool PickOpen() const { return waiting_ || chooser_.open(); }
+  // The pick's handler gets the answer at the next drain of the main-thread queue.
+  void Deliver(PickDone done, Answer answer);
 
   DesktopGalleryOptions options_;
-  std::optional<Pick> pick_;                // the one waiting for its answer (main thread)
-  std::deque<Answer> scripted_;             // answers for picks not yet asked for
-  std::mutex mutex_;                        // guards the two below
-  std::optional<Answer> answer_;            // arrived, to be delivered on the main thread
-  std::vector<std::string> notes_;
+  eng::MainThreadQueue& mainThread_;
+  // The pick waiting for a scripted answer (no system chooser); main thread only.
+  PickDone waiting_;
+  std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
   GalleryWriter writer_;  // last: finishes its saves before the rest goes
 };

@@ -11,21 +11,16 @@ std::string FakeGallery::SaveImage(eng::ImageRef image, const std::string& album
   return path;
 }
 
-void FakeGallery::PickImage(const std::string& title, const std::string& mime, std::weak_ptr<const void> requester,
-                            PickDone done) {
+void FakeGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
   ++picksAsked_;
   title_ = title;
   mime_ = mime;
-  requester_ = std::move(requester);
   done_ = std::move(done);
 }
 
-// Like the desktop: an answer reaches the picker on the main thread, and only while it lives.
-void FakeGallery::DeliverResults() {
-  if (!answered_ || !done_) return;
-  answered_ = false;
-  PickDone done = std::exchange(done_, nullptr);
-  if (!requester_.expired()) done(answer_);
+void FakeGallery::AnswerPick(std::optional<std::string> path) {
+  if (!done_) return;
+  mainThread_.Post([done = std::exchange(done_, nullptr), path = std::move(path)] { done(path); });
 }
 
 }  // namespace plat

@@ -3,25 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/FileGallery.h"
 
 namespace plat {
 
 // The gallery of tests: saves are kept in memory (nothing is written), picks
-// wait until the test answers them; files are read from disk as on the desktop.
+// wait until the test answers them and, as on the desktop, the answer reaches
+// the picker at the next drain of the main-thread queue. Files are read from disk.
 class FakeGallery : public FileGallery {
  public:
   struct Saved {
     eng::ImageRef image;
     std::string album, fileName, path;
   };
-  explicit FakeGallery(std::string picturesDir = "/pictures") : picturesDir_(std::move(picturesDir)) {}
+  explicit FakeGallery(eng::MainThreadQueue& mainThread, std::string picturesDir = "/pictures")
+      : mainThread_(mainThread), picturesDir_(std::move(picturesDir)) {}
 
   std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
-  void PickImage(const std::string& title, const std::string& mime, std::weak_ptr<const void> requester,
-                 PickDone done) override;
-  void AnswerPick(std::optional<std::string> path) override { answer_ = std::move(path); answered_ = true; }
-  void DeliverResults() override;
+  void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
+  // Answers the waiting pick; without one the answer is dropped.
+  void AnswerPick(std::optional<std::string> path) override;
 
   const std::vector<Saved>& saved() const { return saved_; }
   int picksAsked() const { return picksAsked_; }
@@ -29,12 +31,10 @@ class FakeGallery : public FileGallery {
   const std::string& lastMime() const { return mime_; }
 
  private:
+  eng::MainThreadQueue& mainThread_;
   std::string picturesDir_;
   std::vector<Saved> saved_;
-  std::weak_ptr<const void> requester_;
   PickDone done_;
-  std::optional<std::string> answer_;
-  bool answered_ = false;
   int picksAsked_ = 0;
   std::string title_, mime_;
 };

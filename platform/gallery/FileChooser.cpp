@@ -75,15 +75,17 @@ void FileChooser::Open(const std::string& title, const std::string& mime, Done d
   thread_ = std::thread([this, args, done = std::move(done)] {
     std::string out;
     int status = 0;
+    std::optional<std::string> path;
+    std::string note;
     if (!RunReading(args, child_, out, status)) {
-      done(std::nullopt, "the file chooser could not be started: the pick is cancelled");
+      note = "the file chooser could not be started: the pick is cancelled";
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !out.empty()) {
       while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-      done(out, "");
-    } else {
-      done(std::nullopt, "");
+      path = out;
     }
+    // Closed before answering, so the answer's handler may open the next pick.
     running_ = false;
+    done(std::move(path), std::move(note));
   });
 }
 

@@ -8,12 +8,12 @@
 namespace plat {
 
 namespace {
-// A fast level, the cheapest useful row filter and run-only matching: about
-// four times faster than libpng's defaults on a drawn frame, for a file a fifth larger.
-constexpr eng::PngOptions kFastPng{1, true, true};
+// Bands of the frame deflated side by side at the fastest level: several times
+// faster than libpng's defaults on a drawn frame, for a file a sixth larger.
+constexpr eng::PngOptions kFastPng{.strips = 4};
 }  // namespace
 
-GalleryWriter::GalleryWriter() : worker_([this] { Work(); }) {}
+GalleryWriter::GalleryWriter(Report report) : report_(std::move(report)), worker_([this] { Work(); }) {}
 
 GalleryWriter::~GalleryWriter() {
   {
@@ -32,11 +32,6 @@ void GalleryWriter::Save(eng::ImageRef image, std::string path) {
   wake_.notify_one();
 }
 
-std::vector<std::string> GalleryWriter::TakeReports() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(reports_, {});
-}
-
 void GalleryWriter::Flush() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
@@ -51,10 +46,9 @@ void GalleryWriter::Work() {
     jobs_.pop_front();
     busy_ = true;
     lock.unlock();
-    std::string report = Write(job);
+    report_(Write(job));
     lock.lock();
     busy_ = false;
-    reports_.push_back(std::move(report));
     if (jobs_.empty()) idle_.notify_all();
   }
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/core/Assets.h"
 
@@ -15,14 +15,14 @@ namespace plat {
 // that does not end in ".png", flushed, renamed) or not at all.
 class GalleryWriter {
  public:
-  GalleryWriter();
+  // Gets each finished save's console line, on the worker thread.
+  using Report = std::function<void(std::string line)>;
+  explicit GalleryWriter(Report report);
   ~GalleryWriter();  // finishes the saves already asked for
   GalleryWriter(const GalleryWriter&) = delete;
   GalleryWriter& operator=(const GalleryWriter&) = delete;
 
   void Save(eng::ImageRef image, std::string path);
-  // Console lines of the saves finished since the last call (main thread).
-  std::vector<std::string> TakeReports();
   // Blocks until every save asked for so far is written (tests, benchmarks).
   void Flush();
 
@@ -36,8 +36,8 @@ class GalleryWriter {
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
+  Report report_;
   std::deque<Job> jobs_;
-  std::vector<std::string> reports_;
   bool busy_ = false, stopping_ = false;
   std::thread worker_;
 };

@@ -77,21 +77,24 @@ bool ReadJpeg(const std::string& path, eng::Image& out, std::string& error) {
   return true;
 }
 
-// One direction of the box filter: `count` lines of `n` samples become lines of `m`.
-template <class T>
-void BoxPass(const T* src, float* dst, int n, int m, int count, size_t srcStep, size_t dstStep, size_t lineStep,
-             int channels) {
+// What one target sample of a box filter from n samples down to m averages:
+// the source samples it covers from `first` on, each weighted by how much of it is covered.
+struct Taps {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+std::vector<Taps> BoxTaps(int n, int m) {
+  std::vector<Taps> taps(static_cast<size_t>(m));
   double k = double(n) / m;
-  for (int line = 0; line < count; ++line)
-    for (int j = 0; j < m; ++j) {
-      double a = j * k, b = (j + 1) * k;
-      float sum[4] = {0, 0, 0, 0};
-      for (int i = int(a); i < n && i < b; ++i) {
-        float cover = float(std::min<double>(b, i + 1) - std::max<double>(a, i));
-        for (int c = 0; c < channels; ++c) sum[c] += cover * src[line * lineStep + i * srcStep + size_t(c)];
-      }
-      for (int c = 0; c < channels; ++c) dst[line * lineStep + j * dstStep + size_t(c)] = sum[c] / float(k);
-    }
+  for (int j = 0; j < m; ++j) {
+    double a = j * k, b = (j + 1) * k;
+    Taps& t = taps[size_t(j)];
+    t.first = int(a);
+    for (int i = t.first; i < n && i < b; ++i)
+      t.weights.push_back(float((std::min<double>(b, i + 1) - std::max<double>(a, i)) / k));
+  }
+  return taps;
 }
 
 }  // namespace
@@ -108,18 +111,39 @@ void FitSize(int width, int height, int maxSide, int& outWidth, int& outHeight) 
 
 eng::Image ScaleDown(const eng::Image& src, int width, int height) {
   const int C = src.channels, W = src.width, H = src.height;
-  // Rows first (W -> width), then columns (H -> height); only the narrowed rows are held as floats.
-  std::vector<float> rows(size_t(width) * H * C);
-  for (int y = 0; y < H; ++y)
-    BoxPass(src.pixels.data() + size_t(y) * W * C, rows.data() + size_t(y) * width * C, W, width, 1, size_t(C), size_t(C), 0, C);
-  std::vector<float> cols(size_t(width) * height * C);
-  BoxPass(rows.data(), cols.data(), H, height, width, size_t(width) * C, size_t(width) * C, size_t(C), C);
+  const size_t srcRow = size_t(W) * C, row = size_t(width) * C;
+  // Rows first (W -> width), then whole narrowed rows summed into each target
+  // row, so both passes read memory in order; only the narrowed rows are floats.
+  std::vector<Taps> across = BoxTaps(W, width), down = BoxTaps(H, height);
+  std::vector<float> rows(row * H);
+  for (int y = 0; y < H; ++y) {
+    const unsigned char* in = src.pixels.data() + srcRow * size_t(y);
+    float* out = rows.data() + row * size_t(y);
+    for (int j = 0; j < width; ++j) {
+      const Taps& t = across[size_t(j)];
+      for (int c = 0; c < C; ++c) {
+        float sum = 0;
+        for (size_t i = 0; i < t.weights.size(); ++i) sum += t.weights[i] * in[(size_t(t.first) + i) * C + size_t(c)];
+        out[size_t(j) * C + size_t(c)] = sum;
+      }
+    }
+  }
   eng::Image out;
   out.width = width;
   out.height = height;
   out.channels = C;
-  out.pixels.resize(cols.size());
-  for (size_t i = 0; i < cols.size(); ++i) out.pixels[i] = static_cast<unsigned char>(std::clamp(cols[i] + 0.5f, 0.f, 255.f));
+  out.pixels.resize(row * height);
+  std::vector<float> sum(row);
+  for (int j = 0; j < height; ++j) {
+    const Taps& t = down[size_t(j)];
+    std::fill(sum.begin(), sum.end(), 0.f);
+    for (size_t i = 0; i < t.weights.size(); ++i) {
+      const float* in = rows.data() + row * (size_t(t.first) + i);
+      for (size_t x = 0; x < row; ++x) sum[x] += t.weights[i] * in[x];
+    }
+    unsigned char* o = out.pixels.data() + row * size_t(j);
+    for (size_t x = 0; x < row; ++x) o[x] = static_cast<unsigned char>(std::clamp(sum[x] + 0.5f, 0.f, 255.f));
+  }
   return out;
 }
 

@@ -1,17 +1,26 @@
 #include "platform/sdl/SdlEvents.h"
 
-#include "engine/core/World.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/ui/ScrollView.h"
+#include <cstdlib>
+
+#include "engine/io/Log.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
 
 SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
-    : world_(world), view_(std::move(view)), audio_(audio) {}
+    : direct_(world), view_(std::move(view)), audio_(audio) {
+  const char* feed = std::getenv("MAKEOVER_FEED_EVENTS");
+  if (!feed || !*feed) return;
+  feed_ = std::make_unique<SdlEventFeed>();
+  std::string error;
+  if (!feed_->Load(feed, error)) {
+    eng::Log::Error(error);
+    feed_.reset();
+  }
+}
 
 void SdlEvents::Pump() {
+  if (feed_) feed_->PushDue();
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
 }
@@ -57,7 +66,7 @@ void SdlEvents::Handle(const SDL_Event& e) {
       if (touching_ && e.tfinger.fingerId == finger_) ReleaseAt(FingerPoint(e.tfinger));
       break;
     case SDL_TEXTINPUT:
-      eng::KeyboardFocus::Type(e.text.text);
+      input_->Type(e.text.text);
       break;
     case SDL_KEYDOWN:
       Key(e.key);
@@ -91,13 +100,13 @@ void SdlEvents::PressAt(eng::Vec2 windowPoint) {
   if (down_ || !view_().WindowToDesign(windowPoint, at)) return;  // presses in the bars are nobody's
   down_ = true;
   last_ = at;
-  world_.pointer().Press(at);
+  input_->Press(at);
 }
 
 void SdlEvents::MoveTo(eng::Vec2 windowPoint) {
   if (!down_) return;
   last_ = view_().WindowToDesignClamped(windowPoint);
-  world_.pointer().MoveTo(last_);
+  input_->MoveTo(last_);
 }
 
 void SdlEvents::ReleaseAt(eng::Vec2 windowPoint) {
@@ -110,7 +119,7 @@ void SdlEvents::ReleaseAt(eng::Vec2 windowPoint) {
 void SdlEvents::CancelPress() {
   if (!down_) return;
   down_ = touching_ = false;
-  world_.pointer().Release(last_);
+  input_->Release(last_);
 }
 
 void SdlEvents::Wheel(const SDL_MouseWheelEvent& w) {
@@ -118,25 +127,25 @@ void SdlEvents::Wheel(const SDL_MouseWheelEvent& w) {
   if (!view_().WindowToDesign({float(w.mouseX), float(w.mouseY)}, at)) return;
   float notches = w.preciseY != 0 ? w.preciseY : float(w.y);
   if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-  if (notches != 0) eng::ScrollView::WheelAt(world_, at, notches);
+  if (notches != 0) input_->Wheel(at, notches);
 }
 
 void SdlEvents::Key(const SDL_KeyboardEvent& k) {
   // Held backspace repeats; a held return or escape acts once.
   switch (k.keysym.sym) {
     case SDLK_BACKSPACE:
-      eng::KeyboardFocus::Press(eng::Key::Backspace);
+      input_->PressKey(eng::Key::Backspace);
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      if (!k.repeat) eng::KeyboardFocus::Press(eng::Key::Return);
+      if (!k.repeat) input_->PressKey(eng::Key::Return);
       break;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
-      if (!k.repeat) eng::KeyboardFocus::Press(eng::Key::Escape);
+      if (!k.repeat) input_->PressKey(eng::Key::Escape);
       break;
     case SDLK_DOWN:
-      eng::KeyboardFocus::Press(eng::Key::Down);
+      input_->PressKey(eng::Key::Down);
       break;
     default:
       break;

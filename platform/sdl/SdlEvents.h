@@ -2,12 +2,11 @@
 #include <SDL2/SDL_events.h>
 
 #include <functional>
+#include <memory>
 
+#include "engine/input/PlayerInput.h"
 #include "platform/sdl/Letterbox.h"
-
-namespace eng {
-class World;
-}
+#include "platform/sdl/SdlEventFeed.h"
 
 namespace plat {
 
@@ -21,6 +20,9 @@ class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
   SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+
+  // Where the player's input goes from now on (a recorder); by default straight to the world.
+  void SendInputTo(eng::PlayerInput& input) { input_ = &input; }
 
   void Pump();  // handles every pending event
   void Handle(const SDL_Event& e);
@@ -41,7 +43,9 @@ class SdlEvents {
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 
-  eng::World& world_;
+  std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
+  eng::DirectInput direct_;
+  eng::PlayerInput* input_ = &direct_;
   std::function<Letterbox()> view_;
   SdlAudio* audio_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false;

@@ -67,6 +67,10 @@ bool SoftwareGl() {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& options) {
+  if (!(options.designSize.x >= 1 && options.designSize.y >= 1)) {
+    eng::Log::Error("renderer: the game gave no design size");
+    return nullptr;
+  }
   std::unique_ptr<SdlRenderer> r(new SdlRenderer(options));
   if (!r->Open()) return nullptr;
   return r;
@@ -85,7 +89,7 @@ SdlRenderer::~SdlRenderer() {
 
 bool SdlRenderer::Open() {
   if (options_.headless) {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, int(eng::kDesignWidth), int(eng::kDesignHeight), 32,
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, int(options_.designSize.x), int(options_.designSize.y), 32,
                                              SDL_PIXELFORMAT_RGB888);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
   } else {
@@ -143,7 +147,7 @@ Letterbox SdlRenderer::letterbox() const {
     SDL_GetWindowSize(window_, &ww, &wh);
   else
     ww = ow, wh = oh;
-  return Letterbox::Fit(ow, oh, ww, wh);
+  return Letterbox::Fit(options_.designSize, ow, oh, ww, wh);
 }
 
 void SdlRenderer::Shake(float seconds) {
@@ -438,8 +442,14 @@ SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxW
   if (!font) return nullptr;
   int lineW = 0;
   TTF_SizeUTF8(font, d.text.c_str(), &lineW, nullptr);
+  // Whether the line breaks is decided at design size, where layout is done:
+  // glyph widths do not shrink in step with the size, so a line that fits its
+  // box there is a little wider than the box at some smaller scales (a pop-in,
+  // a zoom) and would break at those only.
+  float designW = MeasureTextWidth(d);
+  bool fits = designW >= 0 ? designW <= d.box.x : lineW <= boxWidthPx;
   // 0 breaks only at newlines; a width wraps words that do not fit the box.
-  int wrap = lineW > boxWidthPx ? std::max(1, int(boxWidthPx)) : 0;
+  int wrap = fits ? 0 : std::max(1, int(boxWidthPx));
   TTF_SetFontWrappedAlign(font, d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : d.align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
@@ -500,7 +510,7 @@ bool SdlRenderer::ReadScreen(eng::Image& out) {
 
 bool SdlRenderer::Capture(eng::Image& out) {
   layer_->Finish();
-  const int W = int(eng::kDesignWidth), H = int(eng::kDesignHeight);
+  const int W = int(options_.designSize.x), H = int(options_.designSize.y);
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;
   out.width = W;

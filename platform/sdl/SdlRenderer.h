@@ -24,7 +24,8 @@ struct SDL_Texture;
 namespace plat {
 
 struct SdlRendererOptions {
-  bool headless = true;  // off screen on a 1080 x 1920 surface, no video subsystem needed
+  eng::Vec2 designSize;  // the game's screen in design pixels; required
+  bool headless = true;  // off screen on a surface of the design size, no video subsystem needed
   int windowWidth = 540, windowHeight = 960;
   std::string title = "Makeover";
   std::string contentDir;  // sprite paths are relative to it

@@ -98,6 +98,30 @@ def persistent_objects():
     return [_sound_controller(manifest), _sound_manager(manifest), _ad_loading_manager()]
 
 
+def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, loops=1, loop_type=None,
+          auto=False, relative=False, done=None, **extra):
+    """A preset tween animation declared on the object it moves, restarted by `tid`."""
+    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
+    if to is not None:
+        t["to"] = to
+    if frm is not None:
+        t["from"] = frm
+    if delay:
+        t["delay"] = delay
+    if loops != 1:
+        t["loops"] = loops
+    if loop_type:
+        t["loopType"] = loop_type
+    if auto:
+        t["autoPlay"] = True
+    if relative:
+        t["relative"] = True
+    if done:
+        t["onComplete"] = done
+    t.update(extra)
+    return t
+
+
 def scene(objects, camera_color, overlay, templates=None):
     t = {"SoundEntry": sound_entry_template()}
     t.update(templates or {})
@@ -105,4 +129,4 @@ def scene(objects, camera_color, overlay, templates=None):
             "objects": [camera(camera_color)] + objects + [overlay] + persistent_objects()}
 
 
-__all__ = ["camera", "loading_overlay", "persistent_objects", "scene", "OVERLAY_ID", "HALF_H", "text"]
+__all__ = ["camera", "loading_overlay", "persistent_objects", "scene", "tween", "OVERLAY_ID", "HALF_H", "text"]

@@ -14,7 +14,9 @@ import copy
 import json
 import os
 
-from .common import OVERLAY_ID, loading_overlay, scene
+from . import photo
+from .ui import art
+from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 
 NAME = "06_Dressup"
@@ -67,24 +69,6 @@ def r2(v):
     return [round(x, 2) for x in v]
 
 
-def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, auto=False, done=None,
-          loops=1, loop_type=None):
-    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
-    if to is not None:
-        t["to"] = to
-    if frm is not None:
-        t["from"] = frm
-    if delay:
-        t["delay"] = delay
-    if auto:
-        t["autoPlay"] = True
-    if loops != 1:
-        t["loops"] = loops
-    if loop_type:
-        t["loopType"] = loop_type
-    if done:
-        t["onComplete"] = done
-    return t
 
 
 def sprite(path, color=None):
@@ -377,9 +361,64 @@ def build():
         controller(m),
         overlay_copy(NAME, "reload"),
     ]
+    objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))
     doc["pixelsPerUnit"] = 1
     for o in doc["objects"]:
         if o["name"] == "Main Camera":
             o["components"][0]["orthographicSize"] = SCREEN_H / 2
     return doc
+
+
+# --- photos of the look --------------------------------------------------------------
+
+SHOT = "#dressupShot"
+
+
+def _find(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+        found = _find(o.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def wire_camera(objects):
+    """The winner's camera button frames the look and takes the picture; the
+    album and gallery buttons ride along beside it, so they come and go with it."""
+    cam = _find(objects, "CameraButton")
+    cam["components"][1]["onClick"] += [call(SHOT, "CameraButtonClicked"), call(SHOT, "TakeAShot")]
+    cam.setdefault("children", []).extend([
+        button("AlbumButton", art("photo/btn_album.svg"), (150, 150), (-200, 0),
+               call("#dressupAlbum", "Activate")),
+        button("GalleryButton", art("photo/btn_gallery.svg"), (150, 150), (220, 0),
+               call(SHOT, "GetFromGaller")),
+    ])
+
+
+def picked_picture():
+    """Where a picture picked from the gallery shows; a tap puts it away."""
+    return obj("PickedPicture", [dict(image(art("photo/empty_picture.svg"), (380, 380)), preserveAspect=True),
+                                 {"type": "Button", "onClick": [call("#pickedPicture", "Deactivate")]}, ACTIONS],
+               position=(290, 330), active=False, oid="pickedPicture")
+
+
+def photo_pieces(objects):
+    wire_camera(objects)
+    frame = obj("PhotoFrame", [image(art("photo/photo_frame.svg"), (SCREEN_W, SCREEN_H), raycast=False),
+                               ACTIONS], active=False, oid="photoFrame")
+    shot = obj("DressupShot", [
+        {"type": "AudioSource", "clip": "audio/sfx/camera_shutter.wav"},
+        {"type": "TakeScreenshot_Dressup",
+         "ImageSavePopup": "#dressupPopup", "blink": "#dressupFlash",
+         "DuringCaptreItemActive": ["#camera", "#finalNext", "Buttons/Home", "Buttons/Reload", "Buttons/Settings"],
+         "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#dressupShot",
+         "ScreenImg": "#pickedPicture", "FinalParticles": ["#dressupHearts"], "ScreenShotBar": "#camera",
+         "BorderImage": "#photoFrame"}], oid="dressupShot")
+    popup = photo.dressup_saved_popup("dressup", [call(SHOT, "GotoGamePlayScene"), call("#photoFrame", "Deactivate")],
+                                      "dressupAlbum")
+    layer = obj("Photo", [canvas(25)], children=[
+        frame, picked_picture(), photo.photo_hearts("dressupHearts"), photo.flash("dressupFlash"), popup])
+    return [layer, shot, photo.album_panel("dressup")]

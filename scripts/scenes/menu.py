@@ -1,5 +1,6 @@
 """02_MainMenu: the title, the chosen flag, play, country and the sound switches."""
 
+from . import photo
 from .common import OVERLAY_ID, loading_overlay, scene
 from .country import FLAG_COUNT, flag_sprite
 from .ui import (LAVENDER, SCREEN_H, SCREEN_W, art, call, canvas, image, image_button, obj, scaled)
@@ -54,6 +55,11 @@ def portraits():
     ], position=(0, -760))
 
 
+def album_button():
+    # Opposite the country button: the saved photos.
+    return image_button("Album", "photo/btn_album.svg", (200, 200), (-340, FLAG_Y), call("#menuAlbum", "Activate"))
+
+
 def build():
     ui = obj("Canvas", [canvas(0)], children=[
         obj("Background", [image(art("shell/bg_menu.svg"), (SCREEN_W, SCREEN_H), raycast=False)]),
@@ -67,6 +73,7 @@ def build():
                      "MusicOff_ButtonClicked"),
         *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",
                      "SoundOff_ButtonClicked"),
+        album_button(),
     ])
     menu = obj("MainMenuControl", [
         {"type": "MainMenuControl", "title": "#title", "SelectedFlag": "#selectedFlag",
@@ -76,4 +83,4 @@ def build():
         {"type": "UIController", "MusicButtons": ["Canvas/MusicOn", "Canvas/MusicOff"],
          "SoundButtons": ["Canvas/SoundOn", "Canvas/SoundOff"]},
     ], oid="uiController")
-    return scene([ui, menu, switches], LAVENDER, loading_overlay("04_CharacterSelection", 1.0, active=False))
+    return scene([ui, menu, switches, photo.album_panel("menu")], LAVENDER, loading_overlay("04_CharacterSelection", 1.0, active=False))

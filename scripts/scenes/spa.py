@@ -18,8 +18,9 @@ if __package__ in (None, ""):  # run as a script: make the relative imports work
     import scenes  # noqa: F401,E402
     __package__ = "scenes"
 
-from .common import OVERLAY_ID, loading_overlay, scene  # noqa: E402
-from .ui import MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
+from . import photo  # noqa: E402
+from .common import OVERLAY_ID, loading_overlay, scene, tween  # noqa: E402
+from .ui import MAGENTA, MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
 
 NAME = "05_Spa"
 NEXT_SCENE = "06_Dressup"
@@ -158,29 +159,6 @@ def sprite(pic, order, color=None, pivot=None):
     return c
 
 
-def tween(tid, kind, to=None, duration=0.3, ease="OutQuad", frm=None, delay=0.0, loops=1, loop_type=None,
-          auto=False, relative=False, done=None, **extra):
-    t = {"type": "TweenAnimation", "id": tid, "kind": kind, "duration": duration, "ease": ease}
-    if to is not None:
-        t["to"] = to
-    if frm is not None:
-        t["from"] = frm
-    if delay:
-        t["delay"] = delay
-    if loops != 1:
-        t["loops"] = loops
-    if loop_type:
-        t["loopType"] = loop_type
-    if auto:
-        t["autoPlay"] = True
-    if relative:
-        t["relative"] = True
-    if done:
-        t["onComplete"] = done
-    t.update(extra)
-    return t
-
-
 def pop(tid, done=None, frm=1.3, duration=0.3, ease="OutBack"):
     """The small pop a picture makes when it is switched on."""
     return tween(tid, "scale", to=1, frm=frm, duration=duration, ease=ease, auto=True, done=done)
@@ -201,6 +179,15 @@ def at_face(fx, fy):
 # --- the face and its layers ------------------------------------------------
 
 
+# The robe's picture, in face-canvas pixels as the art draws it (left, top, right, bottom).
+TORSO_BOX = (-140, 1180, 1220, 2800)
+
+
+def torso(i):
+    l, t, rr, b = TORSO_BOX
+    return obj("Torso", [sprite("torso_%d" % i, -1)], position=at_face((l + rr) / 2, (t + b) / 2))
+
+
 def faces():
     # Each face picks its own skin tone for the foundation dabs when it is shown.
     # The turn from 0 to 0 changes nothing: it only calls the tone choice when the face is first shown.
@@ -208,7 +195,8 @@ def faces():
     for i in range(CHARACTERS):
         tone = tween("Tone", "rotate", to=0, frm=0, duration=0.02, ease="Linear", auto=True,
                      done=[call("#tone%d_%d" % (k + 1, i), "Activate") for k in range(3)])
-        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], active=False, oid="face%d" % i))
+        out.append(obj("Face_%d" % i, [sprite("face_%d" % i, 0), tone], children=[torso(i)], active=False,
+                       oid="face%d" % i))
     return obj("Characters", children=out)
 
 
@@ -308,22 +296,24 @@ def zones():
     return obj("Zones", children=out)
 
 
-# The zoom-out at the end: the face group pulls back, then the face springs
-# forward again, framed under the task panel, with the empty tray left to the
-# continue button. The canvas's lower edge (a cut through the shoulders) stays
-# tucked behind the tray, and the final size leaves the cut sides of the
-# shoulders at the screen's edge.
-CANVAS_BOTTOM_SCREEN = 1292
-ZOOM_SCALE = 0.9
-FINAL_SCALE = 1.08
+# The zoom-out at the end: the face group pulls back to a bust, robe and all,
+# then springs forward a little to rest under the task panel, its hair clear of
+# the panel. The tray has left by then, so the robe shows where it was.
+HAIR_TOP_PX = 10         # the top of the highest hair (the curls) in the face canvas
+HAIR_TOP_SCREEN = 214    # where it rests once zoomed out, just under the panel
+# The pull-back stays just above 1/sqrt(2): the renderer rasterises a picture
+# anew when its drawn scale crosses a half octave, and the face with all its
+# layers re-rasterised on one frame stalls it (27 to 57 ms measured).
+ZOOM_SCALE = 0.715
+FINAL_SCALE = 1.05
 
 
 def _zoom():
-    first_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * ZOOM_SCALE
-    total = ZOOM_SCALE * FINAL_SCALE
-    final_centre = CANVAS_BOTTOM_SCREEN - FACE_H / 2 * total
-    lift = (first_centre - final_centre) / PPU / ZOOM_SCALE  # in the group's space
-    return world(540, first_centre), round(lift, 4), world(540, final_centre)
+    def centre(total):  # the canvas centre that puts the hair's top at HAIR_TOP_SCREEN
+        return HAIR_TOP_SCREEN + (FACE_H / 2 - HAIR_TOP_PX) * total
+    first, final = centre(ZOOM_SCALE), centre(ZOOM_SCALE * FINAL_SCALE)
+    lift = (first - final) / PPU / ZOOM_SCALE  # in the group's space
+    return world(540, first), round(lift, 4), world(540, final)
 
 
 ZOOM_POSITION, FINAL_LIFT, FINAL_CENTRE = _zoom()
@@ -335,7 +325,7 @@ def character():
         tween("MoveOut_FinalCharacter", "move", to=[0, FINAL_LIFT], duration=0.45, ease="OutBack"),
         tween("ScaleOut_FinalCharacter", "scale", to=FINAL_SCALE, duration=0.45, ease="OutBack",
               done=[call(ASMR, "PlayFinalParticlesAndSound"), call("#continue", "Activate"),
-                    call("#hearts", "Activate"), call("#stars", "Activate")]),
+                    call("#hearts", "Activate"), call("#stars", "Activate"), call(SPA_SHOT, "characteranimation")]),
     ]
     layers = [faces(), spots(), foundation(), cream(),
               obj("DustImages", children=[obj("Dust", [sprite("dust", 5)])], oid="dust"),
@@ -463,7 +453,9 @@ def holders(frames):
         3: send_off(3, call(ASMR, "SetActive_Item4"), call(ASMR, "SetActiveFalse_Icon2")),
         5: send_off(5, call(ASMR, "SetActiveTrue_Step2"), call(ASMR, "EnableDrag_Item6"), call("#hint6", "Activate"),
                     call("#foundationCapRest", "Deactivate"), call("#foundationCap", "Activate"), *show_circles()),
-        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5")),
+        # The last tool is gone: the empty tray leaves with it.
+        6: send_off(6, call(ASMR, "SetActiveFalse_Icon5"), call("#tray", "Deactivate"),
+                    call("#trayLeaving", "Activate")),
     }
     out = []
     for n in range(1, 7):
@@ -481,9 +473,19 @@ def holders(frames):
 # --- tray, steps, celebration ---------------------------------------------------
 
 
+TRAY_LEAVE_TIME = 0.45
+
+
 def tray():
+    """The tray, and the copy that takes its place to slide down off the screen
+    once its last tool has left."""
     centre = r4(world(TRAY_SIZE[0] / 2, TRAY_TOP + TRAY_SIZE[1] / 2)) + [0]
-    return [obj("Tray", [sprite("tray", 10)], position=centre, oid="tray")]
+    drop = round((SCREEN_H - TRAY_TOP + 40) / PPU, 4)
+    leave = tween("Leave", "move", to=[0, -drop], relative=True, duration=TRAY_LEAVE_TIME, ease="InBack",
+                  auto=True, done=call("#trayLeaving", "Deactivate"))
+    return [obj("Tray", [sprite("tray", 10), ACTIONS], position=centre, oid="tray"),
+            obj("TrayLeaving", [sprite("tray", 10), leave, ACTIONS], position=centre, active=False,
+                oid="trayLeaving")]
 
 
 def panel_local(px):
@@ -564,10 +566,37 @@ def continue_button():
                          {"type": "Button", "onClick": [call(ASMR, "ContinueButtonClciked")]},
                          {"type": "ButtonClickSound", "clip": 0},  # as every button of the game
                          ACTIONS, pop("Pop", frm=0.5, duration=0.35)],
-            # The box is wider than the word, so the pop's small sizes never wrap it.
+            # The word sits left of the arrow's circle; it fits its box, so it keeps to one line
+            # at every size of the pop.
             children=[obj("Word", [text("CONTINUE", (440, 110), font="display", font_size=68, color=WHITE)],
                           position=(-60, 4))],
             position=(0, -640), active=False, oid="continue")])
+
+
+# The soap's prompt sits in the empty well under the soap (screen pixels; the
+# well spans x 734 to 1050): the dial and the word side by side, both inside it.
+HOLD_DIAL_SCREEN = (814, 1712)
+HOLD_WORD_SCREEN = (970, 1714)
+HOLD_DIAL = (140, 140)
+
+
+def canvas_at(sx, sy):
+    return (sx - SCREEN_W / 2, SCREEN_H / 2 - sy)
+
+
+def hold_prompt():
+    """On a canvas above the world: while the soap waits, a pulsing dial whose
+    foam rises as the soap is held, and the word that says what to do."""
+    dial = obj("HoldDial", [pulse("Pulse", 1.08, 0.55)], children=[
+        obj("HoldRing", [image(art("spa/hold_ring.svg"), HOLD_DIAL, raycast=False)]),
+        obj("HoldFoam", [image(art("spa/hold_foam.svg"), HOLD_DIAL, raycast=False, fill="Vertical")], oid="holdGauge"),
+        obj("HoldFinger", [image(art("spa/hold_hand.svg"), HOLD_DIAL, raycast=False)]),
+    ], position=canvas_at(*HOLD_DIAL_SCREEN))
+    word = obj("HoldWord", [text("HOLD", (156, 80), font="display", font_size=48, color=MAGENTA)],
+               position=canvas_at(*HOLD_WORD_SCREEN))
+    return obj("HoldCanvas", [canvas(5), {"type": "SoapHoldPrompt", "Soap": "#holder4", "Prompt": "#holdPrompt",
+                                          "Gauge": "#holdGauge"}],
+               children=[obj("HoldPrompt", children=[dial, word], active=False, oid="holdPrompt")])
 
 
 def controller(frames):
@@ -608,6 +637,30 @@ def controller(frames):
     }], oid=ASMR_ID)
 
 
+# --- a photo of the finished face --------------------------------------------------
+
+SPA_SHOT = "#spaShot"
+
+
+def finished_face_photo():
+    """The plain camera under the finished face: a long soft flash, hearts, then
+    the saved popup; closing it brings the camera and the continue button back."""
+    bar = obj("PhotoBar", [], children=[
+        obj("CameraButton", [image(art("photo/btn_camera.svg"), (250, 132)),
+                             {"type": "Button", "onClick": [call(SPA_SHOT, "CameraButtonClicked")]}],
+            position=(0, -855))], active=False, oid="spaPhotoBar")
+    popup = photo.plain_saved_popup("spa", [call(SPA_SHOT, "GotoGamePlayScene")], "spaAlbum")
+    layer = obj("PhotoCanvas", [canvas(30)], children=[
+        bar, photo.photo_hearts("spaHearts", position=(0, 300)), photo.flash("spaFlash", color="#FFFFFF5C"), popup])
+    shot = obj("SpaShot", [
+        {"type": "AudioSource", "clip": "audio/sfx/camera_shutter.wav"},
+        {"type": "TakeScreenshot",
+         "ImageSavePopup": "#spaPopup", "blink": "#spaFlash", "DuringCaptreItemActive": ["#continue", "#spaPhotoBar"],
+         "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#spaShot",
+         "FinalParticles": ["#spaHearts"], "ScreenShotBar": "#spaPhotoBar"}], oid="spaShot")
+    return [layer, shot, photo.album_panel("spa")]
+
+
 def build():
     frames = tool_frames()
     objects = [
@@ -620,6 +673,8 @@ def build():
         celebration(),
         controller(frames),
         continue_button(),
+        hold_prompt(),
+        *finished_face_photo(),
     ]
     doc = scene(objects, MINT, loading_overlay(NEXT_SCENE, 1.0, active=False))
     doc["pixelsPerUnit"] = PPU

@@ -45,7 +45,9 @@ TEST_P(BadCommandTest, IsRefusedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, BadCommandTest,
     ::testing::Values(BadCommand{"huge_size", "--size 16384x16384 --script QUIT", "--size needs WIDTHxHEIGHT in pixels (each 100 to 4096)"},
-                      BadCommand{"script_folder", "--script DIR", "is not a file"}),
+                      BadCommand{"script_folder", "--script DIR", "is not a file"},
+                      BadCommand{"record_headless", "--record DIR/r.play", "cannot be combined with --headless"},
+                      BadCommand{"checks_alone", "--record-checks --script QUIT", "--record-checks needs --record FILE"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class SignalTest : public ::testing::TestWithParam<int> {};

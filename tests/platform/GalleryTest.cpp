@@ -16,6 +16,7 @@
 
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
+#include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PictureFiles.h"
 #include "platform/gallery/PicturesFolder.h"
@@ -60,6 +61,7 @@ class GalleryTest : public ::testing::Test {
     eng::Log::Clear();
   }
   test::TempDir dir;
+  eng::MainThreadQueue mainThread;  // drained by hand where a frame would
 };
 
 TEST_F(GalleryTest, PicturesFolderComesFromUserDirsElsePictures) {
@@ -147,13 +149,13 @@ TEST_F(GalleryTest, UnreadableFilesYieldNothingWithAReason) {
     EXPECT_FALSE(plat::LoadPicture(dir / f, 0, error));
     EXPECT_FALSE(error.empty());
   }
-  plat::DesktopGallery gallery({dir.str(), false});
+  plat::DesktopGallery gallery({dir.str(), false}, mainThread);
   EXPECT_FALSE(gallery.LoadImage(dir / "text.png", 0));
   EXPECT_TRUE(eng::Log::Contains("text.png")) << "a console line names the file";
 }
 
 TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
-  plat::DesktopGallery gallery({dir / "Pictures", false});
+  plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
   eng::ImageRef shot = Gradient(120, 200);
   std::string path = gallery.SaveImage(shot, "Makeover Album", "Look2024-03-05_14-07-09.png");
   EXPECT_EQ(path, dir / "Pictures/Makeover Album/Look2024-03-05_14-07-09.png");
@@ -166,17 +168,18 @@ TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
   for (size_t i = 0; i < 120 * 200; ++i)
     ASSERT_EQ(back.pixels[i * 4], shot->pixels[i * 3]) << "pixel " << i;
   EXPECT_EQ(plat::ListFolder(dir / "Pictures/Makeover Album", "*").size(), 1u) << "no temporary file left";
-  gallery.DeliverResults();
+  EXPECT_FALSE(eng::Log::Contains("saved " + path)) << "the worker's line waits for the main thread";
+  mainThread.Drain();
   EXPECT_TRUE(eng::Log::Contains("saved " + path));
 }
 
 TEST_F(GalleryTest, AFailedSaveIsAConsoleLineAndNoFileButThePathIsYielded) {
   WriteText(dir / "Pictures/Album", "a file where the album folder should be");
-  plat::DesktopGallery gallery({dir / "Pictures", false});
+  plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
   std::string path = gallery.SaveImage(Gradient(10, 10), "Album", "Look.png");
   EXPECT_EQ(path, dir / "Pictures/Album/Look.png");
   gallery.FlushSaves();
-  gallery.DeliverResults();
+  mainThread.Drain();
   EXPECT_TRUE(eng::Log::Contains("not saved (" + path));
   EXPECT_FALSE(fs::exists(path));
 }
@@ -187,7 +190,7 @@ TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     // A large noisy frame takes long enough to encode to be caught mid-write.
-    plat::DesktopGallery gallery({dir / "Pictures", false});
+    plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
     gallery.SaveImage(Gradient(4000, 6000), "Album", "Look.png");
     gallery.FlushSaves();
     _exit(0);
@@ -209,42 +212,72 @@ TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
   EXPECT_TRUE(plat::ListFolder(album, "*.png").empty()) << "only a whole picture may carry the .png name";
 }
 
-TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextAndSkipAGoneRequester) {
-  plat::DesktopGallery gallery({dir.str(), false});
+TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextOnTheMainThread) {
+  plat::DesktopGallery gallery({dir.str(), false}, mainThread);
   std::vector<std::string> got;
   auto record = [&](const std::optional<std::string>& p) { got.push_back(p.value_or("<cancel>")); };
-  auto alive = std::make_shared<int>(0);
 
-  gallery.PickImage("", "image/*", alive, record);
+  gallery.PickImage("", "image/*", record);
   gallery.AnswerPick("/a.png");
-  EXPECT_TRUE(got.empty()) << "answers reach the game only when the frame delivers them";
-  gallery.DeliverResults();
-  gallery.AnswerPick(std::nullopt);  // for the next pick
-  gallery.PickImage("", "image/*", alive, record);
-  gallery.DeliverResults();
+  gallery.AnswerPick(std::nullopt);  // the first pick is answered: this one is for the next
+  EXPECT_TRUE(got.empty()) << "answers reach the game only when the frame drains the queue";
+  mainThread.Drain();
+  EXPECT_EQ(got, (std::vector<std::string>{"/a.png"}));
+  gallery.PickImage("", "image/*", record);
+  mainThread.Drain();
   EXPECT_EQ(got, (std::vector<std::string>{"/a.png", "<cancel>"}));
 
-  auto gone = std::make_shared<int>(0);
-  gallery.PickImage("", "image/*", gone, record);
-  gone.reset();
-  gallery.AnswerPick("/late.png");
-  gallery.DeliverResults();
-  EXPECT_EQ(got.size(), 2u) << "the requester is gone: the answer is dropped";
+  gallery.PickImage("", "image/*", record);
+  gallery.PickImage("", "image/*", [&](const std::optional<std::string>&) { got.push_back("second"); });
+  EXPECT_TRUE(eng::Log::Contains("already open"));
+  gallery.AnswerPick("/b.png");
+  mainThread.Drain();
+  EXPECT_EQ(got.back(), "/b.png") << "the pick already open keeps the answer";
 }
 
 TEST_F(GalleryTest, WithoutAFileChooserThePickIsCancelledWithAConsoleLine) {
   const char* path = std::getenv("PATH");
   std::string saved = path ? path : "";
   setenv("PATH", dir.str().c_str(), 1);  // no zenity in an empty folder
-  plat::DesktopGallery gallery({dir.str(), true});
+  plat::DesktopGallery gallery({dir.str(), true}, mainThread);
   std::optional<std::optional<std::string>> got;
-  auto alive = std::make_shared<int>(0);
-  gallery.PickImage("", "image/*", alive, [&](const std::optional<std::string>& p) { got = p; });
+  gallery.PickImage("", "image/*", [&](const std::optional<std::string>& p) { got = p; });
   setenv("PATH", saved.c_str(), 1);
-  gallery.DeliverResults();
+  EXPECT_FALSE(got);
+  mainThread.Drain();
   ASSERT_TRUE(got);
   EXPECT_FALSE(*got);
   EXPECT_TRUE(eng::Log::Contains("no file chooser"));
+}
+
+TEST_F(GalleryTest, TheChoosersAnswerComesFromItsThreadThroughTheMainThreadQueue) {
+  // A stand-in chooser: it records its arguments (one a line) and prints the chosen file.
+  // The title has shell characters: an argument vector passes them on as they are.
+  std::string bin = dir / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream z(bin + "/zenity");
+    z << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << dir / "args" << "'\necho '/photos/my pick.png'\n";
+  }
+  fs::permissions(bin + "/zenity", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  setenv("PATH", (bin + ":" + saved).c_str(), 1);
+  plat::DesktopGallery gallery({dir.str(), true}, mainThread);
+  std::optional<std::optional<std::string>> got;
+  gallery.PickImage("Pick; $(touch x)", "image/*", [&](const std::optional<std::string>& p) { got = p; });
+  setenv("PATH", saved.c_str(), 1);
+  for (int i = 0; i < 500 && !got; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mainThread.Drain();  // the only place the answer can arrive
+  }
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(**got, "/photos/my pick.png") << "the line end is trimmed, the space kept";
+  std::ifstream in(dir / "args");
+  std::vector<std::string> args;
+  for (std::string line; std::getline(in, line);) args.push_back(line);
+  EXPECT_EQ(args, (std::vector<std::string>{"--file-selection", "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG",
+                                            "--title=Pick; $(touch x)"}));
 }
 
 }  // namespace

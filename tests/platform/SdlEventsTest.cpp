@@ -8,11 +8,15 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/sdl/SdlEvents.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+// A landscape design of the test's own: the mapping follows whatever size the game gives.
+constexpr eng::Vec2 kDesign{800, 600};
 
 TEST(Letterbox, FitsTheDesignFrameAndMapsPointsBack) {
   struct Case {
@@ -20,13 +24,13 @@ TEST(Letterbox, FitsTheDesignFrameAndMapsPointsBack) {
     float scale, offX, offY;
   };
   const Case cases[] = {
-      {540, 960, 540, 960, 0.5f, 0, 0},       // the default window
-      {1000, 960, 1000, 960, 0.5f, 230, 0},   // wide: bars left and right
-      {540, 1200, 540, 1200, 0.5f, 0, 120},   // tall: bars above and below
-      {1080, 1920, 540, 960, 1, 0, 0},        // HiDPI: two pixels a point
+      {400, 300, 400, 300, 0.5f, 0, 0},      // half size
+      {1000, 300, 1000, 300, 0.5f, 300, 0},  // wide: bars left and right
+      {400, 500, 400, 500, 0.5f, 0, 100},    // tall: bars above and below
+      {800, 600, 400, 300, 1, 0, 0},         // HiDPI: two pixels a point
   };
   for (const Case& c : cases) {
-    auto l = plat::Letterbox::Fit(c.outW, c.outH, c.winW, c.winH);
+    auto l = plat::Letterbox::Fit(kDesign, c.outW, c.outH, c.winW, c.winH);
     EXPECT_FLOAT_EQ(l.scale, c.scale);
     EXPECT_FLOAT_EQ(l.offsetX, c.offX);
     EXPECT_FLOAT_EQ(l.offsetY, c.offY);
@@ -47,6 +51,7 @@ class SdlEventsTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize(kDesign);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
   }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -69,8 +74,8 @@ class SdlEventsTest : public test::WorldTest {
     return e;
   }
 
-  // A 1000 x 960 window: the frame is 540 wide from x = 230, at half scale.
-  plat::SdlEvents events{world, [] { return plat::Letterbox::Fit(1000, 960, 1000, 960); }};
+  // A 1000 x 300 window: the frame is 400 wide from x = 300, at half scale.
+  plat::SdlEvents events{world, [] { return plat::Letterbox::Fit(kDesign, 1000, 300, 1000, 300); }};
 };
 
 TEST_F(SdlEventsTest, MouseAndFingerReachThePointerInDesignPixels) {
@@ -78,7 +83,7 @@ TEST_F(SdlEventsTest, MouseAndFingerReachThePointerInDesignPixels) {
   Frames(1);
   EXPECT_FALSE(world.pointer().isDown());
 
-  events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 230 + 50, 100));
+  events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 300 + 50, 100));
   Frames(1);
   EXPECT_TRUE(world.pointer().isDown());
   EXPECT_EQ(world.pointer().position(), (eng::Vec2{100, 200}));
@@ -95,7 +100,7 @@ TEST_F(SdlEventsTest, MouseAndFingerReachThePointerInDesignPixels) {
   events.Handle(finger);
   Frames(1);
   EXPECT_TRUE(world.pointer().isDown());
-  EXPECT_EQ(world.pointer().position(), (eng::Vec2{540, 960}));
+  EXPECT_EQ(world.pointer().position(), (eng::Vec2{400, 300}));
   events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));  // a held finger is let go
   Frames(1);
   EXPECT_FALSE(world.pointer().isDown());
@@ -105,10 +110,10 @@ TEST_F(SdlEventsTest, TheWheelScrollsTheViewUnderTheMouse) {
   auto* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<eng::Canvas>();
   auto* view = world.CreateObject("List", canvas)->AddComponent<eng::ScrollView>();
-  view->size = {1080, 1920};
+  view->size = kDesign;
   view->horizontal = false;
   view->content = world.CreateObject("Content", view->gameObject());
-  view->contentSize = {1080, 4000};
+  view->contentSize = {kDesign.x, 4000};
   Frames(1);
   SDL_Event e{};
   e.type = SDL_MOUSEWHEEL;

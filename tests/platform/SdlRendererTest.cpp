@@ -56,6 +56,7 @@ class SdlRendererTest : public ::testing::Test {
 
   std::unique_ptr<plat::SdlRenderer> Make(bool compose = true) {
     plat::SdlRendererOptions o;
+    o.designSize = test::kTestScreen;
     o.contentDir = dir.str();
     o.cacheDir = dir / "cache";
     o.composeStaticLayers = compose;
@@ -82,8 +83,8 @@ class SdlRendererTest : public ::testing::Test {
   eng::Image Capture(plat::SdlRenderer& r) {
     eng::Image im;
     EXPECT_TRUE(r.Capture(im));
-    EXPECT_EQ(im.width, 1080);
-    EXPECT_EQ(im.height, 1920);
+    EXPECT_EQ(im.width, int(test::kTestScreen.x));
+    EXPECT_EQ(im.height, int(test::kTestScreen.y));
     return im;
   }
 
@@ -315,8 +316,8 @@ TEST_F(SdlRendererTest, ClipCutsDrawingUntilPopped) {
   eng::Sprite s = SpriteOf("art/white.svg");
   auto r = Make();
   r->BeginFrame(kClear);
-  r->PushClip({0, 0}, {250, 1920});
-  r->PushClip({240, 0}, {1080, 1920});  // nested: only the overlap
+  r->PushClip({0, 0}, {250, test::kTestScreen.y});
+  r->PushClip({240, 0}, test::kTestScreen);  // nested: only the overlap
   r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
   r->PopClip();
   r->PopClip();
@@ -359,7 +360,7 @@ TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {
   r->DrawText(t);
   r->EndFrame();
   eng::Image im = Capture(*r);
-  int ink = 0, outside = 0, top = 1920, bottom = 0;
+  int ink = 0, outside = 0, top = int(test::kTestScreen.y), bottom = 0;
   for (int y = 0; y < 500; ++y)
     for (int x = 0; x < 600; ++x)
       if (!Near(Pixel(im, x, y), kBackground, 40)) {
@@ -370,6 +371,35 @@ TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {
   EXPECT_GT(ink, 500);
   EXPECT_EQ(outside, 0);
   EXPECT_GT(bottom - top, 80) << "a line longer than the box wraps onto more lines";
+}
+
+// Glyphs do not shrink in step with the size: a line that only just fits its
+// box at design size is a little wider than the box at some smaller scales (a
+// pop-in, a zoom), and must not break there.
+TEST_F(SdlRendererTest, ALineThatFitsItsBoxAtDesignSizeStaysOneLineAtEveryScale) {
+  if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  auto r = Make();
+  eng::TextDraw t;
+  t.text = "Perfect makeover";
+  t.sizePx = 40;
+  t.color = {1, 1, 0, 1};
+  float width = r->MeasureTextWidth(t);
+  ASSERT_GT(width, 0);
+  t.box = {width + 2, 100};
+  for (int percent = 30; percent <= 120; ++percent) {
+    float scale = percent / 100.f;
+    t.toScreen = {scale, 0, 0, scale, 100, 100};
+    r->BeginFrame(kClear);
+    r->DrawText(t);
+    r->EndFrame();
+    eng::Image im = Capture(*r);
+    int top = im.height, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < im.width; ++x)
+        if (!Near(Pixel(im, x, y), kBackground, 40)) top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(bottom, top) << "scale " << scale << ": nothing drawn";
+    EXPECT_LT(bottom - top, 1.5f * t.sizePx * scale) << "scale " << scale << ": the line broke";
+  }
 }
 
 TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {

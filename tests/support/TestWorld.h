@@ -10,8 +10,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/render/RenderSystem.h"
 
 namespace test {
+
+// The screen of engine test worlds, in design pixels: their own, not the game's.
+inline constexpr eng::Vec2 kTestScreen{800, 1200};
+inline constexpr eng::Vec2 kTestScreenCentre{kTestScreen.x / 2, kTestScreen.y / 2};
 
 inline std::string SourceDir() { return MAKEOVER_SOURCE_DIR; }
 
@@ -46,6 +51,7 @@ class WorldTest : public ::testing::Test {
     eng::Log::Clear();
     eng::RegisterEngineTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
+    world.rendering().SetDesignSize(kTestScreen);
   }
   void Frames(int n, float dt = 1.f / 60) {
     for (int i = 0; i < n; ++i) world.Step(dt);

@@ -95,16 +95,19 @@ def hair_back(s, ch):
     else:
         rnd = random.Random(7)
         base = s.rad([(0, mix(hair, "#3A2A24", 0.4)), (1, hair)], 540, 560, 560)
+        # The cloud stays inside the canvas (its widest curls reach 95 px past the
+        # ring), so no straight cut shows at its sides once the face zooms out.
+        ring_r = (440, 540)
         ring = []
         n = 32
         for i in range(n):
             deg = -150 + 300 * i / (n - 1)
-            x, y = ell_pt((540, 640), (470, 540), deg)
+            x, y = ell_pt((540, 640), ring_r, deg)
             ring.append((x, y, 78 + rnd.uniform(-10, 14)))
         # outline pass then fill pass makes one cloud with a single outer contour
         for x, y, r in ring:
             s.circle(x, y, r + 3, fill=OUTLINE)
-        s.ellipse(540, 640, 470, 540, fill=base)
+        s.ellipse(540, 640, ring_r[0], ring_r[1], fill=base)
         for x, y, r in ring:
             s.circle(x, y, r, fill=base)
         for x, y, r in ring:
@@ -127,13 +130,15 @@ def body(s, ch):
     s.path("M450 980 L630 980 C632 1060 640 1120 660 1170 L420 1170 C440 1120 448 1060 450 980 Z",
            fill=neck, stroke=OUTLINE, stroke_width=3)
     sh = s.lin([(0, skin), (1, shade)])
-    s.path("M0 1280 L0 1226 C110 1186 300 1168 430 1148 L650 1148 C780 1168 970 1186 1080 1226 L1080 1280 Z",
-           fill=sh, stroke=OUTLINE, stroke_width=3)
+    # Outlines that would lie on the canvas's edges run past them instead: the robe
+    # picture carries the shoulders on from there once the character zooms out.
+    s.path("M-20 1300 L-20 1233 L0 1226 C110 1186 300 1168 430 1148 L650 1148 C780 1168 970 1186 1080 1226 "
+           "L1100 1233 L1100 1300 Z", fill=sh, stroke=OUTLINE, stroke_width=3)
     s.path("M455 1150 C500 1172 580 1172 625 1150", fill="none", stroke=shade, stroke_width=5,
            stroke_linecap="round")
     robe = s.lin([(0, ch["robe"]), (1, ch["robe_s"])])
-    left = "M0 1236 C120 1204 260 1186 350 1180 C410 1220 470 1250 560 1282 L0 1282 Z"
-    right = "M1080 1236 C960 1204 820 1186 730 1180 C670 1220 610 1250 520 1282 L1080 1282 Z"
+    left = "M-20 1241 L0 1236 C120 1204 260 1186 350 1180 C410 1220 470 1250 560 1282 L560 1300 L-20 1300 Z"
+    right = "M1100 1241 L1080 1236 C960 1204 820 1186 730 1180 C670 1220 610 1250 520 1282 L520 1300 L1100 1300 Z"
     s.path(left, fill=robe, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
     s.path(right, fill=robe, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
     s.path("M352 1183 C412 1222 470 1252 552 1281", fill="none", stroke=ch["band"], stroke_width=14,
@@ -143,6 +148,71 @@ def body(s, ch):
     for x in (120, 960):
         s.path("M%d 1230 C%d 1245 %d 1260 %d 1280" % (x, x + 8, x + 4, x + 12), fill="none",
                stroke=ch["robe_s"], stroke_width=5, stroke_linecap="round")
+
+
+# The robe below and beside the face canvas, drawn behind it in the canvas's
+# own pixels: hidden by the tray while the face fills the screen, it carries the
+# shoulders on past the canvas's cut edges once the character zooms out.
+TORSO_BOX = (-140, 1180, 1220, 2800)  # left, top, right, bottom in canvas pixels
+
+
+def torso(idx):
+    ch = CHARS[idx]
+    x0, y0, x1, y1 = TORSO_BOX
+    s = Svg(x1 - x0, y1 - y0, "t%d_" % idx)
+    s.open(transform="translate(%d %d)" % (-x0, -y0))
+
+    def both(d_left, **kw):
+        s.path(d_left, **kw)
+        s.open(transform="translate(%d 0) scale(-1 1)" % W)
+        s.path(d_left, **kw)
+        s.close()
+
+    # the bare strip of shoulder the canvas shows above the robe, carried on to the robe's edge
+    skin = mix(ch["skin"], ch["shade"], 0.8)
+    both("M0 1226 C-18 1232 -34 1242 -46 1257 L0 1236 Z", fill=skin)
+    both("M0 1226 C-18 1232 -34 1242 -46 1257", fill="none", stroke=OUTLINE, stroke_width=3,
+         stroke_linecap="round")
+    # the robe: its top edge inside the canvas stays under the canvas's own robe
+    # (shaded as the canvas shades its robe, whose picture runs to y 1300)
+    edge = "M0 1236 C-60 1252 -100 1290 -112 1380 L-128 %d" % y1
+    robe = s.lin([(0, ch["robe"]), ((1300 - 1180) / (y1 - 1180), ch["robe_s"]),
+                  (1, mix(ch["robe_s"], ch["band_s"], 0.3))], user=True, x1=0, y1=1180, x2=0, y2=y1)
+    # Inside the canvas it reaches a little way in, under the canvas's own robe, so
+    # the canvas's soft edge, drawn smaller, never shows the wall through it.
+    s.path("M0 1236 C-60 1252 -100 1290 -112 1380 L-128 %d L%d %d L%d 1380 C%d 1290 %d 1252 %d 1236 L%d 1242 "
+           "L%d 1272 L8 1272 L8 1242 Z" % (y1, W + 128, y1, W + 112, W + 100, W + 60, W, W - 8, W - 8), fill=robe)
+    both(edge, fill="none", stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    fold = mix(ch["robe_s"], OUTLINE, 0.22)
+    # While the face fills the screen, the strip of robe under the tray (canvas
+    # y 1860 to 1930) shows below it: nothing but plain robe lies there.
+    # The wrap: the right-hand panel lies over the left, its banded edge running on from the collar.
+    s.path("M528 1281 C446 1310 404 1420 396 1480 L392 1660", fill="none", stroke=ch["band"], stroke_width=14,
+           stroke_linecap="round")
+    s.path("M500 1330 C470 1400 452 1500 448 1520", fill="none", stroke=fold, stroke_width=5,
+           stroke_linecap="round", opacity=0.7)
+    # the sash, between the arms, tied in front; high enough to show above the continue button
+    band = s.lin([(0, mix(ch["band"], "#FFFFFF", 0.35)), (1, ch["band_s"])])
+    s.path("M-16 1620 C300 1640 780 1640 1096 1620 L1096 1692 C780 1712 300 1712 -16 1692 Z", fill=band,
+           stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    for x, lean in ((664, -14), (716, 16)):
+        s.path("M%d 1670 C%d 1690 %d 1710 %d 1732 L%d 1732 C%d 1710 %d 1690 %d 1670 Z" % (
+            x - 20, x - 20 + lean // 2, x - 22 + lean, x - 22 + lean, x + 18 + lean, x + 18 + lean,
+            x + 18 + lean // 2, x + 20), fill=band, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+    s.rect(652, 1612, 76, 84, 26, fill=band, stroke=OUTLINE, stroke_width=3)
+    s.path("M10 1638 C300 1656 780 1656 1070 1638", fill="none", stroke="#FFFFFF", stroke_width=5,
+           stroke_linecap="round", opacity=0.5)
+    # sleeves: the arms hang in front of the body, a fold where each meets it
+    both("M-8 1400 C-12 1900 -16 2500 -22 %d" % y1, fill="none", stroke=OUTLINE, stroke_width=3,
+         stroke_linecap="round")
+    both("M-70 1300 C-84 1340 -92 1380 -96 1440", fill="none", stroke=fold, stroke_width=4,
+         stroke_linecap="round", opacity=0.6)
+    # folds of the skirt below the sash, the panel's edge among them
+    for x, lean in ((140, -6), (300, 4), (390, -4), (820, 8), (960, 10)):
+        s.path("M%d 1950 C%d 2200 %d 2600 %d %d" % (x, x + lean, x + 2 * lean, x + 3 * lean, y1), fill="none",
+               stroke=fold, stroke_width=4, stroke_linecap="round", opacity=0.55)
+    s.close()
+    return s
 
 
 def ears(s, ch):
@@ -591,6 +661,7 @@ def make(out):
     import os
     for i in range(3):
         face(i).save(os.path.join(out, "face_%d.svg" % i))
+        torso(i).save(os.path.join(out, "torso_%d.svg" % i))
     for i in range(4):
         soap(i).save(os.path.join(out, "soap_%d.svg" % i))
     dust().save(os.path.join(out, "dust.svg"))

@@ -359,6 +359,40 @@ def hint():
     return s
 
 
+# The soap's hold prompt: a dial whose foam rises while the soap is held.
+DIAL = 170
+
+
+def hold_ring():
+    s = Svg(DIAL, DIAL, "hr")
+    c = DIAL / 2
+    s.circle(c, c + 5, 78, fill="#3A2B3F", opacity=0.25)
+    s.circle(c, c, 78, fill="#FFFFFF", stroke=OUTLINE, stroke_width=3.5)
+    s.circle(c, c, 66, fill="#EFE7FA")
+    return s
+
+
+def hold_foam():
+    s = Svg(DIAL, DIAL, "hf")
+    c = DIAL / 2
+    g = s.lin([(0, "#F8C8DC"), (1, "#EC7FA8")])
+    s.circle(c, c, 66, fill=g)
+    for x, y, r in [(52, 112, 14), (80, 128, 11), (112, 110, 16), (66, 78, 10), (106, 70, 12), (88, 44, 9),
+                    (58, 48, 7), (124, 88, 8)]:
+        bubble_glyph(s, x, y, r)
+    return s
+
+
+def hold_hand():
+    s = Svg(DIAL, DIAL, "hh")
+    c = DIAL / 2
+    s.circle(c, c, 71, fill="none", stroke=ACCENT, stroke_width=9)
+    s.circle(c, c, 71, fill="none", stroke="#FFFFFF", stroke_width=3, opacity=0.8, stroke_dasharray="10 16")
+    # the finger presses straight down onto the dial
+    pointing_hand(s, c, c - 12, 180, 1.0)
+    return s
+
+
 BADGE_FILLS = ["#F8C8DC", "#BFEBDD", "#D7C6F2", "#BFE3FF", "#FFD9B8"]
 
 
@@ -594,6 +628,9 @@ def make(out):
     save("cap_foundation", cap_foundation())
     save("tray", tray())
     save("hint", hint())
+    save("hold_ring", hold_ring())
+    save("hold_foam", hold_foam())
+    save("hold_hand", hold_hand())
     glyphs = [glyph_pimple, glyph_cream, glyph_soap, glyph_sponge, glyph_foundation]
     for i, g in enumerate(glyphs, 1):
         save("icon_%d" % i, badge(i, g))

@@ -45,7 +45,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
                       ParseCase{"expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
                       ParseCase{"expect-playing Fx\n", "wrong number of arguments for expect-playing"},
-                      ParseCase{"type \"open\n", "t.play:1: unclosed quote"}));
+                      ParseCase{"type \"open\n", "t.play:1: unclosed quote"},
+                      ParseCase{"seed 5\nscene \"02_MainMenu\"\nfps 30\nsetting \"A b\" int -3\n"
+                                "setting K text \"x \\\"y\\\" \\\\\"\nwheel 10 20 -1.5\nwait 1\n", ""},
+                      ParseCase{"wait 1\nseed 3\n", "t.play:2: seed belongs in the header, before the first command"},
+                      ParseCase{"seed -1\n", "t.play:1: \"-1\" is not a seed"},
+                      ParseCase{"seed 99999999999999999999\n", "is not a seed"},
+                      ParseCase{"fps 0\n", "fps needs a whole number from 1 to 1000"},
+                      ParseCase{"setting K float 1\n", "expected \"setting KEY int N\" or \"setting KEY text TEXT\""},
+                      ParseCase{"setting K int 3000000000\n", "expected \"setting KEY int N\""},
+                      ParseCase{"wheel 10 20 up\n", "\"up\" is not a number of notches"}));
+
+TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
+  eng::PlayScript s;
+  std::string error;
+  ASSERT_TRUE(s.Parse("# a recording\nseed 18446744073709551615\nscene \"05_Spa\"\nfps 30\n"
+                      "setting Volume int -2\nsetting Name text \"Mia \\\"M\\\" \\\\\"\nframes 1\n",
+                      "t.play", error))
+      << error;
+  EXPECT_EQ(s.start().seed, 18446744073709551615u);
+  EXPECT_EQ(s.start().scene, "05_Spa");
+  EXPECT_EQ(s.start().fps, 30);
+  eng::World world;
+  s.start().StoreSettings(world.settings());
+  EXPECT_EQ(world.settings().GetInt("Volume"), -2);
+  EXPECT_EQ(world.settings().GetString("Name"), "Mia \"M\" \\");
+}
 
 class Grabbed : public eng::Behaviour {
  public:

@@ -48,9 +48,9 @@ TEST_F(PointerRouterTest, PressGoesToTheTopmostColliderAndDragRunsEveryFrameWhil
   Box("high", 5, {0.5f, 0});
   Box("far", 9, {4, 4});
   Frames(1);
-  world.pointer().Press({540, 960});  // the screen centre is world (0, 0)
+  world.pointer().Press(test::kTestScreenCentre);  // the screen centre is world (0, 0)
   Frames(3);
-  world.pointer().Release({540, 960});
+  world.pointer().Release(test::kTestScreenCentre);
   Frames(2);
   EXPECT_EQ(gHits, (std::vector<std::string>{"high.down", "high.drag", "high.drag", "high.drag", "high.up"}));
 }
@@ -63,16 +63,16 @@ TEST_F(PointerRouterTest, ABehaviourAddedWhileThePointerIsHeldGetsNothingOfThatP
   };
   auto* o = Box("tool", 1, {0, 0});
   Frames(1);
-  world.pointer().Press({540, 960});
+  world.pointer().Press(test::kTestScreenCentre);
   Frames(1);
   o->AddComponent<Late>();  // the next tool takes over the object under the finger
   Frames(2);
-  world.pointer().Release({540, 960});
+  world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
   EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag", "tool.drag", "tool.drag", "tool.up"}));
   gHits.clear();
-  world.pointer().Press({540, 960});
-  world.pointer().Release({540, 960});
+  world.pointer().Press(test::kTestScreenCentre);
+  world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
   EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.up", "late.up"}))
       << "a later press reaches it";
@@ -81,11 +81,11 @@ TEST_F(PointerRouterTest, ABehaviourAddedWhileThePointerIsHeldGetsNothingOfThatP
 TEST_F(PointerRouterTest, RemovedBehaviourGetsNoReleaseButTheRestOfTheObjectDoes) {
   auto* o = Box("tool", 1, {0, 0});
   Frames(1);
-  world.pointer().Press({540, 960});
+  world.pointer().Press(test::kTestScreenCentre);
   Frames(1);
   world.RemoveComponent(o->GetComponent<Touchable>());
   Frames(1);
-  world.pointer().Release({540, 960});
+  world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
   EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag"}));
 }
@@ -109,15 +109,17 @@ TEST_F(PointerRouterTest, UserInterfaceTakesThePointerBeforeTheWorld) {
   int clicks = 0;
   button->AddComponent<eng::Button>()->AddListener([&] { ++clicks; });
   Frames(1);
-  world.pointer().Press({540, 960});
+  world.pointer().Press(test::kTestScreenCentre);
   Frames(1);
-  world.pointer().Release({540, 960});
+  world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(gHits.empty()) << "the collider under the button gets nothing";
-  world.pointer().Press({540 + 150, 960});  // beside the button, still on the box: the world again
+  // Beside the 200 px button, still on the box (120 px a unit): the world again.
+  const eng::Vec2 beside = test::kTestScreenCentre + eng::Vec2{110, 0};
+  world.pointer().Press(beside);
   Frames(1);
-  world.pointer().Release({540 + 150, 960});
+  world.pointer().Release(beside);
   Frames(1);
   EXPECT_EQ(gHits, (std::vector<std::string>{"under.down", "under.drag", "under.up"}));
 }

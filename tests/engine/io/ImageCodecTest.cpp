@@ -29,6 +29,31 @@ TEST(ImageCodecTest, WritesAndReadsBackEveryPixel) {
   EXPECT_EQ(back.pixels, im.pixels);
 }
 
+TEST(ImageCodecTest, BandsEncodedSideBySideReadBackAsOnePicture) {
+  test::TempDir dir;
+  struct Case {
+    int w, h, channels, strips;
+  };
+  // One band, bands of uneven height, more threads than bands allow, a single row, RGB and RGBA.
+  for (Case c : {Case{37, 23, 4, 4}, Case{101, 333, 3, 4}, Case{64, 1000, 4, 3}, Case{5, 1, 3, 8}, Case{300, 200, 3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " strips " + std::to_string(c.strips));
+    eng::Image im = Gradient(c.w, c.h);
+    if (c.channels == 3) {
+      im.channels = 3;
+      im.pixels.resize(size_t(c.w) * c.h * 3);
+    }
+    std::string error;
+    ASSERT_TRUE(eng::WritePng(im, dir / "s.png", error, {.strips = c.strips})) << error;
+    eng::Image back;
+    ASSERT_TRUE(eng::ReadPng(dir / "s.png", back, error)) << error;
+    ASSERT_EQ(back.width, c.w);
+    ASSERT_EQ(back.height, c.h);
+    for (size_t i = 0; i < size_t(c.w) * c.h; ++i)
+      for (int k = 0; k < c.channels; ++k)
+        ASSERT_EQ(back.pixels[i * 4 + size_t(k)], im.pixels[i * size_t(c.channels) + size_t(k)]) << "pixel " << i;
+  }
+}
+
 TEST(ImageCodecTest, ATruncatedFileIsAnErrorAndLeavesTheImageAlone) {
   test::TempDir dir;
   std::string bytes, error;

@@ -27,7 +27,7 @@ TEST_F(RaycastUITest, TheTopmostControlTakesThePointer) {
   auto* under = ButtonAt(back, "Under", {0, 0}, {400, 400});
   auto* child = ButtonAt(under, "Child", {100, 0}, {100, 100});
   auto* later = ButtonAt(back, "Later", {-150, 0}, {100, 100});
-  auto* lowCanvas = ButtonAt(front, "LowCanvas", {0, 0}, {1080, 1920});
+  auto* lowCanvas = ButtonAt(front, "LowCanvas", {0, 0}, test::kTestScreen);
   EXPECT_EQ(TargetAt({0, 0}), under);       // the higher sorting order wins over hierarchy order
   EXPECT_EQ(TargetAt({100, 0}), child);     // children above their parent
   EXPECT_EQ(TargetAt({-150, 0}), later);    // later siblings above earlier ones
@@ -45,7 +45,7 @@ TEST_F(RaycastUITest, AFullScreenGraphicBlocksWhatIsUnderIt) {
   auto* canvas = MakeCanvas();
   ButtonAt(canvas, "Play", {0, 0}, {300, 150});
   auto* blocker = Child(canvas, "Overlay");
-  Add<eng::UIImage>(blocker, {1080, 1920});
+  Add<eng::UIImage>(blocker, test::kTestScreen);
   eng::UIHit hit = eng::RaycastUI(world, Screen(0, 0));
   EXPECT_TRUE(hit.blocked);
   EXPECT_EQ(hit.target, nullptr);

@@ -45,7 +45,9 @@ class RecordingRenderer : public eng::IRenderer {
 };
 
 // Screen centre = canvas (0, 0); canvas y is up, screen y down.
-inline eng::Vec2 Screen(float canvasX, float canvasY) { return {540 + canvasX, 960 - canvasY}; }
+inline eng::Vec2 Screen(float canvasX, float canvasY) {
+  return {test::kTestScreenCentre.x + canvasX, test::kTestScreenCentre.y - canvasY};
+}
 
 class UITest : public test::WorldTest {
  protected:

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/audio/SoundController.h"
 #include "game/dressup/DressupManager.h"
@@ -246,6 +247,7 @@ class DressupTest : public test::WorldTest {
   virtual int Doll() const { return 0; }
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize(game::kDesignSize);
     RegisterTypes();
     gPresets.clear();
     GM::Doll_Selected = Doll();

@@ -50,6 +50,7 @@ class ScoreScriptTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize(game::kDesignSize);
     RegisterTypes();
     eng::GameObject* o = world.CreateObject("Score");
     o->SetActive(false);

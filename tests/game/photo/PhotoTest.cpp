@@ -13,6 +13,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/run/Time.h"
 #include "engine/ui/UIImage.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/photo/AlbumImages.h"
 #include "game/photo/CaptureName.h"
@@ -48,6 +49,7 @@ class PhotoTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize(game::kDesignSize);
     game::RegisterGameTypes();
     setenv("TZ", "UTC", 1);
     tzset();
@@ -90,7 +92,7 @@ class PhotoTest : public test::WorldTest {
     for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kDt);
     return world.time().time - start;
   }
-  plat::FakeGallery gallery{"/home/player/Pictures"};
+  plat::FakeGallery gallery{world.mainThread(), "/home/player/Pictures"};
   eng::GameObject* canvas = nullptr;
   eng::UIImage* button = nullptr;
   test::TempDir dir;
@@ -142,6 +144,7 @@ TEST_F(PhotoTest, TheShowRunsItsOwnTimingInEachVariant) {
 
 TEST_F(PhotoTest, HiddenControlsAreNotInThePictureAndComeBackOnlyWhenAsked) {
   plat::SdlRendererOptions o;
+  o.designSize = game::kDesignSize;
   o.contentDir = dir.str();
   auto renderer = plat::SdlRenderer::Create(o);
   ASSERT_TRUE(renderer);

@@ -22,6 +22,7 @@
 #include "engine/platform/IDevice.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/Time.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ads/Handler.h"
@@ -131,6 +132,7 @@ class ShellTest : public ::testing::Test {
     eng::TypeRegistry::Instance().Register<Probe>("ShellProbe");
     eng::TypeRegistry::Instance().Register<FakeAds, game::Handler>("ShellFakeAds");
     eng::TypeRegistry::Instance().ResetAllStatics();
+    world.rendering().SetDesignSize(game::kDesignSize);
     gEvents.clear();
     std::filesystem::create_directories(content.str() + "/scenes");
     for (const char* name : {"02_MainMenu", "03_CountrySelection", "04_CharacterSelection", "05_Spa"})

@@ -5,33 +5,20 @@
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"
+#include "tests/game/ShippedSceneTest.h"
 #include "tests/game/shell/ShellKit.h"
 
 namespace shelltest {
 namespace {
 
-class ShellShippedScenesTest : public ::testing::Test {
+class ShellShippedScenesTest : public test::ShippedSceneTest {
  protected:
-  void SetUp() override {
-    eng::Log::SetEcho(false);
-    eng::Log::Clear();
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::TypeRegistry::Instance().ResetAllStatics();
-  }
   // Frames until the scene is `name`, at most `limit` seconds; the seconds it took.
   float RunUntilScene(const std::string& name, float limit) {
     float start = world.time().time;
     while (world.sceneName() != name && world.time().time - start < limit) world.Step(1.f / 60);
     return world.time().time - start;
   }
-  std::string Errors() const {
-    std::string out;
-    for (const std::string& l : eng::Log::Lines())
-      if (l.rfind("error: ", 0) == 0) out += l + "\n";
-    return out;
-  }
-  eng::World world{test::SourceDir() + "/content"};
 };
 
 TEST_F(ShellShippedScenesTest, FirstStartGoesThroughTheCountryScreenAndLaterStartsSkipIt) {

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"
+#include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
@@ -284,6 +285,7 @@ class SpaSceneTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    world.rendering().SetDesignSize(game::kDesignSize);
     RegisterTypes();
     s = std::make_unique<SpaScene>(world);
     c = s->c;

@@ -5,39 +5,18 @@
 
 #include <string>
 
-#include "engine/EngineTypes.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
-#include "engine/io/Log.h"
 #include "engine/io/Settings.h"
-#include "game/GameTypes.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
-#include "tests/support/TestWorld.h"
+#include "tests/game/ShippedSceneTest.h"
 
 namespace {
 
 using game::ASMR;
 using GM = game::GameManager;
 
-class SpaSecondRunTest : public ::testing::Test {
+class SpaSecondRunTest : public test::ShippedSceneTest {
  protected:
-  void SetUp() override {
-    eng::Log::SetEcho(false);
-    eng::Log::Clear();
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::TypeRegistry::Instance().ResetAllStatics();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.f / 60);
-  }
-  std::string Errors() const {
-    std::string out;
-    for (const std::string& l : eng::Log::Lines())
-      if (l.rfind("error: ", 0) == 0) out += l + "\n";
-    return out;
-  }
   bool Active(const std::string& path) {
     eng::GameObject* o = world.Find(path);
     EXPECT_NE(o, nullptr) << path;
@@ -58,7 +37,6 @@ class SpaSecondRunTest : public ::testing::Test {
       *f = true;
     ASMR::PlayRubSound = true;
   }
-  eng::World world{test::SourceDir() + "/content"};
 };
 
 const char* kFaces = "GamePlay/Character/Characters/Face_";

@@ -1,0 +1,37 @@
+#include "app/WindowLoop.h"
+
+#include <SDL2/SDL_timer.h>
+
+#include <chrono>
+
+#include "app/Signals.h"
+#include "platform/sdl/SdlEvents.h"
+
+namespace app {
+
+void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::function<void(bool draw)>& step) {
+  using Clock = std::chrono::steady_clock;
+  const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(stepSeconds));
+  constexpr int kMostBehind = 6;  // steps; after a longer stall the time is let go and the game slows
+  auto due = Clock::now();
+  while (!events.quit() && !TerminationSignal()) {
+    if (events.paused()) {
+      // Minimised or in the background: no game time passes and nothing is drawn at full rate.
+      events.WaitForEvent(250);
+      due = Clock::now();
+      continue;
+    }
+    events.Pump();
+    auto now = Clock::now();
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+      continue;
+    }
+    if (now - due > kMostBehind * length) due = now;
+    auto steps = 1 + (now - due) / length;
+    for (long i = 1; i <= steps; ++i) step(i == steps);
+    due += steps * length;
+  }
+}
+
+}  // namespace app

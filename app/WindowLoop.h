@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+namespace plat {
+class SdlEvents;
+}
+
+namespace app {
+
+// The frame loop of a window, until it is closed or a termination signal
+// comes. The game's clock advances by whole fixed steps of `stepSeconds`, as
+// in a headless run, so a recorded session replays frame for frame; drawing
+// follows as it can. `step(draw)` runs one step; `draw` is true for the last
+// step of each turn, the one whose frame is shown (steps run to catch up are
+// not drawn).
+void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::function<void(bool draw)>& step);
+
+}  // namespace app

@@ -1,0 +1,254 @@
+#include "engine/input/PlayScriptRecorder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/World.h"
+#include "engine/input/PlayScript.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/run/MainThreadQueue.h"
+#include "engine/ui/ScrollView.h"
+
+namespace eng {
+
+namespace {
+
+const char* KeyName(Key k) {
+  switch (k) {
+    case Key::Return: return "return";
+    case Key::Escape: return "escape";
+    case Key::Backspace: return "backspace";
+    case Key::Down: return "down";
+  }
+  return "return";
+}
+
+// What the written coordinates read back as: the world gets exactly what a replay gets.
+Vec2 AsWritten(Vec2 p) {
+  return {std::strtof(PlayScriptRecorder::Number(p.x).c_str(), nullptr),
+          std::strtof(PlayScriptRecorder::Number(p.y).c_str(), nullptr)};
+}
+
+// "A/B/C" from the root, as World::Find reads it.
+std::string PathOf(const GameObject& o) {
+  std::string path = o.name;
+  for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
+  return path;
+}
+
+std::string SettingText(const Settings::Value& v) {
+  return std::holds_alternative<int>(v) ? std::to_string(std::get<int>(v)) : std::get<std::string>(v);
+}
+}  // namespace
+
+PlayScriptRecorder::~PlayScriptRecorder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string PlayScriptRecorder::Quote(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+  }
+  return out + "\"";
+}
+
+std::string PlayScriptRecorder::Number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+bool PlayScriptRecorder::Open(const std::string& path, const Start& start, World& world, std::string& error) {
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    error = "cannot write the recording " + path;
+    return false;
+  }
+  Line("# A recorded session. Replay it with: makeover --headless --data-dir EMPTY_FOLDER --script FILE");
+  Line("seed " + std::to_string(start.seed));
+  Line("scene " + Quote(start.scene));
+  Line("fps " + std::to_string(start.fps));
+  for (const auto& [key, value] : world.settings().values())
+    Line("setting " + Quote(key) + (std::holds_alternative<int>(value) ? " int " : " text ") +
+         (std::holds_alternative<int>(value) ? SettingText(value) : Quote(SettingText(value))));
+  Flush();
+  MainThreadQueue& queue = world.mainThread();
+  queue.RecordAnswersWith([this, &queue](std::string command, std::function<void()> fn) {
+    Answer(std::move(command), [&queue, fn = std::move(fn)] { queue.Post(fn); });
+  });
+  return true;
+}
+
+void PlayScriptRecorder::Queue(Command c) {
+  if (!queue_.empty()) {
+    Command& last = queue_.back();
+    if (c.kind == Kind::Move && last.kind == Kind::Move) {
+      last.at = c.at;
+      queuedPointer_ = c.at;
+      return;
+    }
+    if (c.kind == Kind::Type && last.kind == Kind::Type) {
+      last.text += c.text;
+      return;
+    }
+  }
+  if (c.kind == Kind::Press || c.kind == Kind::Move) queuedPointer_ = c.at;
+  queue_.push_back(std::move(c));
+}
+
+void PlayScriptRecorder::Press(Vec2 design) { Queue(Command(Kind::Press, AsWritten(design))); }
+void PlayScriptRecorder::MoveTo(Vec2 design) { Queue(Command(Kind::Move, AsWritten(design))); }
+
+// A script releases where its pointer is, so a release elsewhere moves there first.
+void PlayScriptRecorder::Release(Vec2 design) {
+  Vec2 at = AsWritten(design);
+  if (at.x != queuedPointer_.x || at.y != queuedPointer_.y) MoveTo(at);
+  Queue(Command(Kind::Release, at));
+}
+
+void PlayScriptRecorder::Wheel(Vec2 design, float notches) {
+  Command c(Kind::Wheel, AsWritten(design));
+  c.notches = std::strtof(Number(notches).c_str(), nullptr);
+  Queue(std::move(c));
+}
+
+void PlayScriptRecorder::Type(const std::string& utf8) {
+  Command c(Kind::Type);
+  c.text = utf8;
+  Queue(std::move(c));
+}
+
+void PlayScriptRecorder::PressKey(Key key) {
+  Command c(Kind::Key);
+  c.key = key;
+  Queue(std::move(c));
+}
+
+void PlayScriptRecorder::Answer(std::string command, std::function<void()> deliver) {
+  Command c(Kind::Answer);
+  c.text = std::move(command);
+  c.deliver = std::move(deliver);
+  Queue(std::move(c));
+}
+
+// Does what the play-script command does before its frame.
+std::string PlayScriptRecorder::Apply(Command& c, World& world) {
+  PointerRouter& pointer = world.pointer();
+  switch (c.kind) {
+    case Kind::Press:
+      pointer_ = c.at;
+      pointer.MoveTo(c.at);
+      pointer.Press(c.at);
+      return "press-at " + Number(c.at.x) + " " + Number(c.at.y);
+    case Kind::Move:
+      pointer_ = c.at;
+      pointer.MoveTo(c.at);
+      return "move-to " + Number(c.at.x) + " " + Number(c.at.y);
+    case Kind::Release:
+      pointer.Release(pointer_);
+      return "release";
+    case Kind::Wheel:
+      ScrollView::WheelAt(world, c.at, c.notches);
+      return "wheel " + Number(c.at.x) + " " + Number(c.at.y) + " " + Number(c.notches);
+    case Kind::Type:
+      KeyboardFocus::Type(c.text);
+      return "type " + Quote(c.text);
+    case Kind::Key:
+      KeyboardFocus::Press(c.key);
+      return std::string("key ") + KeyName(c.key);
+    case Kind::Answer:
+      c.deliver();
+      return c.text;
+  }
+  return {};
+}
+
+void PlayScriptRecorder::BeforeStep(World& world) {
+  pressed_ = false;
+  if (queue_.empty()) {
+    ++quietFrames_;
+    return;
+  }
+  Command c = std::move(queue_.front());
+  queue_.pop_front();
+  WriteQuietFrames();
+  Line(Apply(c, world));
+  pressed_ = c.kind == Kind::Press;
+}
+
+void PlayScriptRecorder::AfterStep(World& world) {
+  if (pressed_) {
+    GameObject* target = world.pointer().pressTarget();
+    bool known = false;
+    for (const ObjectRef& t : touched_) known = known || t.get() == target;
+    if (target && !known) touched_.emplace_back(target);
+  }
+  if (std::chrono::steady_clock::now() - lastFlush_ >= flushEvery_) Flush();
+}
+
+void PlayScriptRecorder::Finish(World& world, bool checks) {
+  world.mainThread().RecordAnswersWith({});
+  WriteQuietFrames();
+  if (checks) WriteChecks(world);
+  Flush();
+}
+
+void PlayScriptRecorder::WriteChecks(World& world) {
+  Line("# What the session ended with");
+  Line("expect-scene " + Quote(world.sceneName()));
+  for (const ObjectRef& t : touched_) {
+    GameObject* o = t.get();
+    if (!o || o->destroyed()) continue;
+    std::string path = PathOf(*o);
+    std::string unused;
+    if (PlayScript::FindObject(world, path, unused) != o) continue;  // the path leads elsewhere (a namesake)
+    Line(std::string(o->activeInHierarchy() ? "expect-active " : "expect-inactive ") + Quote(path));
+  }
+  for (const auto& [key, value] : world.settings().values())
+    Line("expect-setting " + Quote(key) + " " + Quote(SettingText(value)));
+}
+
+void PlayScriptRecorder::Line(const std::string& text) { pending_ += text + "\n"; }
+
+void PlayScriptRecorder::WriteQuietFrames() {
+  if (quietFrames_ > 0) Line("frames " + std::to_string(quietFrames_));
+  quietFrames_ = tailFrames_ = 0;
+}
+
+// What is final goes to the file after what is there, and the quiet frames
+// since the last command as a last `frames N` line that the next flush
+// writes over (N only grows, so nothing of it is left behind): one write of
+// whole lines, so a kill leaves the session up to the last flush.
+void PlayScriptRecorder::Flush() {
+  lastFlush_ = std::chrono::steady_clock::now();
+  if (fd_ < 0 || (pending_.empty() && quietFrames_ == tailFrames_)) return;
+  std::string text = pending_ + (quietFrames_ > 0 ? "frames " + std::to_string(quietFrames_) + "\n" : "");
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(final_ + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      Log::Error("the recording could not be written on (disk full?); it ends here");
+      ::close(fd_);
+      fd_ = -1;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  final_ += pending_.size();
+  tailFrames_ = quietFrames_;
+  pending_.clear();
+}
+
+}  // namespace eng

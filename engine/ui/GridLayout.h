@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+// Arranges the object's active children in rows of `columns` cells, left to
+// right and top to bottom, the rows centred across. Children that are inactive
+// or about to be destroyed take no cell. With a graphic on the same object the
+// rows start at its top edge and the graphic grows downwards to hold them (never
+// below the height the scene gave it), so a scroll view around it knows how far
+// it goes; without one the block is centred on the object.
+class GridLayout : public Component {
+ public:
+  Vec2 cellSize{200, 200};
+  Vec2 spacing{0, 0};
+  int columns = 3;
+
+  // The block's size for `count` cells.
+  Vec2 BlockSize(int count) const;
+  // Places the children now (also run every frame before drawing).
+  void Arrange();
+  void Awake() override;
+  void Animate(float) override { Arrange(); }
+
+  static void Describe(TypeBuilder<GridLayout>& t);
+
+ private:
+  float leastHeight_ = 0;  // the graphic's height in the scene
+};
+
+}  // namespace eng

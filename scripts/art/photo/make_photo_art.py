@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes the photo pieces under content/art/photo/: the camera, album and
+gallery buttons, the photo frame, the flash, the saved-picture popup, the
+album panel with its picture frames, and the close and OK buttons. They use
+the shell's drawing helpers so they match the rest of the game.
+
+Usage: python3 scripts/art/photo/make_photo_art.py [repo_root]
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "shell"))
+
+from svglib import Svg, OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, MINT, SKY, star_path, heart_path, f  # noqa: E402
+from ui import (SW, PINK, PURPLE, MINTB, SKYB, PEACHB, card, ribbon_shape, round_body, pill_body,  # noqa: E402
+                icon_check, icon_sparkle, sparkles, hearts)
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+OUT = os.path.join(ROOT, "content", "art", "photo")
+
+
+def icon_camera(s, cx, cy, w, lens=MAGENTA):
+    h = w * 0.66
+    x, y = cx - w / 2, cy - h / 2 + w * 0.06
+    s.rect(cx - w * 0.2, y - w * 0.16, w * 0.4, w * 0.22, r=w * 0.06, fill=OUTLINE)
+    s.rect(x - 4, y - 4, w + 8, h + 8, r=w * 0.16, fill=OUTLINE)
+    s.rect(x, y, w, h, r=w * 0.13, fill="#FFFFFF")
+    s.rect(cx - w * 0.17, y - w * 0.12, w * 0.34, w * 0.14, r=w * 0.04, fill="#FFFFFF")
+    s.circle(cx, y + h * 0.52, w * 0.27, fill=OUTLINE)
+    s.circle(cx, y + h * 0.52, w * 0.21, fill=s.rad(cx - w * 0.06, y + h * 0.4, w * 0.3, [(0, "#FF9FC6"), (1, lens)]))
+    s.circle(cx - w * 0.07, y + h * 0.43, w * 0.06, fill="#FFFFFF", fill_opacity=0.85)
+    s.circle(x + w * 0.82, y + h * 0.2, w * 0.05, fill="#FFD36B", stroke=OUTLINE, stroke_width=2)
+
+
+def icon_photos(s, cx, cy, w):
+    """Two stacked snapshots, the front one with a heart."""
+    h = w * 0.82
+    for dx, rot, col in ((-w * 0.1, -12, BLUSH), (w * 0.06, 8, "#FFFFFF")):
+        px, py = cx + dx, cy
+        s.open(transform=f"rotate({rot},{f(px)},{f(py)})")
+        s.rect(px - w / 2 - 4, py - h / 2 - 4, w + 8, h + 8, r=14, fill=OUTLINE)
+        s.rect(px - w / 2, py - h / 2, w, h, r=11, fill=col)
+        s.rect(px - w / 2 + 10, py - h / 2 + 10, w - 20, h * 0.62, r=6, fill=SKY)
+        s.close()
+    s.path(heart_path(cx + w * 0.06, cy - h * 0.1, w * 0.26), fill=MAGENTA, stroke=OUTLINE, stroke_width=3)
+
+
+def icon_picture_plus(s, cx, cy, w):
+    h = w * 0.78
+    x, y = cx - w / 2, cy - h / 2
+    s.rect(x - 4, y - 4, w + 8, h + 8, r=16, fill=OUTLINE)
+    s.rect(x, y, w, h, r=13, fill="#FFFFFF")
+    s.rect(x + 9, y + 9, w - 18, h - 18, r=8, fill=s.lin(0, y, 0, y + h, [(0, SKY), (1, "#E9F5FF")]))
+    s.path(f"M{f(x + 9)},{f(y + h - 12)} L{f(x + w * 0.35)},{f(y + h * 0.45)} L{f(x + w * 0.55)},{f(y + h * 0.7)} "
+           f"L{f(x + w * 0.72)},{f(y + h * 0.55)} L{f(x + w - 9)},{f(y + h - 12)} Z", fill="#45B870", stroke=OUTLINE,
+           stroke_width=3, stroke_linejoin="round")
+    s.circle(x + w * 0.72, y + h * 0.3, w * 0.09, fill="#FFD36B", stroke=OUTLINE, stroke_width=3)
+    px, py, r = x + w * 0.95, y + h * 0.02, w * 0.2
+    s.circle(px, py, r, fill=MAGENTA, stroke=OUTLINE, stroke_width=SW)
+    for d in (f"M{f(px - r * 0.5)},{f(py)} L{f(px + r * 0.5)},{f(py)}", f"M{f(px)},{f(py - r * 0.5)} L{f(px)},{f(py + r * 0.5)}"):
+        s.path(d, stroke="#FFFFFF", stroke_width=r * 0.28, stroke_linecap="round")
+
+
+def icon_cross(s, cx, cy, size):
+    d = (f"M{f(cx - size / 2)},{f(cy - size / 2)} L{f(cx + size / 2)},{f(cy + size / 2)} "
+         f"M{f(cx + size / 2)},{f(cy - size / 2)} L{f(cx - size / 2)},{f(cy + size / 2)}")
+    s.path(d, stroke=OUTLINE, stroke_width=size * 0.3 + 8, stroke_linecap="round")
+    s.path(d, stroke="#FFFFFF", stroke_width=size * 0.3, stroke_linecap="round")
+
+
+def round_button(name, pal, draw, size=170):
+    s = Svg(size, size)
+    c = size / 2
+    round_body(s, c, c - 5, c - 11, pal)
+    draw(s, c, c - 5)
+    s.save(os.path.join(OUT, name))
+
+
+def btn_camera_pill():
+    s = Svg(360, 190)
+    pill_body(s, 4, 6, 352, 168, PINK)
+    icon_camera(s, 180, 84, 120)
+    icon_sparkle(s, 58, 62, 20)
+    s.save(os.path.join(OUT, "btn_camera.svg"))
+
+
+def btn_ok():
+    s = Svg(420, 170)
+    pill_body(s, 4, 6, 412, 150, MINTB)
+    icon_check(s, 350, 80, 58)
+    s.save(os.path.join(OUT, "btn_ok.svg"))
+
+
+def photo_frame():
+    """The frame shown round the look: a rounded border with corner hearts and sparkles, open in the middle."""
+    W, H, B = 1080, 1920, 46
+    s = Svg(W, H)
+    d = (f"M0,0 L{W},0 L{W},{H} L0,{H} Z "
+         f"M{B + 60},{B} L{W - B - 60},{B} A60,60 0 0 1 {W - B},{B + 60} L{W - B},{H - B - 60} "
+         f"A60,60 0 0 1 {W - B - 60},{H - B} L{B + 60},{H - B} A60,60 0 0 1 {B},{H - B - 60} L{B},{B + 60} "
+         f"A60,60 0 0 1 {B + 60},{B} Z")
+    s.path(d, fill=s.lin(0, 0, W, H, [(0, "#FFB3D1"), (0.5, LAVENDER), (1, "#FFB3D1")]), fill_rule="evenodd")
+    s.rect(B, B, W - 2 * B, H - 2 * B, r=60, fill="none", stroke=OUTLINE, stroke_width=SW)
+    s.rect(B - 16, B - 16, W - 2 * B + 32, H - 2 * B + 32, r=74, fill="none", stroke="#FFFFFF", stroke_width=5,
+           stroke_dasharray="18 14", stroke_opacity=0.9)
+    for (x, y) in ((70, 70), (W - 70, 70), (70, H - 70), (W - 70, H - 70)):
+        s.path(heart_path(x, y, 64), fill=MAGENTA, stroke=OUTLINE, stroke_width=SW)
+    for (x, y, r) in ((W / 2, 24, 20), (24, H / 2, 18), (W - 24, H / 2, 18), (W / 2, H - 24, 20)):
+        s.path(star_path(x, y, r, r * 0.32), fill="#FFFFFF", stroke=OUTLINE, stroke_width=3)
+    s.save(os.path.join(OUT, "photo_frame.svg"))
+
+
+def flash():
+    s = Svg(540, 960)
+    s.rect(0, 0, 540, 960, fill=s.rad(270, 480, 620, [(0, "#FFFFFF", 1), (0.6, "#FFFFFF", 0.92), (1, "#FFF3FA", 0.8)]))
+    s.save(os.path.join(OUT, "flash.svg"))
+
+
+def popup_saved():
+    s = Svg(860, 760)
+    card(s, 20, 80, 820, 660, 64)
+    ribbon_shape(s, 70, 10, 720, 150)
+    s.circle(430, 340, 105, fill=s.rad(430, 300, 135, [(0, "#FFFFFF"), (1, BLUSH)]), stroke=OUTLINE, stroke_width=SW)
+    icon_camera(s, 430, 334, 132)
+    hearts(s, 3, 5, 120, 260, 740, 520, [MAGENTA, VIOLET], smin=18, smax=30, op=0.6)
+    s.save(os.path.join(OUT, "popup_saved.svg"))
+
+
+def album_panel():
+    s = Svg(1000, 1500)
+    card(s, 20, 90, 960, 1390, 64, top="#FFFFFF", bottom="#F1EAFE", rim="#CDB8F5")
+    ribbon_shape(s, 110, 10, 780, 160, pal=PURPLE)
+    for (x, y, r) in ((70, 1420, 22), (930, 1420, 18), (930, 260, 14)):
+        s.path(star_path(x, y, r, r * 0.32), fill="#FFD36B", stroke=OUTLINE, stroke_width=3)
+    s.save(os.path.join(OUT, "album_panel.svg"))
+
+
+def picture_frame():
+    """A snapshot's white border with a soft shadow, open in the middle; laid over a picture of 9:16."""
+    W, H, B = 300, 533, 14
+    s = Svg(W, H)
+    d = f"M0,0 L{W},0 L{W},{H} L0,{H} Z M{B},{B} L{W - B},{B} L{W - B},{H - B} L{B},{H - B} Z"
+    s.path(d, fill="#FFFFFF", fill_rule="evenodd", stroke=OUTLINE, stroke_width=SW)
+    s.rect(B, B, W - 2 * B, H - 2 * B, fill="none", stroke="#E6DAF5", stroke_width=3)
+    s.save(os.path.join(OUT, "picture_frame.svg"))
+
+
+def empty_picture():
+    """What a cell or the big view shows before a picture arrives."""
+    s = Svg(300, 533)
+    s.rect(0, 0, 300, 533, fill=s.lin(0, 0, 0, 533, [(0, "#FBF4FF"), (1, LAVENDER)]))
+    icon_photos(s, 150, 266, 120)
+    s.save(os.path.join(OUT, "empty_picture.svg"))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    btn_camera_pill()
+    btn_ok()
+    round_button("btn_album.svg", SKYB, lambda s, x, y: icon_photos(s, x, y + 4, 78))
+    round_button("btn_gallery.svg", MINTB, lambda s, x, y: icon_picture_plus(s, x - 6, y + 4, 84))
+    round_button("btn_close.svg", PINK, lambda s, x, y: icon_cross(s, x, y, 56), size=130)
+    round_button("btn_next.svg", PURPLE, lambda s, x, y: arrow(s, x, y, False))
+    round_button("btn_prev.svg", PURPLE, lambda s, x, y: arrow(s, x, y, True))
+    photo_frame()
+    flash()
+    popup_saved()
+    album_panel()
+    picture_frame()
+    empty_picture()
+
+
+def arrow(s, x, y, flip):
+    from ui import icon_arrow
+    s.open(transform=f"translate({f(2 * x)},0) scale(-1,1)" if flip else None)
+    icon_arrow(s, x + 3, y, 80)
+    s.close()
+
+
+if __name__ == "__main__":
+    main()

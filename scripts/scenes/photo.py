@@ -1,0 +1,151 @@
+"""The photo pieces the scenes share: the saved-picture popups, the flash,
+the celebration of a capture and the album panel (one picture at a time with
+next and previous above a scrolling grid of all of them).
+
+Every piece takes a prefix for its ids so one scene may hold two of them.
+"""
+
+from .ui import (OUTLINE, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, image_button, label, obj, text)
+
+ALBUM_NAME = "Makeover"      # the gallery folder the pictures go to
+SHOT_PREFIX = "Makeover_"     # saved file names: the prefix, then the date and time
+
+# The album panel's layout (canvas pixels, y up).
+VIEW_SIZE = (405, 720)        # the picture shown alone, 9:16 like a capture
+VIEW_Y = 215
+GRID_VIEW = (860, 400)
+GRID_Y = -440
+CELL = (150, 267)
+CELL_GAP = (24, 24)
+COLUMNS = 5
+
+ACTIONS = {"type": "ObjectActions"}
+
+
+def _popup_tween(tid, to, frm=None, done=None, ease="OutBack", duration=0.35):
+    t = {"type": "TweenAnimation", "id": tid, "kind": "scale", "to": to, "duration": duration, "ease": ease}
+    if frm is not None:
+        t["from"] = frm
+    if done:
+        t["onComplete"] = done
+    return t
+
+
+def flash(oid, color=WHITE):
+    """The blink after the shutter: a soft white wash over the whole screen."""
+    return obj("Flash", [image(art("photo/flash.svg"), (SCREEN_W, SCREEN_H), color=color, raycast=False), ACTIONS],
+               active=False, oid=oid)
+
+
+def photo_hearts(oid, position=(0, 150)):
+    """Hearts and sparkles bursting over the look once the picture is saved."""
+    return obj("PhotoHearts", [{
+        "type": "ParticleSystem", "sprite": art("spa/heart.svg"), "maxParticles": 60, "duration": 1, "loop": False,
+        "rateOverTime": 0, "bursts": [[0, 26], [0.3, 18]], "startLifetime": [1.2, 1.9], "startSpeed": [300, 720],
+        "startSize": [40, 80], "startRotation": [-25, 25], "angularVelocity": [-60, 60], "gravity": [0, -380],
+        "direction": 90, "spread": 320, "radius": 80, "fadeOut": True, "sizeOverLife": [1, 0.6],
+        "playOnAwake": False, "seed": 17, "startColors": ["#E0457B", "#F58AB5", "#FFFFFF", "#7B4FD6"]}],
+        position=position, oid=oid)
+
+
+def saved_popup_panel(prefix, bg_components, close_button, extra_buttons=()):
+    """The card saying the picture is in the album, with its buttons."""
+    return obj("PopupBg", [image(art("photo/popup_saved.svg"), (860, 760))] + bg_components, children=[
+        label("Title", "Saved!", (620, 110), position=(0, 300), font="display", font_size=84, color=WHITE),
+        label("Body", "Your look is in the album", (720, 80), position=(0, -122), font="sans-bold", font_size=46,
+              color=OUTLINE),
+        close_button,
+    ] + list(extra_buttons), oid=prefix + "PopupBg")
+
+
+def dressup_saved_popup(prefix, after_close, album_id):
+    """The dress-up's popup: opens with a sound every time, OK closes it, Album opens the album."""
+    bg = "#" + prefix + "PopupBg"
+    popup_id = prefix + "Popup"
+    ok = image_button("OK", "photo/btn_ok.svg", (380, 154), (-170, -250), call(bg, "OKButtonClicked"),
+                      children=[label("Word", "OK", (200, 100), position=(-40, 6), font="display", font_size=64,
+                                      color=WHITE)])
+    album = image_button("Album", "photo/btn_album.svg", (154, 154), (190, -250), call("#" + album_id, "Activate"))
+    panel = saved_popup_panel(prefix, [
+        {"type": "ImageSavedPopup_Dressup", "PopupBg": bg},
+        _popup_tween("ScaleOn_Popup", 1, frm=0.3),
+        _popup_tween("ScaleOff_Popup", 0, ease="InBack", duration=0.25,
+                     done=[call("#" + popup_id, "Deactivate")] + after_close)], ok, [album])
+    return _popup_shade(popup_id, panel)
+
+
+def plain_saved_popup(prefix, after_close, album_id):
+    """The plain popup: opens on its first showing, the cross closes it without a sound, Album opens the album."""
+    bg = "#" + prefix + "PopupBg"
+    popup_id = prefix + "Popup"
+    cross = image_button("Close", "photo/btn_close.svg", (130, 130), (360, 310), call(bg, "CrossButtonclicked"))
+    album = image_button("Album", "photo/btn_album.svg", (154, 154), (0, -250), call("#" + album_id, "Activate"))
+    panel = saved_popup_panel(prefix, [
+        {"type": "SavePopup", "PopupBg": bg},
+        _popup_tween("ScaleOn", 1, frm=0.3),
+        # This popup opens with an animation only once a scene, so closing must leave
+        # the card at full size for its next showing: it shrinks, the popup hides at
+        # the smallest point, and the shrink plays back while hidden.
+        dict(_popup_tween("ScaleOff", 0, ease="InBack", duration=0.25), loops=2, loopType="PingPong"),
+        {"type": "TweenAnimation", "id": "ScaleOff", "kind": "move", "to": [0, 0], "relative": True,
+         "duration": 0.25, "onComplete": [call("#" + popup_id, "Deactivate")] + after_close}], cross, [album])
+    return _popup_shade(popup_id, panel)
+
+
+def _popup_shade(popup_id, panel):
+    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3F80")])
+    return obj("SavedPopup", [ACTIONS], children=[shade, panel], active=False, oid=popup_id)
+
+
+# --- the album ---------------------------------------------------------------------
+
+
+def _cell_template(prefix):
+    """One grid cell: the picture with a snapshot border over it. It hangs under
+    an inactive holder, so it is active itself and its copies show."""
+    cell = obj("Cell", [image(art("photo/empty_picture.svg"), CELL, raycast=False)], children=[
+        obj("Border", [image(art("photo/picture_frame.svg"), CELL, raycast=False)])], oid=prefix + "Cell")
+    return obj("Templates", children=[cell], active=False)
+
+
+def _grid(prefix):
+    content = obj("Cells", [{"type": "Image", "size": list(GRID_VIEW), "raycastTarget": False},
+                            {"type": "GridLayout", "cellSize": list(CELL), "spacing": list(CELL_GAP),
+                             "columns": COLUMNS}], oid=prefix + "Cells")
+    view = obj("GridView", [{"type": "ScrollView", "viewport": list(GRID_VIEW), "content": "#" + prefix + "Cells",
+                             "horizontal": False}], children=[content], position=(0, GRID_Y))
+    album = {"type": "AlbumImages", "isOneByOne": False, "ImgCreateTemplate": "#" + prefix + "Cell",
+             "Parent": "#" + prefix + "Cells"}
+    # Names the grid, which stays empty until this run's first photo.
+    heading = label("Heading", "Your photos", (700, 70), position=(0, GRID_Y + GRID_VIEW[1] / 2 + 40),
+                    font="sans-bold", font_size=44, color=OUTLINE)
+    return obj("Grid", [album], children=[heading, view, _cell_template(prefix)])
+
+
+def _one_by_one(prefix):
+    picture = obj("Picture", [dict(image(art("photo/empty_picture.svg"), VIEW_SIZE, raycast=False),
+                                   preserveAspect=True)], children=[
+        obj("Border", [image(art("photo/picture_frame.svg"), (VIEW_SIZE[0] + 24, VIEW_SIZE[1] + 24),
+                             raycast=False)])], oid=prefix + "Picture")
+    viewer = "#" + prefix + "Viewer"
+    return obj("OneByOne", [{"type": "AlbumImages", "isOneByOne": True, "ScreenImg": "#" + prefix + "Picture"}],
+               children=[
+                   picture,
+                   image_button("Previous", "photo/btn_prev.svg", (150, 150), (-360, 0), call(viewer, "previous")),
+                   image_button("Next", "photo/btn_next.svg", (150, 150), (360, 0), call(viewer, "Next")),
+               ], position=(0, VIEW_Y), oid=prefix + "Viewer")
+
+
+def album_panel(prefix, order=40):
+    """The album over the whole screen: its own canvas, a shade that keeps taps
+    off the screen below, the card, the single picture and the grid."""
+    panel_id = prefix + "Album"
+    card = obj("Card", [image(art("photo/album_panel.svg"), (1000, 1500))], children=[
+        label("Title", "My Album", (620, 110), position=(0, 672), font="display", font_size=80, color=WHITE),
+        _one_by_one(prefix),
+        _grid(prefix),
+    ], position=(0, -60))
+    close = image_button("Close", "photo/btn_close.svg", (130, 130), (430, 640),
+                         call("#" + panel_id, "Deactivate"))
+    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FC0")])
+    return obj("AlbumCanvas", [canvas(order), ACTIONS], children=[shade, card, close], active=False, oid=panel_id)

@@ -1,0 +1,198 @@
+// A player's session in a real window (under Xvfb), its input coming through
+// SDL's event queue, recorded with --record and replayed headless: the replay
+// reaches the same scene and stored settings, also from a recording cut off by
+// a kill.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/GameProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+
+// An X server of its own for the suite, on a display number it picks itself.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      freopen("/dev/null", "w", stderr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char c;
+    std::string number;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~Xvfb() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::string& display() const { return display_; }  // empty: it did not start
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+bool WaitFor(const std::function<bool()>& done, int seconds = 60) {
+  for (int i = 0; i < seconds * 20; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    if (done()) return true;
+  return false;
+}
+
+// The window's input, in window pixels (the window is half the design size):
+// past the splash, a swipe over the flags, once they stop a flag of the
+// scrolled list (one not chosen by default), the name tab, a name typed and
+// corrected, the save button that leads to the main menu.
+constexpr const char* kPlayerInput =
+    "4000 down 270 700\n4050 move 270 660\n4100 move 272 610\n4150 move 275 560\n4200 up 275 560\n"
+    "6000 down 270 623\n6100 up 270 623\n"
+    "6600 down 355 334\n6700 up 355 334\n"
+    "7100 text Mia\n7200 key backspace\n7300 text a Rose\n"
+    "7900 down 270 899\n8000 up 270 899\n";
+
+class RecordSessionTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb_ = new Xvfb; }
+  static void TearDownTestSuite() { delete xvfb_; }
+
+  void SetUp() override {
+    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
+  }
+
+  // Starts the game in a window on our display, recording to recording.play.
+  pid_t StartRecording(const std::string& feed) {
+    std::ofstream(dir / "feed.txt") << feed;
+    pid_t child = fork();
+    if (child == 0) {
+      std::string log = dir / "window.log";
+      freopen(log.c_str(), "w", stdout);
+      dup2(fileno(stdout), fileno(stderr));
+      setenv("DISPLAY", xvfb_->display().c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("MAKEOVER_CONTENT", e2e::SourcePath("content").c_str(), 1);
+      setenv("MAKEOVER_FEED_EVENTS", (dir / "feed.txt").c_str(), 1);
+      std::string data = dir / "window", record = dir / "recording.play";
+      execl(MAKEOVER_BINARY, MAKEOVER_BINARY, "--data-dir", data.c_str(), "--record", record.c_str(),
+            "--record-checks", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return child;
+  }
+
+  // Waits for the game to end by itself; its wait status.
+  int WaitForEnd(pid_t child) {
+    int status = 0;
+    if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "the window did not end";
+    }
+    return status;
+  }
+
+  bool ReachedTheMenu() { return ReadFile(dir / "window.log").find("CurrentCountrySelected :") != std::string::npos; }
+
+  // Replays the recording headless on a fresh data folder; its exit status.
+  int Replay(const std::string& script) {
+    return e2e::RunLogged(e2e::GameCommand("--headless --data-dir " + e2e::Quote(dir / "replay") + " --script " +
+                                           e2e::Quote(script)),
+                          dir / "replay.log");
+  }
+
+  void ExpectTheSameStoredSettings() {
+    std::string window = ReadFile(dir / "window/settings.json");
+    EXPECT_NE(window.find("\"CountrySelectedPanel\": 1"), std::string::npos) << window;
+    EXPECT_EQ(window.find("\"CurrentCountrySelected\": 0"), std::string::npos) << "the flag after the swipe\n" << window;
+    EXPECT_EQ(ReadFile(dir / "replay/settings.json"), window);
+  }
+
+  static inline Xvfb* xvfb_ = nullptr;
+  test::TempDir dir;
+};
+
+struct Ending {
+  const char* how;
+  const char* feed;     // appended to the player's input
+  int signal;           // sent once the menu is reached; 0: none
+  int status;           // the window's exit status
+  const char* touched;  // a check the recording ends with, of an object the player pressed
+};
+
+class RecordSessionEndTest : public RecordSessionTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(RecordSessionEndTest, ReplaysHeadlessToTheSameSceneAndSettings) {
+  pid_t child = StartRecording(std::string(kPlayerInput) + GetParam().feed);
+  ASSERT_GT(child, 0);
+  if (GetParam().signal) {
+    bool reached = WaitFor([&] { return ReachedTheMenu(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child, GetParam().signal);
+    EXPECT_TRUE(reached) << ReadFile(dir / "window.log");
+  }
+  int status = WaitForEnd(child);
+  ASSERT_TRUE(WIFEXITED(status)) << ReadFile(dir / "window.log");
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().status) << ReadFile(dir / "window.log");
+
+  std::string recording = ReadFile(dir / "recording.play");
+  EXPECT_NE(recording.find("\nexpect-scene \"02_MainMenu\"\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\ntype \"Mia\"\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\nmove-to "), std::string::npos) << recording;
+  EXPECT_NE(recording.find(GetParam().touched), std::string::npos) << recording;
+  EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
+  ExpectTheSameStoredSettings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RecordSessionEndTest,
+                         // Closed once the menu's ad overlay has gone and the music is switched off there.
+                         ::testing::Values(Ending{"WindowClosed", "12800 down 59 56\n12900 up 59 56\n14000 close\n", 0,
+                                                  0, "\nexpect-inactive \"Canvas/MusicOn\"\n"},
+                                           Ending{"Terminated", "", SIGTERM, 128 + SIGTERM, "\nexpect-scene"}),
+                         [](const auto& info) { return std::string(info.param.how); });
+
+// Killed outright, the game leaves the recording as of its last flush (at most
+// a second old), whole lines only; that part replays to where the session was.
+TEST_F(RecordSessionTest, AKilledSessionReplaysUpToTheLastFlush) {
+  pid_t child = StartRecording(kPlayerInput);
+  ASSERT_GT(child, 0);
+  bool reached = WaitFor([&] { return ReachedTheMenu(); });
+  // Past the next flush, so the scene switch is in the file.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(reached) << ReadFile(dir / "window.log");
+
+  std::string recording = ReadFile(dir / "recording.play");
+  ASSERT_FALSE(recording.empty());
+  EXPECT_EQ(recording.back(), '\n') << "a half line";
+  EXPECT_EQ(recording.find("expect-"), std::string::npos) << "no checks after a kill";
+  std::ofstream(dir / "recording.play", std::ios::app) << "expect-scene 02_MainMenu\n";
+  EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
+  ExpectTheSameStoredSettings();
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "engine/input/PlayScriptRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/PlayScript.h"
+#include "engine/input/RecordingGallery.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/run/Behaviour.h"
+#include "engine/run/MainThreadQueue.h"
+#include "engine/run/Time.h"
+#include "platform/gallery/FakeGallery.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;  // "FRAME what", as the game saw it
+
+class Noted : public eng::Behaviour {
+ public:
+  Journal* journal = nullptr;
+  void OnPointerDown() override { Note("down"); }
+  void OnPointerDrag() override { Note("drag"); }
+  void OnPointerUp() override { Note("up"); }
+  void Note(const std::string& what) { journal->push_back(std::to_string(world().time().frameCount) + " " + what); }
+};
+
+// The focused text field: what it is given, at which frame.
+class NotedField : public eng::KeyboardFocus {
+ public:
+  NotedField(eng::World& w, Journal& j) : world_(w), journal_(j) { Set(this); }
+  ~NotedField() override { Clear(this); }
+  void OnTextTyped(const std::string& utf8) override {
+    Note("type " + utf8);
+    world_.settings().SetString("Name", world_.settings().GetString("Name") + utf8);
+  }
+  void OnKey(eng::Key key) override { Note("key " + std::to_string(static_cast<int>(key))); }
+  void OnFocusLost() override {}
+
+ private:
+  void Note(const std::string& what) { journal_.push_back(std::to_string(world_.time().frameCount) + " " + what); }
+  eng::World& world_;
+  Journal& journal_;
+};
+
+// A camera and one object to press on, its pointer events and the focused field's input noted.
+struct Stage {
+  Stage() {
+    eng::Log::SetEcho(false);
+    eng::RegisterEngineTypes();
+    eng::TypeRegistry::Instance().Register<Noted>("RecorderNoted");
+    auto* cam = world.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 0, -10};
+    cam->AddComponent<eng::Camera>();
+    tool = world.CreateObject("Tool");
+    tool->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
+    tool->AddComponent<Noted>()->journal = &journal;
+  }
+  eng::Vec2 ToolOnScreen() {
+    eng::Vec2 p;
+    EXPECT_TRUE(eng::PlayScript::ScreenCenter(*tool, p));
+    return p;
+  }
+  eng::World world;
+  eng::GameObject* tool = nullptr;
+  Journal journal;
+  NotedField field{world, journal};
+};
+
+class Host : public eng::ScriptHost {
+ public:
+  explicit Host(eng::World& w) : world(w) {}
+  void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
+  float FrameSeconds() const override { return 1.f / 60; }
+  bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
+  eng::AudioSource* SoundEntry(const std::string&, int, std::string& error) override {
+    return error = "none", nullptr;
+  }
+  eng::World& world;
+};
+
+// Steps a recorded world as the window does; `input(frame)` is what the player did
+// just before that frame.
+void Record(eng::World& world, eng::PlayScriptRecorder& recorder, int frames, const std::function<void(int)>& input) {
+  for (int frame = 0; frame < frames; ++frame) {
+    input(frame);
+    recorder.BeforeStep(world);
+    world.Step(1.f / 60);
+    recorder.AfterStep(world);
+  }
+}
+
+int Replay(const std::string& file, eng::World& world) {
+  eng::PlayScript script;
+  std::string error;
+  EXPECT_TRUE(script.Parse(test::ReadFile(file), file, error)) << error;
+  script.start().StoreSettings(world.settings());
+  Host host(world);
+  return script.Run(world, host);
+}
+
+TEST(PlayScriptRecorder, ASessionReplaysOnTheSameFramesAndItsChecksHold) {
+  test::TempDir dir;
+  std::string file = dir / "session.play";
+  Journal recorded;
+  {
+    Stage stage;
+    stage.world.settings().SetInt("Volume", 2);
+    eng::PlayScriptRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(file, {42, "Start Scene", 60}, stage.world, error)) << error;
+    eng::Vec2 at = stage.ToolOnScreen();
+    Record(stage.world, recorder, 40, [&](int frame) {
+      if (frame == 3) {
+        // A quick press, drag and release between two frames: spread over frames, as a script plays them.
+        recorder.Press(at);
+        recorder.MoveTo(at + eng::Vec2{10.004f, 0});
+        recorder.MoveTo(at + eng::Vec2{30, 5});
+        recorder.Release(at + eng::Vec2{31, 5});
+      }
+      if (frame == 20) {
+        recorder.Type("say \"hi\" \\o/");
+        recorder.Type("!\r\n");
+        recorder.PressKey(eng::Key::Backspace);
+      }
+    });
+    recorder.Finish(stage.world, true);
+    recorded = stage.journal;
+  }
+  std::string text = test::ReadFile(file);
+  EXPECT_EQ(text.find("seed 42\nscene \"Start Scene\"\nfps 60\nsetting \"Volume\" int 2\n"), text.find("seed"))
+      << text;
+  EXPECT_NE(text.find("frames 3\npress-at "), std::string::npos) << text;
+  EXPECT_NE(text.find("type \"say \\\"hi\\\" \\\\o/!\\r\\n\"\nkey backspace\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("expect-active \"Tool\""), std::string::npos) << text;
+  EXPECT_NE(text.find("expect-setting \"Name\" \"say \\\"hi\\\" \\\\o/!\\r\\n\""), std::string::npos) << text;
+  ASSERT_EQ(recorded.size(), 6u);
+  EXPECT_EQ(recorded[4], "20 type say \"hi\" \\o/!\r\n");
+
+  Stage replay;
+  eng::PlayScript header;
+  std::string error;
+  ASSERT_TRUE(header.Parse(text, file, error)) << error;
+  EXPECT_EQ(header.start().seed, 42u);
+  EXPECT_EQ(header.start().scene, "Start Scene");
+  EXPECT_EQ(Replay(file, replay.world), 0) << eng::Log::Lines().back();
+  EXPECT_EQ(replay.journal, recorded);
+
+  // The checks see what a different session would change.
+  Stage other;
+  other.tool->SetActive(false);
+  EXPECT_EQ(Replay(file, other.world), 1);
+}
+
+TEST(PlayScriptRecorder, OutsideAnswersGetAFrameOfTheirOwnAsTheirCommand) {
+  test::TempDir dir;
+  std::string file = dir / "answers.play";
+  Stage stage;
+  eng::PlayScriptRecorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::vector<long> answered;
+  auto answer = [&] { answered.push_back(stage.world.time().frameCount); };
+  Record(stage.world, recorder, 10, [&](int frame) {
+    if (frame == 2) {
+      recorder.Press(stage.ToolOnScreen());
+      stage.world.mainThread().PostAnswer("ad-shown \"Banner\"", answer);
+    }
+  });
+  // Posted before frame 3, seen by the recorder at that frame's drain, run at the next.
+  EXPECT_EQ(answered, (std::vector<long>{4}));
+  recorder.Finish(stage.world, false);
+  eng::Vec2 at = stage.ToolOnScreen();
+  std::string press = "press-at " + eng::PlayScriptRecorder::Number(at.x) + " " + eng::PlayScriptRecorder::Number(at.y);
+  EXPECT_NE(test::ReadFile(file).find("frames 2\n" + press + "\nad-shown \"Banner\"\nframes 6\n"), std::string::npos)
+      << test::ReadFile(file);
+
+  stage.world.mainThread().PostAnswer("ad-shown \"Banner\"", answer);
+  stage.world.Step(1.f / 60);
+  EXPECT_EQ(answered.back(), stage.world.time().frameCount) << "after the recording, answers go straight on";
+}
+
+TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
+  test::TempDir dir;
+  std::string file = dir / "picks.play";
+  Stage stage;
+  plat::FakeGallery fake{stage.world.mainThread()};
+  eng::PlayScriptRecorder recorder;
+  eng::RecordingGallery gallery(fake, recorder, stage.world.mainThread());
+  stage.world.gallery = &gallery;
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::vector<std::string> picked;
+  auto pick = [&] {
+    gallery.PickImage("", "image/*", [&](const std::optional<std::string>& path) {
+      picked.push_back(std::to_string(stage.world.time().frameCount) + " " + path.value_or("cancelled"));
+    });
+  };
+  Record(stage.world, recorder, 12, [&](int frame) {
+    if (frame == 1) pick();
+    if (frame == 2) fake.AnswerPick("/pictures/a \"b\".png");
+    if (frame == 6) pick();
+    if (frame == 7) fake.AnswerPick(std::nullopt);
+  });
+  recorder.Finish(stage.world, false);
+  EXPECT_EQ(picked, (std::vector<std::string>{"4 /pictures/a \"b\".png", "9 cancelled"}));
+  EXPECT_NE(test::ReadFile(file).find("frames 3\npick-file \"/pictures/a \\\"b\\\".png\"\nframes 4\npick-cancel\n"),
+            std::string::npos)
+      << test::ReadFile(file);
+}
+
+// Each flush leaves a whole script: the quiet frames so far are its last line,
+// written over by the next flush as they grow.
+TEST(PlayScriptRecorder, EveryFlushLeavesTheSessionSoFarAsWholeLines) {
+  test::TempDir dir;
+  std::string file = dir / "flushed.play";
+  Stage stage;
+  eng::PlayScriptRecorder recorder(std::chrono::milliseconds(0));
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::string header = test::ReadFile(file);
+  auto body = [&] { return test::ReadFile(file).substr(header.size()); };
+  Record(stage.world, recorder, 9, [](int) {});
+  EXPECT_EQ(body(), "frames 9\n");
+  Record(stage.world, recorder, 141, [](int) {});
+  EXPECT_EQ(body(), "frames 150\n");
+  Record(stage.world, recorder, 3, [&](int frame) {
+    if (frame == 0) recorder.PressKey(eng::Key::Return);
+  });
+  EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
+  recorder.Finish(stage.world, false);
+  EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
+}
+
+TEST(PlayScriptRecorder, AFileThatCannotBeMadeIsAClearError) {
+  Stage stage;
+  eng::PlayScriptRecorder recorder;
+  std::string error;
+  EXPECT_FALSE(recorder.Open("/nonexistent-folder/x.play", {1, "S", 60}, stage.world, error));
+  EXPECT_NE(error.find("cannot write the recording /nonexistent-folder/x.play"), std::string::npos) << error;
+}
+
+}  // namespace
