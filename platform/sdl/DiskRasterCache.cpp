@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,12 +46,21 @@ std::vector<CachedFile> CachedFiles(const std::string& dir) {
   return files;
 }
 
-// Rasters of the earlier PNG format: never read again, and outside the count the cap keeps.
+// A raster of the earlier PNG format: "<16 hex digits>_<w>x<h>.png".
+bool IsOldRaster(const fs::path& p) {
+  std::string name = p.filename().string();
+  if (p.extension() != ".png" || name.size() < 22 || name[16] != '_' || name.find('x', 17) == std::string::npos)
+    return false;
+  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  return std::all_of(name.begin(), name.begin() + 16, hex);
+}
+
+// Old-format rasters are never read again, and the cap does not count them: they go.
 void RemoveOldFormat(const std::string& dir) {
   std::error_code ec;
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code e;
-    if (it->path().extension() == ".png" && it->is_regular_file(e)) fs::remove(it->path(), e);
+    if (IsOldRaster(it->path()) && it->is_regular_file(e)) fs::remove(it->path(), e);
   }
 }
 

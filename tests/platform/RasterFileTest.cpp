@@ -118,11 +118,13 @@ TEST(RasterFileTest, TheCacheReadsADamagedFileAsAMissAndAFreshStoreReplacesIt) {
   SDL_FreeSurface(expected);
 }
 
-TEST(RasterFileTest, RastersOfTheEarlierPngFormatAreClearedFromTheFolder) {
+TEST(RasterFileTest, RastersOfTheEarlierPngFormatAreClearedFromTheFolderAndNothingElse) {
   test::TempDir dir;
   std::ofstream(dir / "00000000000000aa_64x48.png") << "old";
+  std::ofstream(dir / "holiday.png") << "not ours";
   { plat::DiskRasterCache cache(dir.str()); }
   EXPECT_FALSE(fs::exists(dir / "00000000000000aa_64x48.png"));
+  EXPECT_TRUE(fs::exists(dir / "holiday.png"));
 }
 
 }  // namespace
