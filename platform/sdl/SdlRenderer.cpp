@@ -375,6 +375,8 @@ SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
     ErrorOnce(path, "picture " + path + ": " + error);
     return nullptr;
   }
+  raster = WithAlpha(raster);  // kept in the tiles' format, so a disk hit goes to the tiles unconverted
+  if (!raster) return nullptr;
   ++stats_.rasterised;
   if (picture.vector)
     if (SDL_Surface* copy = SDL_DuplicateSurface(raster)) disk_.Store(hash, w, h, copy);
