@@ -129,7 +129,7 @@ TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
   ASSERT_EQ(Play("promo_offline.play", "http://127.0.0.1:" + std::to_string(port)), 0) << e2e::ReadFile(log);
   EXPECT_NE(e2e::ReadFile(log).find("download failed"), std::string::npos);
   ASSERT_EQ(Play("promo_offline.play", ""), 0) << e2e::ReadFile(log);
-  EXPECT_NE(e2e::ReadFile(log).find("downloads are off in this run"), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(log).find("downloads come only from the script in this run"), std::string::npos);
 }
 
 }  // namespace
