@@ -13,7 +13,7 @@ CTRL = "#country"
 COLUMNS = 3
 SLOT = (200, 150)
 SLOT_GAP = (30, 20)
-VIEWPORT = (740, 740)
+VIEWPORT = (740, 720)
 FLAG_IN_SLOT = (165, 110)
 CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 
@@ -21,8 +21,13 @@ CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 RIBBON_TEXT = (548, 84)
 RIBBON_TEXT_Y = 20
 
-PANEL = scaled((960, 1100), 0.85)
-PANEL_Y = -270
+# Top to bottom, clear of the banner over the top 150 px: the heading, the
+# chosen flag with the name under it, the tabs, the flag panel, save.
+HEADING_Y = 705
+SELECTED_Y = 530
+TABS_Y = 278
+PANEL = (816, 915)
+PANEL_Y = -278
 PANEL_RIBBON_H = round(170 * 0.85)
 
 
@@ -98,25 +103,25 @@ def heading(name, value, active):
     return obj(name, [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
         obj("Text", [text(value, RIBBON_TEXT, font="display", font_size=46, color=WHITE)],
             position=(0, RIBBON_TEXT_Y)),
-    ], position=(0, 835), active=active, oid=name)
+    ], position=(0, HEADING_Y), active=active, oid=name)
 
 
 def selected_flag():
     return obj("Selected", [], children=[
-        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
-        obj("Frame", [image(art("shell/flag_slot.svg"), (330, 255), raycast=False)], position=(0, 20)),
-        obj("SelectedFlag", [image(flag_sprite(0), (270, 180), raycast=False)], position=(0, 20),
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.7), raycast=False)]),
+        obj("Frame", [image(art("shell/flag_slot.svg"), (280, 216), raycast=False)], position=(0, 20)),
+        obj("SelectedFlag", [image(flag_sprite(0), (230, 153), raycast=False)], position=(0, 20),
             oid="selectedFlag"),
-        obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -170),
+        obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -130),
             oid="myName"),
-    ], position=(0, 575))
+    ], position=(0, SELECTED_Y))
 
 
 def tabs():
     return [
-        image_button("TabCountry", "shell/btn_tab_country.svg", (300, 140), (-170, 285),
+        image_button("TabCountry", "shell/btn_tab_country.svg", (300, 140), (-170, TABS_Y),
                      call(CTRL, "Country_ButtonClicked")),
-        image_button("TabName", "shell/btn_tab_name.svg", (300, 140), (170, 285), call(CTRL, "Name_ButtonClicked")),
+        image_button("TabName", "shell/btn_tab_name.svg", (300, 140), (170, TABS_Y), call(CTRL, "Name_ButtonClicked")),
     ]
 
 
