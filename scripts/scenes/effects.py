@@ -73,7 +73,8 @@ def rating_buttons(y, button_art):
     vfx = "#" + VFX_ID
     return [obj("Rate%d" % n, [image(art(button_art), (120, 120)), {"type": "Button", "onClick": [
         call(vfx, "ChangedLevel", n)]}], position=((n - 2) * 150, y),
-        children=[label("Count", str(n), (60, 60), position=(0, -60), font="display", font_size=40, color=WHITE)])
+        # The count sits on the button's star: under the button it would run into the winner's hair.
+        children=[label("Count", str(n), (60, 60), position=(0, -4), font="display", font_size=44, color=OUTLINE)])
         for n in (1, 2, 3)]
 
 
