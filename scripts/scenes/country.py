@@ -29,6 +29,7 @@ TABS_Y = 278
 PANEL = (816, 915)
 PANEL_Y = -278
 PANEL_RIBBON_H = round(170 * 0.85)
+NAME_PANEL_Y = -10
 
 
 def flag_sprite(i):
@@ -76,7 +77,8 @@ def flag_panel():
 
 
 def name_panel():
-    # Narrower than the flag panel, which covers it whole when both are shown.
+    # Narrower than the flag panel, which covers it whole when both are shown;
+    # just under the tabs, so a phone's keyboard (the bottom 700 px) leaves the field in view.
     size = scaled((860, 420), 740 / 860)
     field_size = scaled((760, 150), 0.84)
     # The pencil sits at the field's left end: the text starts after it.
@@ -96,7 +98,7 @@ def name_panel():
     return obj("NamePanel", [image(art("shell/panel_small.svg"), size)], children=[
         label("Prompt", "Your name", (600, 80), position=(0, 100), font="display", font_size=60, color=VIOLET),
         field,
-    ], position=(0, PANEL_Y + 40), active=False, oid="namePanel")
+    ], position=(0, NAME_PANEL_Y), active=False, oid="namePanel")
 
 
 def heading(name, value, active):

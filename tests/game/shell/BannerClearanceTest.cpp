@@ -1,10 +1,11 @@
-// The small banner covers the top of every screen and takes the pointer there:
-// the shipped screens keep their buttons and words below it, shown or not yet.
+// What covers the game on a phone: the small banner over the top of every
+// screen, which takes the pointer there, and the keyboard while the name is typed.
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UIImage.h"
 #include "tests/game/ShippedSceneTest.h"
 
@@ -33,6 +34,13 @@ TEST_P(ShellBannerClearanceTest, ButtonsAndWordsStayBelowTheBanner) {
   for (eng::GameObject* root : world.roots())
     if (!root->survivesSceneLoad()) Collect(root, root->name, under);
   EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+}
+
+TEST_F(ShellBannerClearanceTest, TheNameFieldStaysAboveTheKeyboard) {
+  ASSERT_TRUE(world.LoadSceneNow("03_CountrySelection")) << Errors();
+  eng::GameObject* field = world.Find("NameField");
+  ASSERT_TRUE(field);
+  EXPECT_LT(field->GetComponent<eng::UIImage>()->ScreenBounds().max.y, 1920 - eng::TextField::kKeyboardHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellBannerClearanceTest,
