@@ -1,7 +1,7 @@
 """Decorations that come and go on their own: twinkles, random stickers, the
 rising balloon, the winner's flare and the rating star burst."""
 
-from .ui import OUTLINE, WHITE, art, call, canvas, image, label, obj, text
+from .ui import OUTLINE, art, call, canvas, image, label, obj, text
 
 EFFECTS_TAG = "Effects"
 VFX_ID = "vfx"
@@ -73,8 +73,7 @@ def rating_buttons(y, button_art):
     vfx = "#" + VFX_ID
     return [obj("Rate%d" % n, [image(art(button_art), (120, 120)), {"type": "Button", "onClick": [
         call(vfx, "ChangedLevel", n)]}], position=((n - 2) * 150, y),
-        # The count sits on the button's star: under the button it would run into the winner's hair.
-        children=[label("Count", str(n), (60, 60), position=(0, -4), font="display", font_size=44, color=OUTLINE)])
+        children=[label("Count", str(n), (60, 50), position=(0, -88), font="display", font_size=38, color="#E0457B")])
         for n in (1, 2, 3)]
 
 
