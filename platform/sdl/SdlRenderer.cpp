@@ -500,6 +500,7 @@ SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {
 
 // The letterboxed frame at the pixels it has in the window, read straight into RGB.
 bool SdlRenderer::ReadScreen(eng::Image& out) {
+  layer_->Settle();  // the draws held back are part of the frame read
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;
   out.width = frame.w;
