@@ -41,7 +41,7 @@ def _burst(name, picture, y):
                                 {"type": "TweenAnimation", "id": "pop", "kind": "scale", "from": 0.2, "to": 1,
                                  "duration": 0.35, "ease": "OutBack", "autoPlay": True}],
                  position=(x, y + dy), active=False, oid="%s%d" % (name.lower(), i))
-             for i, (x, dy) in enumerate(((0, 40), (-170, 0), (170, 0)))]
+             for i, (x, dy) in enumerate(((0, 40), (-150, 0), (150, 0)))]
     return obj(name, [canvas(18), {"type": "starFxController", "starFX": ["#%s%d" % (name.lower(), i)
                                                                           for i in range(3)],
                                    "ea": 3, "delay": 0.35}],
