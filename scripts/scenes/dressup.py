@@ -366,7 +366,7 @@ def build():
         buttons_canvas(ui),
         controller(m),
         overlay_copy(NAME, "reload"),
-        *star_burst(740, 560),
+        *star_burst(690, 560),
     ]
     objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))
