@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
+#include "engine/input/RecordingHttp.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/input/Monkey.h"
@@ -33,6 +34,7 @@
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
@@ -76,6 +78,7 @@ Game::~Game() {
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
   analytics_.reset();  // writes the events still waiting
@@ -131,7 +134,11 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
-  http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
+  // A script answers the downloads itself (download), unless it names a server to fetch from.
+  if (!options_.script.empty() && options_.promoBase.empty())
+    http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), world_->mainThread());
+  else
+    http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
   world_->http = http_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
@@ -163,6 +170,7 @@ plat::HttpLimits Game::HttpLimits() const {
   plat::HttpLimits limits;
   limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
   limits.serverOverride = options_.promoBase;
+  limits.keepPictureBytes = !options_.record.empty();
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
   return limits;
@@ -202,10 +210,14 @@ bool Game::StartAds(uint64_t seed) {
   return true;
 }
 
-// From here on the player's input, and the answers the gallery brings, reach
-// the game through the recorder.
+// From here on the player's input, and the answers the gallery, the downloads
+// and the route bring, reach the game through the recorder.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   recorder_ = std::make_unique<eng::PlayScriptRecorder>();
+  plat::DesktopDevice* device = device_.get();
+  device_->ReportRouteChanges([this, device](bool on) {
+    recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
+  });
   std::string error;
   // The replay runs headless: it gets the window's ads and network, so the same ads fill the same frames.
   std::vector<std::string> setup = ads_->plan().Commands();
@@ -218,6 +230,8 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   events_->SendInputTo(*recorder_);
   recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, world_->mainThread());
   world_->gallery = recordingGallery_.get();
+  recordingHttp_ = std::make_unique<eng::RecordingHttp>(*http_, world_->mainThread(), options_.record);
+  world_->http = recordingHttp_.get();
   return true;
 }
 

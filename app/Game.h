@@ -9,6 +9,8 @@ namespace eng {
 class World;
 class PlayScriptRecorder;
 class RecordingGallery;
+class RecordingHttp;
+class IHttp;
 }
 namespace plat {
 class SdlApp;
@@ -18,7 +20,6 @@ class SdlEvents;
 class DesktopDevice;
 class SdlTextInput;
 class DesktopGallery;
-class CurlHttp;
 struct HttpLimits;
 class SimulatedAdNetwork;
 class FileAnalytics;
@@ -61,12 +62,13 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
   std::unique_ptr<plat::DesktopGallery> gallery_;
-  std::unique_ptr<plat::CurlHttp> http_;
+  std::unique_ptr<eng::IHttp> http_;
   std::unique_ptr<plat::SimulatedAdNetwork> ads_;
   std::unique_ptr<plat::FileAnalytics> analytics_;
   std::unique_ptr<plat::SdlEvents> events_;
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;
+  std::unique_ptr<eng::RecordingHttp> recordingHttp_;
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;

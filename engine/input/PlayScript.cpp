@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -91,7 +92,8 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"expect-playing", {2, 2}}, {"expect-silent", {2, 2}}, {"screenshot", {1, 1}}, {"pick-file", {1, 1}},
       {"pick-cancel", {0, 0}},  {"quit", {0, 0}},          {"wheel", {3, 3}},        {"seed", {1, 1}},
       {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}},      {"wait-downloads", {0, 0}},
-      {"wait-active", {1, 1}},  {"ad-fill", {2, 6}},       {"ad-close", {0, 0}},     {"network", {1, 1}}};
+      {"wait-active", {1, 1}},  {"ad-fill", {2, 6}},       {"ad-close", {0, 0}},     {"network", {1, 1}},
+      {"download", {4, 5}}};
   return a;
 }
 
@@ -173,8 +175,53 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
       error = label + ":" + std::to_string(n) + ": network takes online or offline, not \"" + c.args[1] + "\"";
       return false;
     }
+    ScriptedAnswer answer;
+    if (cmd == "download" && !ParseDownload(c.args, answer, why)) {
+      error = label + ":" + std::to_string(n) + ": " + why;
+      return false;
+    }
     commands_.push_back(std::move(c));
   }
+  return true;
+}
+
+namespace {
+bool ParseWhole(const std::string& s, long& v) {
+  char* end = nullptr;
+  errno = 0;
+  v = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && *end == '\0' && errno == 0;
+}
+
+// A recording's body files lie in its folder, or below it.
+bool InScriptFolder(const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.empty() || p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+bool PlayScript::ParseDownload(const std::vector<std::string>& a, ScriptedAnswer& answer, std::string& why) const {
+  const char* usage = "expected \"download N URL STATUS text|file BODY\" or \"download N URL failed ERROR\"";
+  answer = {};
+  answer.url = a[2];
+  if (!ParseWhole(a[1], answer.request) || answer.request < 1) return why = "\"" + a[1] + "\" is not a request number", false;
+  if (a[3] == "failed") {
+    answer.failed = true;
+    answer.error = a.size() == 5 ? a[4] : "";
+    if (a.size() != 5) return why = usage, false;
+    return true;
+  }
+  if (a.size() != 6 || !ParseWhole(a[3], answer.status) || answer.status < 0 || (a[4] != "text" && a[4] != "file"))
+    return why = usage, false;
+  if (a[4] == "text") {
+    answer.body = a[5];
+    return true;
+  }
+  if (!InScriptFolder(a[5])) return why = "a body file is named relative to the script, inside its folder", false;
+  answer.bodyFile = (std::filesystem::path(label_).parent_path() / a[5]).string();
   return true;
 }
 
@@ -451,6 +498,15 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
       return false;
     }
     world.device->SetInternetReachable(a[1] == "online");
+  } else if (cmd == "download") {
+    ScriptedAnswer answer;
+    if (!ParseDownload(a, answer, failure)) return false;
+    if (!world.http) {
+      failure = "the game downloads nothing";
+      return false;
+    }
+    if (!world.http->AnswerFromScript(answer, failure)) return false;
+    host.StepFrame();
   } else if (cmd == "wheel") {
     float x, y;
     ParseFloat(a[1], x), ParseFloat(a[2], y), ParseFloat(a[3], f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/IHttp.h"
 
 namespace eng {
 
@@ -70,6 +71,8 @@ class PlayScript {
 
  private:
   bool ParseStart(const std::vector<std::string>& args, std::string& why);
+  // A `download` line as the answer it gives; its body file found from the script's folder.
+  bool ParseDownload(const std::vector<std::string>& args, ScriptedAnswer& answer, std::string& why) const;
   bool Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit);
   bool PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
                 std::string& failure);

@@ -143,6 +143,13 @@ void PlayScriptRecorder::Answer(std::string command, std::function<void()> deliv
   Queue(std::move(c));
 }
 
+void PlayScriptRecorder::Note(std::string command, std::function<void()> apply) {
+  Command c(Kind::Note);
+  c.text = std::move(command);
+  c.deliver = std::move(apply);
+  Queue(std::move(c));
+}
+
 // Does what the play-script command does before its frame.
 std::string PlayScriptRecorder::Apply(Command& c, World& world) {
   PointerRouter& pointer = world.pointer();
@@ -169,6 +176,7 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
       KeyboardFocus::Press(c.key);
       return std::string("key ") + KeyName(c.key);
     case Kind::Answer:
+    case Kind::Note:
       c.deliver();
       return c.text;
   }
@@ -177,6 +185,11 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
 
 void PlayScriptRecorder::BeforeStep(World& world) {
   pressed_ = false;
+  while (!queue_.empty() && queue_.front().kind == Kind::Note) {
+    WriteQuietFrames();
+    Line(Apply(queue_.front(), world));
+    queue_.pop_front();
+  }
   if (queue_.empty()) {
     ++quietFrames_;
     return;

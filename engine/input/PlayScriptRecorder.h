@@ -59,6 +59,9 @@ class PlayScriptRecorder : public PlayerInput {
   // MainThreadQueue::PostAnswer (ad reports, downloads) is routed here from
   // Open to Finish, its work run at that frame's drain.
   void Answer(std::string command, std::function<void()> deliver);
+  // A change from outside that a script's line makes between frames (`network
+  // offline`): written, and `apply` run, before the next frame, taking no frame of its own.
+  void Note(std::string command, std::function<void()> apply);
 
   // Around each fixed step: hands the frame's command to the world before it,
   // notes what a press reached after it, and brings the file up to date when due.
@@ -73,7 +76,7 @@ class PlayScriptRecorder : public PlayerInput {
   static std::string Number(float v);                 // two decimals at most, as written and read back
 
  private:
-  enum class Kind { Press, Move, Release, Wheel, Type, Key, Answer };
+  enum class Kind { Press, Move, Release, Wheel, Type, Key, Answer, Note };
   struct Command {
     explicit Command(Kind k, Vec2 p = {}) : kind(k), at(p) {}
     Kind kind;

@@ -17,7 +17,7 @@ enum class HttpBody { Text, Picture };
 struct HttpResult {
   bool networkError = true;
   long status = 0;
-  std::string text;        // the body of a text request
+  std::string text;        // the body of a text request (of a picture too, for a recording, when the client keeps it)
   ImageRef picture;        // the decoded body of a picture request
   std::string error;       // why it failed, for the console
 };
@@ -61,6 +61,20 @@ class HttpRequest {
   std::shared_ptr<HttpTransfer> t_;
 };
 
+// The answer a play script's `download` line gives to one request, in place
+// of the network: request N of the run (counted from 1 in the order they were
+// made), for `url`, failed with `error` or with `status` and a body given
+// inline or in a file.
+struct ScriptedAnswer {
+  long request = 0;
+  std::string url;
+  bool failed = false;
+  std::string error;
+  long status = 0;
+  std::string body;
+  std::string bodyFile;  // when set, the body is this file's bytes
+};
+
 // Downloads over HTTP(S). Requests run in the background; their results are
 // handed over on the main thread in Poll, once a frame, so a routine waits
 // for one by checking isDone() a frame at a time.
@@ -72,6 +86,13 @@ class IHttp {
   virtual void Poll() = 0;
   // Some request has not been handed over yet.
   virtual bool Busy() const = 0;
+  // A replay's answer to one request; false with `failure` when it answers
+  // nothing this run asked for, or when this client takes its answers from the network.
+  virtual bool AnswerFromScript(const ScriptedAnswer& answer, std::string& failure) {
+    (void)answer;
+    failure = "this run downloads from the network";
+    return false;
+  }
 };
 
 }  // namespace eng

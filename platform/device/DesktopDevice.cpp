@@ -18,8 +18,8 @@ constexpr float kVibrateSeconds = 0.25f;  // about a phone's standard buzz
 bool HasWindow() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string appVersion, std::function<void(float)> shake)
-    : version_(std::move(appVersion)), shake_(std::move(shake)) {}
+DesktopDevice::DesktopDevice(std::string appVersion, std::function<void(float)> shake, std::string routeTable)
+    : version_(std::move(appVersion)), shake_(std::move(shake)), routeTable_(std::move(routeTable)) {}
 
 void DesktopDevice::Vibrate() {
   eng::Log::Info("Vibrate");
@@ -37,8 +37,20 @@ void DesktopDevice::KeepScreenOn(bool on) {
 bool DesktopDevice::IsInternetReachable() {
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   if (offline && std::string(offline) == "1") return false;
+  if (routeChanged_ && RouteIsUp() != reportedRoute_) {
+    reportedRoute_ = !reportedRoute_;
+    routeChanged_(reportedRoute_);
+  }
   if (reachable_) return *reachable_;
-  return HasDefaultRoute(ReadFile("/proc/net/route"));
+  return RouteIsUp();
+}
+
+bool DesktopDevice::RouteIsUp() const { return HasDefaultRoute(ReadFile(routeTable_)); }
+
+void DesktopDevice::ReportRouteChanges(std::function<void(bool)> changed) {
+  reportedRoute_ = RouteIsUp();
+  if (!reachable_) reachable_ = reportedRoute_;
+  routeChanged_ = std::move(changed);
 }
 
 std::string DesktopDevice::ReadFile(const std::string& path) {

@@ -12,12 +12,19 @@ namespace plat {
 // the machine has a default route (or when a script or the headless run says so).
 class DesktopDevice : public eng::IDevice {
  public:
-  explicit DesktopDevice(std::string appVersion, std::function<void(float seconds)> shake = nullptr);
+  // `routeTable`: where the machine's routes are listed (tests name another file).
+  explicit DesktopDevice(std::string appVersion, std::function<void(float seconds)> shake = nullptr,
+                         std::string routeTable = "/proc/net/route");
 
   void Vibrate() override;
   void KeepScreenOn(bool on) override;
   bool IsInternetReachable() override;  // always false when MAKEOVER_OFFLINE=1
   void SetInternetReachable(bool on) override { reachable_ = on; }
+  // For a recorded session: the game keeps seeing the internet as it is now,
+  // and a change of the route, noticed when the game next asks, only goes to
+  // `changed`, whose answer (SetInternetReachable) brings it to the game in
+  // the frame a replay's `network` line does.
+  void ReportRouteChanges(std::function<void(bool reachable)> changed);
   void OpenURL(const std::string& url) override;
   std::string AppVersion() override { return version_; }
   void ShowCursor(bool visible) override;
@@ -28,9 +35,13 @@ class DesktopDevice : public eng::IDevice {
 
  private:
   static std::string ReadFile(const std::string& path);
+  bool RouteIsUp() const;
   std::string version_;
-  std::optional<bool> reachable_;  // set by a script or the headless run
+  std::optional<bool> reachable_;  // set by a script, the headless run or a recording's answer
   std::function<void(float)> shake_;
+  std::string routeTable_;
+  std::function<void(bool)> routeChanged_;
+  bool reportedRoute_ = false;  // what the route was last reported as
 };
 
 }  // namespace plat

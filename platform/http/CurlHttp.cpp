@@ -116,7 +116,9 @@ eng::HttpResult ResultOf(Job& job, CURLcode code, const HttpLimits& limits) {
   if (job.kind == eng::HttpBody::Text) {
     r.text = job.body.Take();
   } else {
-    r.picture = DecodePicture(job.body.Take(), limits.pictureMaxSide, job.url, r.error);
+    std::string bytes = job.body.Take();
+    if (limits.keepPictureBytes) r.text = bytes;
+    r.picture = DecodePicture(bytes, limits.pictureMaxSide, job.url, r.error);
     if (!r.picture) return r;
   }
   r.networkError = false;

@@ -22,6 +22,7 @@ struct HttpLimits {
   // When set ("http://127.0.0.1:8765"), every address is fetched from this
   // server instead of its own: the path and query stay, the scheme, host and port go.
   std::string serverOverride;
+  bool keepPictureBytes = false;  // a picture's body also comes back as it arrived (a recording stores it)
   bool offline = false;  // every request fails at once, without touching the network
 
   size_t CapFor(eng::HttpBody body) const { return body == eng::HttpBody::Picture ? pictureBytes : textBytes; }

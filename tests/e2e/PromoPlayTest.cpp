@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/PromoSamples.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -16,19 +17,6 @@ namespace {
 
 using e2e::Quote;
 using namespace std::chrono_literals;
-
-const char* kGames[] = {"cupcake", "puppy", "nails"};
-
-void ServeSamples(test::LoopbackServer& server) {
-  for (const char* g : kGames) {
-    std::string png = e2e::ReadFile(e2e::SourcePath(std::string("scripts/promo/") + g + ".png"));
-    std::string link = e2e::ReadFile(e2e::SourcePath(std::string("scripts/promo/") + g + "_link.txt"));
-    server.On(std::string("/") + g + ".png", [png](auto& r) { r.Answer(200, png); });
-    server.On(std::string("/") + g + "_link.txt", [link](auto& r) { r.Answer(200, link); });
-  }
-  server.On("/ads_status.txt", [](auto& r) { r.Answer(200, "1.3"); });
-  server.On("/banner_status.txt", [](auto& r) { r.Answer(200, "on"); });
-}
 
 // Peak resident memory of the finished child processes, in KiB.
 long ChildrenPeakKiB() {
@@ -48,27 +36,23 @@ class PromoPlayTest : public ::testing::Test {
     return e2e::RunLogged("MAKEOVER_OPENER=" + Quote(opener) + " " + e2e::GameCommand(args), log);
   }
   void SetUp() override {
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n";
-    chmod(opener.c_str(), 0755);
+    e2e::WriteLinkRecorder(opener, opened);
   }
-  std::string Opened() {
-    for (int i = 0; i < 200 && e2e::ReadFile(opened).empty(); ++i) std::this_thread::sleep_for(10ms);
-    return e2e::ReadFile(opened);
-  }
+  std::string Opened() { return e2e::OpenedLinks(opened); }
   test::TempDir dir;
   std::string log = dir / "log", opener = dir / "opener", opened = dir / "opened";
 };
 
 TEST_F(PromoPlayTest, PanelsShowTheDownloadedPicturesAndATapOpensTheDownloadedLink) {
   test::LoopbackServer server;
-  ServeSamples(server);
+  e2e::ServePromoSamples(server);
   ASSERT_EQ(Play("promo.play", server.Base()), 0) << e2e::ReadFile(log);
   EXPECT_EQ(Opened(), "https://play.example/store/apps/details?id=studio.makeover.puppyparlour\n");
 }
 
 TEST_F(PromoPlayTest, LinkArrivingLateChangesWhatATapOpens) {
   test::LoopbackServer server;
-  ServeSamples(server);
+  e2e::ServePromoSamples(server);
   server.On("/puppy_link.txt", [](auto& r) {
     for (int i = 0; i < 150 && !r.stopping(); ++i) std::this_thread::sleep_for(20ms);  // 3 s
     r.Answer(200, "https://play.example/late/puppy");
@@ -107,7 +91,7 @@ TEST_F(PromoPlayTest, HostileAnswersLeaveThePanelsHiddenMemoryBoundedAndTheGameP
 
 TEST_F(PromoPlayTest, QuittingDoesNotWaitForAServerThatNeverAnswers) {
   test::LoopbackServer server;
-  ServeSamples(server);
+  e2e::ServePromoSamples(server);
   // Only the cupcake picture comes; everything asked alongside it hangs.
   auto hang = [](auto& r) {
     while (!r.stopping()) std::this_thread::sleep_for(10ms);
@@ -129,7 +113,7 @@ TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
   ASSERT_EQ(Play("promo_offline.play", "http://127.0.0.1:" + std::to_string(port)), 0) << e2e::ReadFile(log);
   EXPECT_NE(e2e::ReadFile(log).find("download failed"), std::string::npos);
   ASSERT_EQ(Play("promo_offline.play", ""), 0) << e2e::ReadFile(log);
-  EXPECT_NE(e2e::ReadFile(log).find("downloads are off in this run"), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(log).find("downloads come only from the script in this run"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A player's session in a real window (under Xvfb), its input coming through
 // SDL's event queue, recorded with --record and replayed headless: the replay
 // reaches the same scene and stored settings, also from a recording cut off by
-// a kill.
+// a kill, and one in which promotion pictures and links were downloaded from a
+// server that the replay no longer has.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,10 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/PromoSamples.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
@@ -84,8 +88,14 @@ class RecordSessionTest : public ::testing::Test {
   }
 
   // Starts the game in a window on our display, recording to recording.play.
-  pid_t StartRecording(const std::string& feed) {
+  pid_t StartRecording(const std::string& feed, std::vector<std::string> more = {}) {
     std::ofstream(dir / "feed.txt") << feed;
+    std::string data = dir / "window", record = dir / "recording.play";
+    std::vector<std::string> args = {MAKEOVER_BINARY, "--data-dir", data, "--record", record, "--record-checks"};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t child = fork();
     if (child == 0) {
       std::string log = dir / "window.log";
@@ -95,9 +105,8 @@ class RecordSessionTest : public ::testing::Test {
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("MAKEOVER_CONTENT", e2e::SourcePath("content").c_str(), 1);
       setenv("MAKEOVER_FEED_EVENTS", (dir / "feed.txt").c_str(), 1);
-      std::string data = dir / "window", record = dir / "recording.play";
-      execl(MAKEOVER_BINARY, MAKEOVER_BINARY, "--data-dir", data.c_str(), "--record", record.c_str(),
-            "--record-checks", static_cast<char*>(nullptr));
+      setenv("MAKEOVER_OPENER", opener.c_str(), 1);
+      execv(MAKEOVER_BINARY, argv.data());
       _exit(127);
     }
     return child;
@@ -118,8 +127,9 @@ class RecordSessionTest : public ::testing::Test {
 
   // Replays the recording headless on a fresh data folder; its exit status.
   int Replay(const std::string& script) {
-    return e2e::RunLogged(e2e::GameCommand("--headless --data-dir " + e2e::Quote(dir / "replay") + " --script " +
-                                           e2e::Quote(script)),
+    return e2e::RunLogged("MAKEOVER_OPENER=" + e2e::Quote(opener) + " " +
+                              e2e::GameCommand("--headless --data-dir " + e2e::Quote(dir / "replay") + " --script " +
+                                               e2e::Quote(script)),
                           dir / "replay.log");
   }
 
@@ -132,6 +142,7 @@ class RecordSessionTest : public ::testing::Test {
 
   static inline Xvfb* xvfb_ = nullptr;
   test::TempDir dir;
+  std::string opener = dir / "opener", opened = dir / "opened";
 };
 
 struct Ending {
@@ -193,6 +204,45 @@ TEST_F(RecordSessionTest, AKilledSessionReplaysUpToTheLastFlush) {
   std::ofstream(dir / "recording.play", std::ios::app) << "expect-scene 02_MainMenu\n";
   EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
   ExpectTheSameStoredSettings();
+}
+
+// The menu's panels downloaded in the window, one tapped: the replay, with no
+// server, gets the pictures and links from the recording, in the same frames,
+// shows the same panels and opens the same link; without its download lines it would not.
+TEST_F(RecordSessionTest, DownloadsArriveInTheReplayFromTheRecording) {
+  e2e::WriteLinkRecorder(opener, opened);
+  std::string recording;
+  {
+    test::LoopbackServer server;
+    e2e::ServePromoSamples(server);
+    // Once the pictures are in, a tap on the right-hand panel (design 935 1330), then the window is closed.
+    pid_t child = StartRecording("3000 down 467 665\n3100 up 467 665\n4500 close\n",
+                                 {"--scene", "02_MainMenu", "--promo-base", server.Base()});
+    ASSERT_GT(child, 0);
+    int status = WaitForEnd(child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "window.log");
+    recording = ReadFile(dir / "recording.play");
+  }
+  const std::string link = "https://play.example/store/apps/details?id=studio.makeover.puppyparlour";
+  ASSERT_EQ(e2e::OpenedLinks(opened), link + "\n") << ReadFile(dir / "window.log");
+  EXPECT_NE(recording.find("/puppy.png\" 200 file \"recording.play.d/"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("/puppy_link.txt\" 200 text \"" + link + "\"\n"),
+            std::string::npos)
+      << recording;
+  EXPECT_NE(recording.find("\nexpect-active \"Canvas/Promo_1/Picture\"\n"), std::string::npos) << recording;
+  std::string checks = "expect-active Canvas/Promo_0/Picture/Badge\nexpect-active Canvas/Promo_1/Picture/Badge\n"
+                       "expect-active Canvas/Promo_2/Picture/Badge\nexpect-log \"link is " + link + "\"\n";
+  std::ofstream(dir / "recording.play", std::ios::app) << checks;
+  fs::remove(opened);
+  EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
+  EXPECT_EQ(e2e::OpenedLinks(opened), link + "\n");
+
+  std::string without;
+  std::istringstream lines(recording + checks);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("download ", 0) != 0) without += line + "\n";
+  std::ofstream(dir / "no_downloads.play") << without;
+  EXPECT_EQ(Replay(dir / "no_downloads.play"), 1) << ReadFile(dir / "replay.log");
 }
 
 }  // namespace

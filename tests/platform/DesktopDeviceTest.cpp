@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Log.h"
 #include "platform/device/DesktopDevice.h"
@@ -86,6 +87,31 @@ TEST(DesktopDevice, ReachableOnlyWithADefaultRouteThatIsUp) {
       {header + "garbage\n", false},
   };
   for (auto& [table, reachable] : cases) EXPECT_EQ(plat::DesktopDevice::HasDefaultRoute(table), reachable) << table;
+}
+
+// A recorded session keeps what the game saw when it started; each change of
+// the route goes to the recording once, and reaches the game only through its answer.
+TEST(DesktopDevice, ARecordingPinsTheInternetAndHearsOfEachRouteChangeOnce) {
+  test::TempDir dir;
+  std::string routes = dir / "route";
+  const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
+  auto route = [&](bool up) {
+    std::ofstream(routes) << header + (up ? "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\n" : "");
+  };
+  route(true);
+  plat::DesktopDevice device("1", nullptr, routes);
+  std::vector<bool> heard;
+  device.ReportRouteChanges([&](bool on) { heard.push_back(on); });
+  EXPECT_TRUE(device.IsInternetReachable());
+  route(false);
+  EXPECT_TRUE(device.IsInternetReachable()) << "pinned until the answer comes";
+  EXPECT_TRUE(device.IsInternetReachable());
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  device.SetInternetReachable(false);
+  EXPECT_FALSE(device.IsInternetReachable());
+  route(true);
+  EXPECT_FALSE(device.IsInternetReachable());
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

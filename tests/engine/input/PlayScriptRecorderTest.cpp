@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,18 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/RecordingGallery.h"
+#include "engine/input/RecordingHttp.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/Time.h"
+#include "platform/device/FakeDevice.h"
 #include "platform/gallery/FakeGallery.h"
+#include "platform/gallery/PictureFiles.h"
+#include "platform/http/FakeHttp.h"
+#include "platform/http/ScriptedHttp.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
@@ -30,6 +38,33 @@ class Noted : public eng::Behaviour {
   void OnPointerDrag() override { Note("drag"); }
   void OnPointerUp() override { Note("up"); }
   void Note(const std::string& what) { journal->push_back(std::to_string(world().time().frameCount) + " " + what); }
+};
+
+// Asks for its downloads when it starts; notes when each ends, with what, and
+// when the device's internet comes or goes.
+class Fetcher : public eng::Behaviour {
+ public:
+  Journal* journal = nullptr;
+  std::vector<std::pair<std::string, eng::HttpBody>> asks;
+  void Start() override {
+    for (auto& [url, kind] : asks) requests.push_back(std::make_shared<eng::HttpRequest>(world().http->Get(url, kind)));
+    online = world().device->IsInternetReachable();
+  }
+  void Update() override {
+    std::string frame = std::to_string(world().time().frameCount) + " ";
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (!requests[i]->isDone() || noted.count(i)) continue;
+      noted.insert(i);
+      const eng::HttpResult& r = requests[i]->result();
+      std::string picture = r.picture ? std::to_string(r.picture->width) + "x" + std::to_string(r.picture->height) : "";
+      journal->push_back(frame + asks[i].first + " " + std::to_string(r.status) + " " + r.text + picture + r.error);
+    }
+    if (world().device->IsInternetReachable() != online) journal->push_back(frame + (online ? "offline" : "online"));
+    online = world().device->IsInternetReachable();
+  }
+  std::vector<std::shared_ptr<eng::HttpRequest>> requests;  // shared: components are copyable
+  std::set<size_t> noted;
+  bool online = true;
 };
 
 // The focused text field: what it is given, at which frame.
@@ -56,6 +91,7 @@ struct Stage {
     eng::Log::SetEcho(false);
     eng::RegisterEngineTypes();
     eng::TypeRegistry::Instance().Register<Noted>("RecorderNoted");
+    eng::TypeRegistry::Instance().Register<Fetcher>("RecorderFetcher");
     auto* cam = world.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};
@@ -215,6 +251,72 @@ TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
   EXPECT_NE(test::ReadFile(file).find("frames 3\npick-file \"/pictures/a \\\"b\\\".png\"\nframes 4\npick-cancel\n"),
             std::string::npos)
       << test::ReadFile(file);
+}
+
+// What the downloads brought, and when, comes back in the replay from the
+// recording alone: texts in the lines, pictures in files beside it, failures
+// as failures; a request still waiting at the end waits in the replay too. A
+// change of the route is written where the game first sees it.
+TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
+  test::TempDir dir;
+  std::string file = dir / "downloads.play";
+  const std::vector<std::pair<std::string, eng::HttpBody>> asks = {
+      {"http://h/link.txt", eng::HttpBody::Text},   {"http://h/p.png", eng::HttpBody::Picture},
+      {"http://h/gone.txt", eng::HttpBody::Text},   {"http://h/late.txt", eng::HttpBody::Text},
+      {"http://h/odd.txt", eng::HttpBody::Text}};
+  std::string png = test::PngBytes(3, 2);
+  Journal recorded;
+  {
+    Stage stage;
+    plat::FakeDevice device;
+    stage.world.device = &device;
+    plat::FakeHttp fake;
+    fake.AnswerText("http://h/link.txt", "https://x.example/a?b=\"c\"", 200);
+    eng::HttpResult picture;
+    picture.networkError = false, picture.status = 200, picture.text = png;
+    std::string error;
+    picture.picture = plat::DecodePicture(png, 0, "p", error);
+    fake.Answer("http://h/p.png", picture);
+    fake.AnswerText("http://h/odd.txt", std::string("a\0b\\\r\n\"", 8), 404);
+    fake.Hold("http://h/late.txt");
+    eng::RecordingHttp http(fake, stage.world.mainThread(), file);
+    stage.world.http = &http;
+    eng::PlayScriptRecorder recorder;
+    ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+    auto* fetcher = stage.tool->AddComponent<Fetcher>();
+    fetcher->journal = &stage.journal;
+    fetcher->asks = asks;
+    Record(stage.world, recorder, 20, [&](int frame) {
+      if (frame == 12) recorder.Note("network offline", [&] { device.reachable = false; });
+    });
+    recorder.Finish(stage.world, false);
+    recorded = stage.journal;
+  }
+  std::string text = test::ReadFile(file);
+  EXPECT_NE(text.find("download 1 \"http://h/link.txt\" 200 text \"https://x.example/a?b=\\\"c\\\"\"\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("download 2 \"http://h/p.png\" 200 file \"downloads.play.d/002.bin\"\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(test::ReadFile(dir / "downloads.play.d/002.bin"), png);
+  EXPECT_NE(text.find("download 3 \"http://h/gone.txt\" failed \"no answer for http://h/gone.txt\"\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("late.txt"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nnetwork offline\nframes "), std::string::npos) << text;
+  ASSERT_EQ(recorded.size(), 5u);
+  EXPECT_EQ(recorded.back(), "13 offline");
+
+  Stage replay;
+  plat::FakeDevice device;
+  replay.world.device = &device;
+  plat::ScriptedHttp http(plat::HttpLimits{}, replay.world.mainThread());
+  replay.world.http = &http;
+  auto* fetcher = replay.tool->AddComponent<Fetcher>();
+  fetcher->journal = &replay.journal;
+  fetcher->asks = asks;
+  EXPECT_EQ(Replay(file, replay.world), 0) << eng::Log::Lines().back();
+  EXPECT_EQ(replay.journal, recorded);
 }
 
 // Each flush leaves a whole script: the quiet frames so far are its last line,

@@ -54,7 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"fps 0\n", "fps needs a whole number from 1 to 1000"},
                       ParseCase{"setting K float 1\n", "expected \"setting KEY int N\" or \"setting KEY text TEXT\""},
                       ParseCase{"setting K int 3000000000\n", "expected \"setting KEY int N\""},
-                      ParseCase{"wheel 10 20 up\n", "\"up\" is not a number of notches"}));
+                      ParseCase{"wheel 10 20 up\n", "\"up\" is not a number of notches"},
+                      ParseCase{"download 1 \"http://h/a b\" 200 text \"x\\ny\"\ndownload 2 u 404 file \"r.d/002.bin\"\n"
+                                "download 3 u failed \"timeout\"\n", ""},
+                      ParseCase{"download 0 u failed x\n", "t.play:1: \"0\" is not a request number"},
+                      ParseCase{"download 1 u failed\n", "wrong number of arguments for download"},
+                      ParseCase{"download 1 u 200 x\n", "expected \"download N URL STATUS text|file BODY\" or"},
+                      ParseCase{"download 1 u 200 blob x\n", "expected \"download N URL"},
+                      ParseCase{"download 1 u -5 text x\n", "expected \"download N URL"},
+                      ParseCase{"download 1 u 200 file /etc/passwd\n", "relative to the script, inside its folder"},
+                      ParseCase{"download 1 u 200 file r.d/../../x\n", "relative to the script, inside its folder"}));
 
 TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
   eng::PlayScript s;
