@@ -246,13 +246,14 @@ def step_completed(ui):
     return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)), {"type": "BigBannerCallingScript"},
                                  tween("PlayWinSound", "scale", to=1, frm=0.6, duration=0.35, ease="OutBack")],
                children=[
-                   label("Title", "Well done!", (800, 110), position=(0, 150), font="display", font_size=84,
-                         color=OUTLINE),
-                   button("Continue", b["continue"], (420, 150), (0, -60), call(DM, "ContinueButtonClciked"),
-                          oid="continue", children=[word("CONTINUE", (380, 100))]),
+                   # The title on the ribbon's face; the buttons below the panel's stars.
+                   label("Title", "Well done!", (440, 90), position=(0, 180), font="display", font_size=60,
+                         color=WHITE),
+                   button("Continue", b["continue"], (420, 150), (0, -140), call(DM, "ContinueButtonClciked"),
+                          oid="continue", children=[word("CONTINUE", (290, 100), font_size=44, position=(-58, 0))]),
                    # Done shows once the final pose is struck.
-                   button("Done", b["done"], (420, 150), (0, -60), call(DM, "DoneButtonclciked"), active=False,
-                          oid="done", children=[word("DONE", (380, 100))], extra=[ACTIONS]),
+                   button("Done", b["done"], (420, 150), (0, -140), call(DM, "DoneButtonclciked"), active=False,
+                          oid="done", children=[word("DONE", (300, 100), position=(-35, 0))], extra=[ACTIONS]),
                ], position=(0, PANEL_Y), active=False, oid="stepCompleted")
 
 

@@ -111,12 +111,13 @@ def _gear(s):
     s.circle(85, 80, 14, fill=OUTLINE)
 
 
+# The glyphs sit at the pill's right end, clear of the word the scene writes over it.
 def _pill_check(s):
-    ui.icon_check(s, 170, 68, 70)
+    ui.icon_check(s, 276, 68, 52)
 
 
 def _pill_arrow(s):
-    ui.icon_arrow(s, 170, 68, 70)
+    ui.icon_arrow(s, 276, 68, 52)
 
 
 BUTTONS = {
