@@ -5,7 +5,11 @@
 // the load to its first drawn frame, with the raster cache already warm.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
@@ -97,30 +101,69 @@ BENCHMARK(BM_DressupCompetitionFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Opening as the player meets it: from the spa nothing of the dress-up is in
+// memory, while the disk cache holds its rasters from an earlier game. Each
+// opening gets a fresh renderer over the disk cache the first one filled; arg
+// memory:1 keeps one renderer, so its rasters are in memory (a reload).
 void BM_DressupOpen(benchmark::State& state) {
+  const bool inMemory = state.range(0) != 0;
   const std::string content = Content();
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("makeover_bench_rasters_" + std::to_string(getpid()));
   Headless h;
-  if (!h.Open(content)) {
-    state.SkipWithError("no headless renderer");
-    return;
-  }
+  auto freshRenderer = [&] {
+    h.renderer.reset();  // finishes its disk writes
+    plat::SdlRendererOptions ro;
+    ro.designSize = game::kDesignSize;
+    ro.headless = true;
+    ro.contentDir = content;
+    ro.cacheDir = cache.string();
+    h.renderer = plat::SdlRenderer::Create(ro);
+    return h.renderer != nullptr;
+  };
   eng::World world(content);
   world.rendering().SetDesignSize(game::kDesignSize);
-  world.renderer = h.renderer.get();
   auto open = [&] {
+    world.renderer = h.renderer.get();
     if (!world.LoadSceneNow(kScene)) return false;
+    world.rendering().RequestFrame();
     world.Step(kFrame);
     h.renderer->EndFrame();
     return true;
   };
-  if (!open()) {  // warms the raster cache
-    state.SkipWithError("06_Dressup did not load");
+  h.sdl = std::make_unique<plat::SdlApp>(false);
+  if (!h.sdl->ok() || !freshRenderer() || !open()) {  // the first opening fills the cache
+    state.SkipWithError("06_Dressup did not open");
     return;
   }
-  for (auto _ : state)
-    if (!open()) state.SkipWithError("06_Dressup did not load");
+  double rasterised = 0, read = 0;
+  for (auto _ : state) {
+    if (!inMemory) {
+      state.PauseTiming();
+      bool made = freshRenderer();
+      state.ResumeTiming();
+      if (!made) state.SkipWithError("no headless renderer");
+    }
+    if (!open()) state.SkipWithError("06_Dressup did not open");
+    if (!inMemory) {
+      rasterised += h.renderer->stats().rasterised;
+      read += h.renderer->stats().diskHits;
+    }
+  }
+  // Per opening: a warm cache rasterises nothing.
+  state.counters["rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
+  state.counters["fromDisk"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+  world.renderer = nullptr;
+  h.renderer.reset();
+  std::filesystem::remove_all(cache);
 }
-BENCHMARK(BM_DressupOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DressupOpen)
+    ->ArgNames({"memory"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -9,6 +9,9 @@ namespace eng {
 class Canvas : public Component {
  public:
   int sortingOrder = 0;  // higher canvases are drawn later and take the pointer first
+  // Drawn by the system over the game (an ad view on a phone): a read-back of
+  // the game's picture (a photo) leaves it out; the screen still shows it.
+  bool overTheGame = false;
   static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 };
 

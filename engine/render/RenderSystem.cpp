@@ -69,8 +69,15 @@ void RenderSystem::DrawScene(IRenderer& out) {
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
   });
-  for (GameObject* c : canvases) DrawUI(c, out, CanvasToScreen());
-  if (captureWanted_) ReadBack(out);
+  auto overTheGame = [](GameObject* c) { return c->GetComponent<Canvas>()->overTheGame; };
+  const bool capturing = captureWanted_;
+  for (GameObject* c : canvases)
+    if (!capturing || !overTheGame(c)) DrawUI(c, out, CanvasToScreen());
+  if (capturing) {
+    ReadBack(out);
+    for (GameObject* c : canvases)
+      if (overTheGame(c)) DrawUI(c, out, CanvasToScreen());
+  }
   // The caller presents (EndFrame) after the end-of-frame routines, which may capture the frame.
 }
 

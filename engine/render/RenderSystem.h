@@ -29,7 +29,8 @@ class RenderSystem {
   // Whether the last Draw drew (false: the frame passed undrawn).
   bool drewLastFrame() const { return drewLastFrame_; }
   // Asks for this frame to be drawn and read back once drawn, before the
-  // end-of-frame routines resume; they find it in capture().
+  // end-of-frame routines resume; they find it in capture(). Canvases drawn over
+  // the game (Canvas::overTheGame) are drawn after the read, so it leaves them out.
   void CaptureThisFrame() { captureWanted_ = true; frameRequested_ = true; }
   bool captureWanted() const { return captureWanted_; }
   // The last frame read back (RGB, full output size) and the frame it was read in; null before any.

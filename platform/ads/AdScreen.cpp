@@ -71,7 +71,9 @@ void AdScreen::Attach(eng::World& world) {
   half_ = world.rendering().designSize() * 0.5f;
   const float kHalfW = half_.x, kHalfH = half_.y;
   eng::GameObject* canvas = world.CreateObject("AdNetwork");
-  canvas->AddComponent<eng::Canvas>()->sortingOrder = kSortingOrder;
+  auto* layer = canvas->AddComponent<eng::Canvas>();
+  layer->sortingOrder = kSortingOrder;
+  layer->overTheGame = true;  // a phone's ad views are no part of the game's photos
   world.DontDestroyOnLoad(canvas);
   canvas_ = canvas;
   // Banners first: the full-screen ad is drawn over them.

@@ -1,15 +1,15 @@
 #include "platform/sdl/DiskRasterCache.h"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/io/AtomicFile.h"
-#include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
+#include "platform/sdl/RasterFile.h"
 
 namespace fs = std::filesystem;
 
@@ -24,26 +24,9 @@ uint64_t HashBytes(const std::string& bytes) {
   return h;
 }
 
-static bool EncodeRaster(SDL_Surface* raster, std::string& bytes, std::string& error) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) {
-    error = SDL_GetError();
-    return false;
-  }
-  eng::Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.channels = 4;
-  image.pixels.resize(size_t(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.pixels.data() + size_t(y) * rgba->w * 4, static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
-  return eng::EncodePng(image, bytes, error);
-}
-
-
 namespace {
+constexpr const char* kExtension = ".raster";
+
 struct CachedFile {
   fs::path path;
   fs::file_time_type used;
@@ -55,12 +38,45 @@ std::vector<CachedFile> CachedFiles(const std::string& dir) {
   std::error_code ec;
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code e1, e2;
-    if (it->path().extension() != ".png" || !it->is_regular_file(e1)) continue;
+    if (it->path().extension() != kExtension || !it->is_regular_file(e1)) continue;
     uint64_t bytes = it->file_size(e1);
     auto used = it->last_write_time(e2);
     if (!e1 && !e2) files.push_back({it->path(), used, bytes});
   }
   return files;
+}
+
+// A raster of the earlier PNG format: "<16 hex digits>_<w>x<h>.png".
+bool IsOldRaster(const fs::path& p) {
+  std::string name = p.filename().string();
+  if (p.extension() != ".png" || name.size() < 22 || name[16] != '_' || name.find('x', 17) == std::string::npos)
+    return false;
+  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  return std::all_of(name.begin(), name.begin() + 16, hex);
+}
+
+// Old-format rasters are never read again, and the cap does not count them: they go.
+void RemoveOldFormat(const std::string& dir) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code e;
+    if (IsOldRaster(it->path()) && it->is_regular_file(e)) fs::remove(it->path(), e);
+  }
+}
+
+// One read into a buffer of the file's size: rasters run to megabytes.
+bool ReadWhole(const std::string& file, std::string& bytes) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return false;
+  bool ok = std::fseek(in, 0, SEEK_END) == 0;
+  long size = ok ? std::ftell(in) : -1;
+  ok = size > 0 && std::fseek(in, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes.resize(size_t(size));
+    ok = std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+  }
+  std::fclose(in);
+  return ok;
 }
 }  // namespace
 
@@ -89,7 +105,8 @@ DiskRasterCache::~DiskRasterCache() {
 
 std::string DiskRasterCache::FileFor(uint64_t contentHash, int w, int h) const {
   char name[64];
-  std::snprintf(name, sizeof name, "%016llx_%dx%d.png", static_cast<unsigned long long>(contentHash), w, h);
+  std::snprintf(name, sizeof name, "%016llx_%dx%d%s", static_cast<unsigned long long>(contentHash), w, h,
+                kExtension);
   return (fs::path(dir_) / name).string();
 }
 
@@ -99,7 +116,9 @@ SDL_Surface* DiskRasterCache::Load(uint64_t contentHash, int w, int h) const {
   std::error_code ec;
   if (!fs::exists(file, ec)) return nullptr;
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: trimmed last
-  return IMG_Load(file.c_str());  // unreadable: a miss, and the fresh raster overwrites it
+  std::string bytes;
+  if (!ReadWhole(file, bytes)) return nullptr;
+  return DecodeRasterFile(bytes, w, h);  // damaged: a miss, and the fresh raster overwrites it
 }
 
 void DiskRasterCache::Store(uint64_t contentHash, int w, int h, SDL_Surface* raster) {
@@ -115,6 +134,7 @@ void DiskRasterCache::Store(uint64_t contentHash, int w, int h, SDL_Surface* ras
 }
 
 void DiskRasterCache::WriteLoop() {
+  RemoveOldFormat(dir_);
   for (const CachedFile& f : CachedFiles(dir_)) stored_ += f.bytes;
   Trim();
   for (;;) {
@@ -134,7 +154,7 @@ void DiskRasterCache::WriteLoop() {
 // Encoded in memory and replaced whole with every write checked, so a full disk never installs a short file.
 void DiskRasterCache::Write(const Job& job) {
   std::string bytes, error;
-  if (!EncodeRaster(job.raster, bytes, error) || !eng::WriteFileAtomically(job.file, bytes, error)) {
+  if (!EncodeRasterFile(job.raster, bytes, error) || !eng::WriteFileAtomically(job.file, bytes, error)) {
     std::lock_guard lock(mutex_);
     failures_.push_back("raster cache: cannot write " + job.file + ": " + error);
     return;

@@ -14,12 +14,13 @@ namespace plat {
 // 64-bit FNV-1a: identifies a picture file by its content, so an edited file misses the cache.
 uint64_t HashBytes(const std::string& bytes);
 
-// Rasters kept as PNG files keyed by the picture's content and the raster
-// size, so a second start skips rasterising. Files are written on a
-// background thread (encoding costs about as much as rasterising) and
-// renamed into place, so a crash never leaves a half-written raster. The
-// folder is held under a size cap: past it, the rasters read or written
-// longest ago are deleted.
+// Rasters kept as files of their own format (RasterFile.h) keyed by the
+// picture's content and the raster size, so a second start or a scene switch
+// skips rasterising. Files are written on a background thread, off the frame,
+// and renamed into place, so a crash never leaves a half-written raster; a
+// damaged file fails its checksum and reads as a miss. The folder is held
+// under a size cap: past it, the rasters read or written longest ago are
+// deleted.
 class DiskRasterCache {
  public:
   static constexpr uint64_t kDefaultCapBytes = uint64_t(256) << 20;

@@ -234,9 +234,6 @@ bool SdlRenderer::Visible(const eng::Affine& m, SDL_FRect local) const {
 void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m,
                            eng::Color c) {
   if (!Visible(m, local)) return;
-  float sx = m.ScaleX(), sy = m.ScaleY();
-  eng::Vec2 centre = m.Apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
-  float w = local.w * sx, h = local.h * sy;
   // A negative determinant is a mirror: a vertical flip, then the rotation.
   bool mirrored = m.a * m.d - m.b * m.c < 0;
   double angle = m.RotationDegrees();
@@ -265,8 +262,12 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     // The software renderer's rotating path copies through temporary surfaces: plain copies avoid it.
     cmd.dst = {x0, y0, x1 - x0, y1 - y0};
   } else {
-    cmd.angle = angle;
-    cmd.dstF = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // The matrix places the corners itself, mirror included.
+    cmd.turned = true;
+    cmd.flip = SDL_FLIP_NONE;
+    const eng::Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                                  m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
+    for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, corners[i].y};
   }
   layer_->Draw(cmd);
 }
@@ -375,6 +376,8 @@ SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
     ErrorOnce(path, "picture " + path + ": " + error);
     return nullptr;
   }
+  raster = WithAlpha(raster);  // kept in the tiles' format, so a disk hit goes to the tiles unconverted
+  if (!raster) return nullptr;
   ++stats_.rasterised;
   if (picture.vector)
     if (SDL_Surface* copy = SDL_DuplicateSurface(raster)) disk_.Store(hash, w, h, copy);
@@ -497,6 +500,7 @@ SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {
 
 // The letterboxed frame at the pixels it has in the window, read straight into RGB.
 bool SdlRenderer::ReadScreen(eng::Image& out) {
+  layer_->Settle();  // the draws held back are part of the frame read
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;
   out.width = frame.w;

@@ -13,6 +13,25 @@ uintptr_t gNextSerial = 1;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameCorners(const DrawCommand& a, const DrawCommand& b) {
+  for (int i = 0; i < 4; ++i)
+    if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+  return true;
+}
+
+// Two triangles over the corners; colour and alpha go with the vertices, as geometry takes no texture modulation.
+void DrawTurned(SDL_Renderer* renderer, const DrawCommand& c) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  float u0 = float(c.src.x) / tw, v0 = float(c.src.y) / th;
+  float u1 = float(c.src.x + c.src.w) / tw, v1 = float(c.src.y + c.src.h) / th;
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {c.corners[i], SDL_Color{c.r, c.g, c.b, c.a}, uv[i]};
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, c.texture, v, 4, kIndices, 6);
+}
 }  // namespace
 
 void MarkTextureChanged(SDL_Texture* t) {
@@ -21,7 +40,7 @@ void MarkTextureChanged(SDL_Texture* t) {
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
   return texture == o.texture && serial == o.serial && SameRect(src, o.src) && SameRect(dst, o.dst) &&
-         dstF.x == o.dstF.x && dstF.y == o.dstF.y && dstF.w == o.dstF.w && dstF.h == o.dstF.h && angle == o.angle &&
+         turned == o.turned && SameCorners(*this, o) &&
          flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && SameRect(clip, o.clip);
 }
 
@@ -152,8 +171,8 @@ void StaticLayer::Execute(const DrawCommand& c) {
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);
   SDL_SetTextureBlendMode(c.texture, c.blend);
-  if (c.angle != 0)
-    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dstF, c.angle, nullptr, SDL_RendererFlip(c.flip));
+  if (c.turned)
+    DrawTurned(renderer_, c);
   else if (c.flip != 0)
     SDL_RenderCopyEx(renderer_, c.texture, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
   else

@@ -20,9 +20,13 @@ struct DrawCommand {
   SDL_Texture* texture = nullptr;
   uintptr_t serial = 0;
   SDL_Rect src{0, 0, 0, 0};
-  SDL_Rect dst{0, 0, 0, 0};   // whole pixels when not rotated
-  SDL_FRect dstF{0, 0, 0, 0}; // when rotated
-  double angle = 0;
+  SDL_Rect dst{0, 0, 0, 0};  // whole pixels when not turned
+  // When turned: the corners (top left, top right, bottom right, bottom left of
+  // `src`) on screen, drawn as two triangles. Tiles of one picture share their
+  // corners exactly, so they meet without the gaps and double-blended lines of
+  // rotating each tile on its own.
+  bool turned = false;
+  SDL_FPoint corners[4]{};
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -13,35 +13,44 @@ namespace {
 
 bool HasAlpha(SDL_Surface* s) { return s->format->BytesPerPixel == 4 && s->format->Amask != 0; }
 
+const Uint32* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+}
+
 // 0: every pixel transparent, 2: every pixel opaque, 1: a mix (or a format without alpha).
 int Coverage(SDL_Surface* s, const SDL_Rect& r) {
   if (!HasAlpha(s)) return 2;
-  Uint32 amask = s->format->Amask;
-  bool any = false, all = true;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      Uint32 a = row[x] & amask;
-      any = any || a != 0;
-      all = all && a == amask;
+  const Uint32 amask = s->format->Amask;
+  Uint32 some = 0, every = amask;  // alpha bits set in some pixel, in every pixel
+  for (int y = r.y; y < r.y + r.h && (some == 0 || every == amask); ++y) {  // a mix is known at once
+    const Uint32* row = Row(s, y);
+    for (int x = r.x; x < r.x + r.w; ++x) {  // branch-free, so it vectorises
+      some |= row[x];
+      every &= row[x];
     }
+    some &= amask;
+    every &= amask;
   }
-  return !any ? 0 : all ? 2 : 1;
+  return some == 0 ? 0 : every == amask ? 2 : 1;
 }
 
 // The box around every pixel that is not fully transparent (the whole surface without alpha).
+// Each row is searched from both ends only as far as its first visible pixel.
 SDL_Rect VisibleBox(SDL_Surface* s) {
   if (!HasAlpha(s)) return {0, 0, s->w, s->h};
+  const Uint32 amask = s->format->Amask;
   int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
   for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & s->format->Amask) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = y;
-      }
+    const Uint32* row = Row(s, y);
+    int left = 0;
+    while (left < s->w && !(row[left] & amask)) ++left;
+    if (left == s->w) continue;
+    int right = s->w - 1;
+    while (!(row[right] & amask)) --right;
+    minX = std::min(minX, left);
+    maxX = std::max(maxX, right);
+    minY = std::min(minY, y);
+    maxY = y;
   }
   if (maxX < 0) return {0, 0, 0, 0};
   return {minX, minY, maxX - minX + 1, maxY - minY + 1};
@@ -54,6 +63,12 @@ SDL_Surface* CopyPart(SDL_Surface* s, const SDL_Rect& r) {
   SDL_Rect from = r;
   SDL_BlitSurface(s, &from, part, nullptr);
   return part;
+}
+
+// The part's pixels in place, without a copy: for uploading, which copies them anyway.
+SDL_Surface* ViewPart(SDL_Surface* s, const SDL_Rect& r) {
+  void* at = static_cast<Uint8*>(s->pixels) + size_t(r.y) * s->pitch + size_t(r.x) * 4;
+  return SDL_CreateRGBSurfaceWithFormatFrom(at, r.w, r.h, 32, s->pitch, s->format->format);
 }
 
 // Writes `from` with its alpha scaled into the locked pixels of a texture of the same format.
@@ -107,7 +122,7 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
       SDL_Rect cell{x, y, std::min(side, box.x + box.w - x), std::min(side, box.y + box.h - y)};
       int coverage = Coverage(raster, cell);
       if (coverage == 0) continue;
-      SDL_Surface* part = CopyPart(raster, cell);
+      SDL_Surface* part = raster->format->BytesPerPixel == 4 ? ViewPart(raster, cell) : CopyPart(raster, cell);
       SDL_Texture* t = part ? upload(part, coverage == 2, false) : nullptr;
       if (part) SDL_FreeSurface(part);
       if (t) r.tiles.push_back({t, cell, coverage == 2});

@@ -239,16 +239,20 @@ def score_tick():
 
 
 def score_count():
-    # Counting run for one play-through of the score: ticks rising in pitch.
-    out = zeros(n_of(1.8, SR))
-    count = 26
+    # The score chime, when the counters stop: a quick run of ticks climbing
+    # like the numbers did, landing on a bright two-bell chord.
+    ev = []
+    count = 9
     for k in range(count):
-        f = 1500 * (2300 / 1500) ** (k / (count - 1))
-        t = damped(f, 0.05, SR, 1.0, 520.0)
-        t = [a + b for a, b in zip(t, damped(f * 1.63, 0.05, SR, 0.35, 900.0))]
-        ramp(t, SR, 0.0003, 0.02)
-        mix_into(out, t, n_of(k * 0.066, SR), 0.8 + 0.2 * k / count)
-    return out, "oneshot"
+        f = 1500 * (2400 / 1500) ** (k / (count - 1))
+        t = [a + b for a, b in zip(damped(f, 0.04, SR, 1.0, 600.0), damped(f * 1.63, 0.04, SR, 0.35, 1000.0))]
+        ramp(t, SR, 0.0003, 0.015)
+        ev.append((k * 0.038, t, 0.45 + 0.25 * k / count))
+    chord = seq([(0.0, bell(hz(m), 0.85, tau=0.32), g) for m, g in (("E6", 0.7), ("B6", 0.5), ("E7", 0.25))]
+                + [(0.0, celeste(hz("G#7"), 0.5, tau=0.12), 0.2)], 0.85)
+    ramp(chord, SR, 0.004, 0.0)  # a soft onset, so the chord lands without a click
+    ev.append((count * 0.038, chord, 1.0))
+    return reverb(seq(ev, 1.05), 35, 50, -6, 0.2), "oneshot"
 
 
 # --- movement ---------------------------------------------------------------
@@ -434,7 +438,7 @@ RECIPES = {
     "hand_rub_loop": (hand_rub_loop, 2.0),
     "foam_rub_loop": (foam_rub_loop, 2.0),
     "score_tick": (score_tick, 0.15),
-    "score_count": (score_count, 2.0),
+    "score_count": (score_count, 1.45),
     "whoosh": (whoosh, 0.6),
     "character_swoosh": (character_swoosh, 0.45),
     "camera_shutter": (camera_shutter, 0.15),

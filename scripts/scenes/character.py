@@ -1,6 +1,6 @@
 """04_CharacterSelection: a snapping carousel of the three characters on the podium."""
 
-from .country import RIBBON_TEXT, RIBBON_TEXT_Y
+from .country import HEADING_Y, RIBBON_TEXT, RIBBON_TEXT_Y
 from .common import OVERLAY_ID, loading_overlay, scene
 from .ui import (BLUSH, SCREEN_H, SCREEN_W, VIOLET, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
 
@@ -12,8 +12,9 @@ CHARACTER = (620, 1300)
 PODIUM_Y = -680
 CHARACTER_Y = PODIUM_Y + 640
 CELL_SPACING = 1080
-# The label sits above the head, inside the viewport, which reaches up to just under the heading.
-LABEL_Y = CHARACTER[1] // 2 + 40
+# The label sits just above the head, under the heading (which clears the
+# banner); the viewport reaches up to the heading.
+LABEL_Y = CHARACTER[1] // 2 - 20
 VIEWPORT_H = 2 * (LABEL_Y + 40)
 
 
@@ -47,7 +48,7 @@ def heading():
     return obj("Heading", [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
         obj("Text", [text("Pick your star", RIBBON_TEXT, font="display", font_size=54, color=WHITE)],
             position=(0, RIBBON_TEXT_Y)),
-    ], position=(0, 835))
+    ], position=(0, HEADING_Y))
 
 
 def build():

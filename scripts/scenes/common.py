@@ -87,7 +87,7 @@ def _ad_loading_manager():
               color=OUTLINE),
     ], active=False)
     # Dims the screen and swallows taps while the ad is on its way.
-    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FB0")])
+    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H))])
     ad_canvas = obj("AdCanvas", [canvas(100)], children=[shade, panel], active=False)
     return obj("AdLoadingManager", [
         {"type": "AdLoadingManager", "AdCanvas_Object": "AdLoadingManager/AdCanvas",

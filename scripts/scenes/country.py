@@ -13,7 +13,7 @@ CTRL = "#country"
 COLUMNS = 3
 SLOT = (200, 150)
 SLOT_GAP = (30, 20)
-VIEWPORT = (740, 740)
+VIEWPORT = (740, 720)
 FLAG_IN_SLOT = (165, 110)
 CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 
@@ -21,9 +21,15 @@ CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
 RIBBON_TEXT = (548, 84)
 RIBBON_TEXT_Y = 20
 
-PANEL = scaled((960, 1100), 0.85)
-PANEL_Y = -270
+# Top to bottom, clear of the banner over the top 150 px: the heading, the
+# chosen flag with the name under it, the tabs, the flag panel, save.
+HEADING_Y = 705
+SELECTED_Y = 530
+TABS_Y = 278
+PANEL = (816, 915)
+PANEL_Y = -278
 PANEL_RIBBON_H = round(170 * 0.85)
+NAME_PANEL_Y = -10
 
 
 def flag_sprite(i):
@@ -71,7 +77,8 @@ def flag_panel():
 
 
 def name_panel():
-    # Narrower than the flag panel, which covers it whole when both are shown.
+    # Narrower than the flag panel, which covers it whole when both are shown;
+    # just under the tabs, so a phone's keyboard (the bottom 700 px) leaves the field in view.
     size = scaled((860, 420), 740 / 860)
     field_size = scaled((760, 150), 0.84)
     # The pencil sits at the field's left end: the text starts after it.
@@ -91,32 +98,32 @@ def name_panel():
     return obj("NamePanel", [image(art("shell/panel_small.svg"), size)], children=[
         label("Prompt", "Your name", (600, 80), position=(0, 100), font="display", font_size=60, color=VIOLET),
         field,
-    ], position=(0, PANEL_Y + 40), active=False, oid="namePanel")
+    ], position=(0, NAME_PANEL_Y), active=False, oid="namePanel")
 
 
 def heading(name, value, active):
     return obj(name, [image(art("shell/ribbon.svg"), (820, 170), raycast=False)], children=[
         obj("Text", [text(value, RIBBON_TEXT, font="display", font_size=46, color=WHITE)],
             position=(0, RIBBON_TEXT_Y)),
-    ], position=(0, 835), active=active, oid=name)
+    ], position=(0, HEADING_Y), active=active, oid=name)
 
 
 def selected_flag():
     return obj("Selected", [], children=[
-        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.8), raycast=False)]),
-        obj("Frame", [image(art("shell/flag_slot.svg"), (330, 255), raycast=False)], position=(0, 20)),
-        obj("SelectedFlag", [image(flag_sprite(0), (270, 180), raycast=False)], position=(0, 20),
+        obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 0.7), raycast=False)]),
+        obj("Frame", [image(art("shell/flag_slot.svg"), (280, 216), raycast=False)], position=(0, 20)),
+        obj("SelectedFlag", [image(flag_sprite(0), (230, 153), raycast=False)], position=(0, 20),
             oid="selectedFlag"),
-        obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -170),
+        obj("MyName", [text("", (700, 64), font="sans-bold", font_size=52, color=MAGENTA)], position=(0, -130),
             oid="myName"),
-    ], position=(0, 575))
+    ], position=(0, SELECTED_Y))
 
 
 def tabs():
     return [
-        image_button("TabCountry", "shell/btn_tab_country.svg", (300, 140), (-170, 285),
+        image_button("TabCountry", "shell/btn_tab_country.svg", (300, 140), (-170, TABS_Y),
                      call(CTRL, "Country_ButtonClicked")),
-        image_button("TabName", "shell/btn_tab_name.svg", (300, 140), (170, 285), call(CTRL, "Name_ButtonClicked")),
+        image_button("TabName", "shell/btn_tab_name.svg", (300, 140), (170, TABS_Y), call(CTRL, "Name_ButtonClicked")),
     ]
 
 

@@ -40,7 +40,8 @@ ICON, ICON_STEP = 130, 150
 GRID_Y, VIEW = -725, (1040, 250)
 ITEM, ITEM_STEP = 200, 220
 STEP_BUTTONS_Y = -250
-PANEL_Y = -665
+PANEL_Y, PANEL_SIZE, PANEL_BUTTON_AT = -665, (820, 591), (0, -165)
+PILL_SIZE, PILL_WORD, PILL_WORD_AT = (420, 150), (300, 100), (-44, 4)  # the word left of the pill's icon
 
 # The final pose above the step-completed panel, the line-up of the show and the winner's pose.
 FINAL_AT, FINAL_SCALE = (0, 215), 0.66
@@ -55,8 +56,9 @@ PLATE_Y = 505
 # show waits past that before it reads the result.
 PLAYER_SCORE = {"i": 50, "Score_Min": 88, "ScoreMax": 100}
 OPPONENT_SCORES = [{"i": 40, "Score_Min": 60, "ScoreMax": 75}, {"i": 40, "Score_Min": 70, "ScoreMax": 86}]
-RESULT_AT, WINNER_AT = 3.8, 4.4
-COMPETE_TIME, WIN_TIME = 0.6, 0.6
+RESULT_AT = 3.8                # the score chime, after the longest count
+POP_TIME, BEAT, CROWN_TIME = 0.3, 0.175, 0.6
+COMPETE_TIME, WIN_TIME, SWAY_TIME = 0.6, 0.6, 2.5
 
 
 def load_manifest():
@@ -68,10 +70,6 @@ def r2(v):
     return [round(x, 2) for x in v]
 
 
-def also(tid, duration, target, handler, auto=False):
-    """A preset under `tid` that changes nothing and only calls one more handler when it ends."""
-    return tween(tid, "rotate", to=0, frm=0, duration=duration, ease="Linear", auto=auto,
-                 done=call(target, handler))
 
 
 def sprite(path, color=None):
@@ -116,9 +114,7 @@ def figure(c, ch):
               done=call("#scores", "Activate")),
         tween("MoveAndShowFullCharacter", "move", to=list(WIN_AT), duration=WIN_TIME, ease="OutBack"),
         tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
-              done=call(DM, "EnableNextButton_Gameplay")),
-        also("ScaleAndShowFullCharacter", WIN_TIME, "#winner", "Activate"),
-        also("ScaleAndShowFullCharacter", WIN_TIME + 2.5, DM, "SowFinalAd"),  # a moment to enjoy the win first
+              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate")]),
     ]
     return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
                position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
@@ -159,13 +155,6 @@ def item_button(cat, k, item, ui, x):
                children=[thumb], position=(x, 0), oid="item_%s_%d" % (g, k))
 
 
-def item_art(item):
-    """One grid serves whichever character is played, so it carries one picture per
-    item: the first character's where the art draws one for each."""
-    pics = item["art"]
-    return pics if isinstance(pics, str) else pics[0]
-
-
 def grid(cat, k_step, ui):
     """One category panel: its items in a row, left-aligned in the scroll view."""
     items = cat["items"]
@@ -176,7 +165,7 @@ def grid(cat, k_step, ui):
     return obj(g, [
         image(ui["panel_controls"], (width, VIEW[1]), color="#FFFFFF00", raycast=False),
         {"type": "Load_Buttonz",
-         "Item_Sprites": [item_art(it) for it in items],
+         "Item_Sprites": [it["art"] for it in items],
          "Button_Objs": ["#item_%s_%d" % (g, k) for k in range(len(items))],
          "CurrentStep": "#" + step_id(k_step),
          "SelectedImage": ui["item_frame_selected"], "PreviousImage": ui["item_frame"],
@@ -213,28 +202,32 @@ def step(k, cats, ui):
         "ScrollView": "#scroll%d" % k,
         "NextButton": "#next%d" % k,
         "PreviousButton": "#prev%d" % k}],
-        children=icons + [view, nxt, prev], active=False, oid=sid)
+        children=[header_tabs(ui, k)] + icons + [view, nxt, prev], active=False, oid=sid)
 
 
-def header_tabs(ui):
-    """The four steps in a row; the frames are shared, each tab's own picture sits on it."""
+def header_tabs(ui, k_step):
+    """The four steps in a row, this step's tab selected; each step carries its own row, so the
+    highlight follows the step the player is in. The frames are shared, each tab's own picture sits on it."""
+    hid = "header%d" % k_step
     tabs = []
     for k in range(4):
+        tid = "tab%d_%d" % (k_step, k + 1)
         badge = obj("Badge", [image(ui["step_tabs"][k], (150, 96), raycast=False)])
         tabs.append(button("Tab_%d" % (k + 1), ui["item_frame"], (190, 120), (round((k - 1.5) * 215), 0),
-                           call("#header", "Item_ButtonClicked", "#tab%d" % (k + 1)), oid="tab%d" % (k + 1),
-                           children=[badge]))
+                           call("#" + hid, "Item_ButtonClicked", "#" + tid), oid=tid, children=[badge]))
     return obj("Header", [{"type": "HeaderSelection", "SelectedImage": ui["step_tab_selected"],
-                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab1"}],
-               children=tabs, position=(0, TABS_Y), oid="header")
+                           "PreviousImage": ui["item_frame"], "CurrentCharacter": "#tab%d_%d" % (k_step, k_step)}],
+               children=tabs, position=(0, TABS_Y), oid=hid)
 
 
 def controls(m):
     ui = m["ui"]
     steps = [step(k, [cat for cat in m["categories"] if cat["step"] == k], ui) for k in range(1, 5)]
-    backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False)], position=(0, -680))
-    return obj("GamePlay_UI", [also("Ready", 0.4, DM, "PlaySetupCompleteSound", auto=True)],
-               children=[backing, header_tabs(ui)] + steps, oid="gameplayUi")
+    # The controls pop in with the set-up chime.
+    backing = obj("Backing", [image(ui["panel_controls"], (1080, 560), raycast=False),
+                              tween("Ready", "scale", to=1, frm=0.8, duration=0.4, ease="OutBack", auto=True,
+                                    done=call(DM, "PlaySetupCompleteSound"))], position=(0, -680))
+    return obj("GamePlay_UI", children=[backing] + steps, oid="gameplayUi")
 
 
 # --- panels and buttons ----------------------------------------------------------------
@@ -242,34 +235,42 @@ def controls(m):
 
 def step_completed(ui):
     b = ui["buttons"]
+    # The panel keeps its picture's proportions; the title sits on its ribbon, the buttons under its stars.
     # While the panel shows, the medium banner at the top stands in for the small one.
-    return obj("StepCompleted", [image(ui["panel_step_done"], (900, 520)), {"type": "BigBannerCallingScript"},
+    return obj("StepCompleted", [image(ui["panel_step_done"], PANEL_SIZE), {"type": "BigBannerCallingScript"},
                                  tween("PlayWinSound", "scale", to=1, frm=0.6, duration=0.35, ease="OutBack")],
                children=[
-                   # The title on the ribbon's face; the buttons below the panel's stars.
-                   label("Title", "Well done!", (440, 90), position=(0, 180), font="display", font_size=60,
+                   label("Title", "Well done!", (400, 90), position=(0, 226), font="display", font_size=62,
                          color=WHITE),
-                   button("Continue", b["continue"], (420, 150), (0, -140), call(DM, "ContinueButtonClciked"),
-                          oid="continue", children=[word("CONTINUE", (290, 100), font_size=44, position=(-58, 0))]),
+                   button("Continue", b["continue"], PILL_SIZE, PANEL_BUTTON_AT, call(DM, "ContinueButtonClciked"),
+                          oid="continue", children=[word("CONTINUE", PILL_WORD, 42, position=PILL_WORD_AT)]),
                    # Done shows once the final pose is struck.
-                   button("Done", b["done"], (420, 150), (0, -140), call(DM, "DoneButtonclciked"), active=False,
-                          oid="done", children=[word("DONE", (300, 100), position=(-35, 0))], extra=[ACTIONS]),
+                   button("Done", b["done"], PILL_SIZE, PANEL_BUTTON_AT, call(DM, "DoneButtonclciked"), active=False,
+                          oid="done", children=[word("DONE", PILL_WORD, 52, position=PILL_WORD_AT)], extra=[ACTIONS]),
                ], position=(0, PANEL_Y), active=False, oid="stepCompleted")
 
 
 def scores(ui):
-    def plate(name, x, values, oid):
-        return obj(name, [image(ui["score_plate"], (240, 120), raycast=False),
+    def plate(name, x, values, oid, badge=()):
+        return obj(name, [image(ui["score_plate"], (254, 110), raycast=False),
                           dict({"type": "ScoreScript", "Text": "#%sText" % oid}, **values)],
                    children=[obj("Value", [text("0", (200, 90), font="sans-bold", font_size=64, color=OUTLINE)],
-                                 oid=oid + "Text")],
+                                 oid=oid + "Text")] + list(badge),
                    position=(x, PLATE_Y), oid=oid)
+    # Set on the player's score with the score chime; once it is on, the winner is shown.
+    crown = obj("Crown", [image(ui["crown_badge"], (110, 90), raycast=False), ACTIONS,
+                          tween("Pop", "scale", to=1, frm=0, duration=CROWN_TIME, ease="OutBack", auto=True,
+                                done=call(DM, "MoveWinCharacter"))],
+                position=(0, 92), active=False, oid="crown")
+    # The plates beat while the numbers count; the last beat ends after the longest count.
+    beats = round((RESULT_AT - POP_TIME) / BEAT)
     return obj("Scores", [
         ACTIONS,
-        tween("Pop", "scale", to=1, frm=0.5, duration=0.3, ease="OutBack", auto=True),
-        also("Result", RESULT_AT, DM, "PlayScoreSound", auto=True),
-        also("Winner", WINNER_AT, DM, "MoveWinCharacter", auto=True)],
-        children=[plate("PlayerScore", 0, PLAYER_SCORE, "playerScore"),
+        tween("Count", "scale", to=1.05, frm=1, duration=BEAT, ease="InOutSine", delay=POP_TIME, loops=beats,
+              loop_type="PingPong", auto=True, done=[call(DM, "PlayScoreSound"), call("#crown", "Activate")]),
+        # After the beat, so its start value is the one shown first.
+        tween("Pop", "scale", to=1, frm=0.5, duration=POP_TIME, ease="OutBack", auto=True)],
+        children=[plate("PlayerScore", 0, PLAYER_SCORE, "playerScore", [crown]),
                   plate("OpponentScore_1", -OPPONENT_X, OPPONENT_SCORES[0], "opponentScore1"),
                   plate("OpponentScore_2", OPPONENT_X, OPPONENT_SCORES[1], "opponentScore2")],
         active=False, oid="scores")
@@ -315,11 +316,14 @@ def buttons_canvas(ui):
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
                active=False, oid="finalNext"),
-        # The flare behind the winner lights up and the stars burst as the title lands;
-        # the buttons below it rate the look with one to three stars.
+        # The flare behind the winner lights up and the stars burst as the title lands; the title
+        # sways a while before the final ad, a moment to enjoy the win first; the buttons below it
+        # rate the look with one to three stars.
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
                        tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True,
-                             done=[call("#winnerFlare", "Activate"), call("#" + VFX_ID, "PlayStarFX")])],
+                             done=[call("#winnerFlare", "Activate"), call("#" + VFX_ID, "PlayStarFX")]),
+                       tween("Sway", "rotate", to=4, duration=SWAY_TIME / 8, ease="InOutSine", loops=8,
+                             loop_type="PingPong", auto=True, done=call(DM, "SowFinalAd"))],
             position=(0, 640), active=False, oid="winner", children=rating_buttons(-130, "effects/btn_star.svg")),
     ] + top_bar(ui))
 
@@ -362,7 +366,7 @@ def build():
         buttons_canvas(ui),
         controller(m),
         overlay_copy(NAME, "reload"),
-        *star_burst(740, 560),
+        *star_burst(690, 560),
     ]
     objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))

@@ -1,7 +1,7 @@
 """Decorations that come and go on their own: twinkles, random stickers, the
 rising balloon, the winner's flare and the rating star burst."""
 
-from .ui import OUTLINE, WHITE, art, call, canvas, image, label, obj, text
+from .ui import OUTLINE, art, call, canvas, image, label, obj, text
 
 EFFECTS_TAG = "Effects"
 VFX_ID = "vfx"
@@ -41,7 +41,7 @@ def _burst(name, picture, y):
                                 {"type": "TweenAnimation", "id": "pop", "kind": "scale", "from": 0.2, "to": 1,
                                  "duration": 0.35, "ease": "OutBack", "autoPlay": True}],
                  position=(x, y + dy), active=False, oid="%s%d" % (name.lower(), i))
-             for i, (x, dy) in enumerate(((0, 40), (-170, 0), (170, 0)))]
+             for i, (x, dy) in enumerate(((0, 40), (-150, 0), (150, 0)))]
     return obj(name, [canvas(18), {"type": "starFxController", "starFX": ["#%s%d" % (name.lower(), i)
                                                                           for i in range(3)],
                                    "ea": 3, "delay": 0.35}],
@@ -73,7 +73,7 @@ def rating_buttons(y, button_art):
     vfx = "#" + VFX_ID
     return [obj("Rate%d" % n, [image(art(button_art), (120, 120)), {"type": "Button", "onClick": [
         call(vfx, "ChangedLevel", n)]}], position=((n - 2) * 150, y),
-        children=[label("Count", str(n), (60, 60), position=(0, -60), font="display", font_size=40, color=WHITE)])
+        children=[label("Count", str(n), (60, 50), position=(0, -88), font="display", font_size=38, color="#E0457B")])
         for n in (1, 2, 3)]
 
 

@@ -576,7 +576,7 @@ def continue_button():
 # The soap's prompt sits in the empty well under the soap (screen pixels; the
 # well spans x 734 to 1050): the dial and the word side by side, both inside it.
 HOLD_DIAL_SCREEN = (814, 1712)
-HOLD_WORD_SCREEN = (970, 1714)
+HOLD_WORD_SCREEN = (962, 1714)
 HOLD_DIAL = (140, 140)
 
 
@@ -592,7 +592,7 @@ def hold_prompt():
         obj("HoldFoam", [image(art("spa/hold_foam.svg"), HOLD_DIAL, raycast=False, fill="Vertical")], oid="holdGauge"),
         obj("HoldFinger", [image(art("spa/hold_hand.svg"), HOLD_DIAL, raycast=False)]),
     ], position=canvas_at(*HOLD_DIAL_SCREEN))
-    word = obj("HoldWord", [text("HOLD", (156, 80), font="display", font_size=48, color=MAGENTA)],
+    word = obj("HoldWord", [text("HOLD", (150, 80), font="display", font_size=44, color=MAGENTA)],
                position=canvas_at(*HOLD_WORD_SCREEN))
     return obj("HoldCanvas", [canvas(5), {"type": "SoapHoldPrompt", "Soap": "#holder4", "Prompt": "#holdPrompt",
                                           "Gauge": "#holdGauge"}],

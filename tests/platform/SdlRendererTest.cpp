@@ -171,6 +171,35 @@ TEST_F(SdlRendererTest, LargeFadedPicturesDrawEvenlyAcrossTheirTiles) {
   }
 }
 
+// Turned a little (a swaying title, a tilted photo), the tiles of a large
+// picture still meet: no gap of background and no darker double-blended line.
+TEST_F(SdlRendererTest, TurnedPicturesDrawEvenlyAcrossTheirTiles) {
+  Write("art/big.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='400' viewBox='0 0 600 400'>"
+        "<rect width='600' height='400' fill='#ffffff'/></svg>");
+  eng::Sprite s = SpriteOf("art/big.svg");
+  s.sizePx = {600, 400};
+  auto r = Make();
+  for (float degrees : {4.f, -7.f, 30.f}) {
+    for (float alpha : {1.f, 0.5f}) {
+      float a = degrees * 3.14159265f / 180, c = std::cos(a) * 1.1f, n = std::sin(a) * 1.1f;
+      // Turned about the picture's centre, put at the screen's (400, 600).
+      eng::Affine m{c, n, -n, c, 400 - (c * 300 - n * 200), 600 - (n * 300 + c * 200)};
+      r->BeginFrame(kClear);
+      r->DrawSprite(At(s, m, {1, 1, 1, alpha}));
+      r->EndFrame();
+      eng::Image im = Capture(*r);
+      RGB want = Pixel(im, 400, 600);
+      EXPECT_NEAR(want.r, int(std::lround(255 * alpha)), 5);
+      // A cross through the middle passes every inner tile edge.
+      for (int x = 250; x <= 550; ++x)
+        ASSERT_PRED2(Same, Pixel(im, x, 600), want) << degrees << " deg, alpha " << alpha << " at x " << x;
+      for (int y = 500; y <= 700; ++y)
+        ASSERT_PRED2(Same, Pixel(im, 400, y), want) << degrees << " deg, alpha " << alpha << " at y " << y;
+    }
+  }
+}
+
 TEST_F(SdlRendererTest, FillAmountCropsFromTheLeftOrTheBottom) {
   struct Case {
     eng::FillMethod fill;

@@ -1,16 +1,29 @@
 """Step 3 and 4 accessories: bags, earrings, necklaces, hats, glasses, held items."""
 import math
 
-from figure import MIRROR, EYES_AT, EAR_LOBES, HAND_GRIP, BAG_HAND, LW, ch
+from figure import MIRROR, EYES_AT, EAR_LOBES, HAND_GRIP, BAG_HAND, HANDS, LW
 from svglib import OUTLINE, smooth, star_path, heart_path, f
+from svgcut import Recorder
 
 
 def _grad(s, y0, y1, light, dark):
     return s.lin(0, y0, 0, y1, [(0, light), (1, dark)])
 
 
+def behind_hands(draw):
+    """Draws `draw` with the body's hands cut out, so the fingers close over handles and straps
+    whatever the skin."""
+    def layer(s, *args):
+        rec = Recorder(s)
+        draw(rec, *args)
+        rec.emit(HANDS)
+    layer.whole = draw  # for thumbnails, which show no hand
+    return layer
+
+
 # bag: hangs from the viewer's right fist -----------------------------------------
 
+@behind_hands
 def bag(s, light, dark, kind, trim="#FFFFFF"):
     hx, hy = BAG_HAND
     top = hy + 34
@@ -176,9 +189,10 @@ def glasses(s, frame, lens, kind, lens_op=0.25):
         s.close()
 
 
-# held items: in the viewer's left fist, fingers closed over the handle ------------------
+# held items: in the viewer's left fist, the handle passing behind the fingers ------------
 
-def held(s, c, light, dark, kind):
+@behind_hands
+def held(s, light, dark, kind):
     gx, gy = HAND_GRIP
     if kind == "balloon":
         s.path(f"M{gx},{gy} C{gx - 30},{gy - 160} {gx + 20},{gy - 260} {gx - 20},{gy - 380}", fill="none",
@@ -188,8 +202,8 @@ def held(s, c, light, dark, kind):
         s.ellipse(gx - 44, gy - 480, 10, 18, fill="#FFFFFF", fill_opacity=0.5, transform=f"rotate(30,{gx - 44},{gy - 480})")
     else:
         top = gy - {"wand": 190, "lollipop": 200, "bouquet": 120, "fan": 110, "parasol": 330}[kind]
-        s.path(f"M{gx},{gy + 26} L{gx},{top}", stroke=OUTLINE, stroke_width=12, stroke_linecap="round")
-        s.path(f"M{gx},{gy + 26} L{gx},{top}", stroke="#FFFFFF" if kind != "bouquet" else "#6CC48C",
+        s.path(f"M{gx},{gy + 52} L{gx},{top}", stroke=OUTLINE, stroke_width=12, stroke_linecap="round")
+        s.path(f"M{gx},{gy + 52} L{gx},{top}", stroke="#FFFFFF" if kind != "bouquet" else "#6CC48C",
                stroke_width=6, stroke_linecap="round")
         if kind == "wand":
             s.path(star_path(gx, top - 20, 44, 18, points=5), fill=_grad(s, top - 64, top + 24, light, dark),
@@ -198,7 +212,8 @@ def held(s, c, light, dark, kind):
                 s.path(star_path(gx + dx, top + dy, 10, 3), fill=light)
         elif kind == "lollipop":
             s.circle(gx, top - 40, 52, fill=light, stroke=OUTLINE, stroke_width=LW)
-            s.path(f"M{gx},{top - 40} m-36,0 a36,36 0 1 1 36,36 a24,24 0 1 1 -24,-24 a12,12 0 1 1 12,12",
+            s.path(f"M{gx - 36},{top - 40} A36,36 0 1 1 {gx},{top - 4} A24,24 0 1 1 {gx - 24},{top - 28} "
+                   f"A12,12 0 1 1 {gx - 12},{top - 16}",
                    fill="none", stroke=dark, stroke_width=9, stroke_linecap="round")
         elif kind == "bouquet":
             s.polygon([(gx - 44, top), (gx + 44, top), (gx + 8, gy + 10), (gx - 8, gy + 10)], fill="#FFFFFF",
@@ -227,9 +242,3 @@ def held(s, c, light, dark, kind):
                    fill=_grad(s, top - 40, top + 60, light, dark), stroke=OUTLINE, stroke_width=LW,
                    stroke_linejoin="round")
             s.circle(gx, top - 16, 7, fill=dark, stroke=OUTLINE, stroke_width=2)
-    # the fingers close over the handle
-    s.path(smooth([(gx - 22, gy - 12), (gx + 18, gy - 12), (gx + 22, gy + 10), (gx + 10, gy + 30), (gx - 14, gy + 30),
-                   (gx - 24, gy + 10)]), fill=c["skin"], stroke=OUTLINE, stroke_width=LW)
-    for x in (gx - 10, gx + 4):
-        s.path(f"M{x},{gy - 6} L{x + 1},{gy + 22}", stroke=c["shade"], stroke_width=2.5, stroke_linecap="round")
-    s.path(smooth(ch.THUMB_L, tension=1.0), fill=c["skin"], stroke=OUTLINE, stroke_width=LW)

@@ -62,9 +62,13 @@ def _round_button(path, pal, glyph):
     s.save(path)
 
 
+# Pill buttons carry a word (the scene's text) on their left and the icon at their right end.
+PILL = (420, 150)
+
+
 def _pill_button(path, pal, glyph):
-    s = Svg(340, 150)
-    pill_body(s, 10, 10, 320, 124, pal)
+    s = Svg(*PILL)
+    pill_body(s, 10, 10, PILL[0] - 20, 124, pal)
     glyph(s)
     s.save(path)
 
@@ -77,11 +81,14 @@ def _arrow(flip, size=80, cx=88, cy=80):
     return g
 
 
-def _double_arrow(flip):
+def _chevrons(flip):
+    """Two chevrons side by side: on to the next step (or back), unlike the single arrow of next."""
     def g(s):
         s.open(transform="translate(170,0) scale(-1,1)" if flip else None)
-        ui.icon_arrow(s, 70, 80, 56)
-        ui.icon_arrow(s, 108, 80, 56)
+        for x in (68, 108):
+            d = f"M{x - 16},48 L{x + 16},80 L{x - 16},112"
+            s.path(d, fill="none", stroke=OUTLINE, stroke_width=32, stroke_linecap="round", stroke_linejoin="round")
+            s.path(d, fill="none", stroke="#FFFFFF", stroke_width=20, stroke_linecap="round", stroke_linejoin="round")
         s.close()
     return g
 
@@ -111,20 +118,19 @@ def _gear(s):
     s.circle(85, 80, 14, fill=OUTLINE)
 
 
-# The glyphs sit at the pill's right end, clear of the word the scene writes over it.
 def _pill_check(s):
-    ui.icon_check(s, 276, 68, 52)
+    ui.icon_check(s, PILL[0] - 74, 68, 62)
 
 
 def _pill_arrow(s):
-    ui.icon_arrow(s, 276, 68, 52)
+    ui.icon_arrow(s, PILL[0] - 74, 68, 62)
 
 
 BUTTONS = {
     "next": lambda p: _round_button(p, PURPLE, _arrow(False)),
     "prev": lambda p: _round_button(p, PURPLE, _arrow(True)),
-    "step_forward": lambda p: _round_button(p, PINK, _double_arrow(False)),
-    "step_back": lambda p: _round_button(p, PEACHB, _double_arrow(True)),
+    "step_forward": lambda p: _round_button(p, PINK, _chevrons(False)),
+    "step_back": lambda p: _round_button(p, PEACHB, _chevrons(True)),
     "done": lambda p: _pill_button(p, MINTB, _pill_check),
     "continue": lambda p: _pill_button(p, PINK, _pill_arrow),
     "camera": lambda p: _round_button(p, SKYB, _camera),
@@ -163,6 +169,20 @@ def score_plate(path):
     pill_body(s, 6, 6, 288, 110, PURPLE)
     s.path(star_path(48, 58, 30, 13, points=5), fill="#FFE27A", stroke=OUTLINE, stroke_width=3)
     s.rect(92, 26, 184, 64, r=30, fill="#FFFFFF", fill_opacity=0.9, stroke=OUTLINE, stroke_width=3)
+    s.save(path)
+
+
+def crown_badge(path):
+    """Set on the player's score when the counting ends: the best look of the show."""
+    s = Svg(160, 130)
+    pts = [(18, 112), (10, 36), (50, 70), (80, 14), (110, 70), (150, 36), (142, 112)]
+    s.polygon([(x, y + 6) for x, y in pts], fill="#000000", fill_opacity=0.25)
+    s.polygon(pts, fill=s.lin(0, 14, 0, 112, [(0, "#FFF1A8"), (1, "#F2B935")]), stroke=OUTLINE, stroke_width=5,
+              stroke_linejoin="round")
+    s.rect(18, 92, 124, 20, r=8, fill="#F2B935", stroke=OUTLINE, stroke_width=4)
+    for x, y, r in ((10, 36, 9), (80, 14, 10), (150, 36, 9)):
+        s.circle(x, y, r, fill="#FFFFFF", stroke=OUTLINE, stroke_width=4)
+    s.path(heart_path(80, 76, 15), fill="#E0457B", stroke=OUTLINE, stroke_width=3)
     s.save(path)
 
 

@@ -60,6 +60,17 @@ def draw_body(s, c):
     ch.face(s, c)
 
 
+def hands_area():
+    """Both hands of the body layer: held things pass behind the fingers."""
+    rec = Recorder(Svg(W, H))
+    rec.skin_fill = OUTLINE
+    ch.hands(rec, CHARS[0])
+    return rec.area()
+
+
+HANDS = hands_area()
+
+
 def draw_eyes(s, c):
     for tr in (None, MIRROR):
         s.open(transform=tr)

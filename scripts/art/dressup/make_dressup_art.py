@@ -8,6 +8,8 @@ import json
 import os
 import sys
 
+from shapely.geometry import Point
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -71,37 +73,37 @@ def draw_thumb(s, draw, box, x=0, y=0, size=THUMB, face=False):
 
 
 class Category:
-    def __init__(self, step, slot, grid, title, key, items, box=None, face=False, per_char=False):
-        self.step, self.slot, self.grid, self.title, self.key = step, slot, grid, title, key
-        self.items, self.box, self.face, self.per_char = items, box, face, per_char
+    """One grid of items; every item is one picture that fits all three figures, because
+    a grid serves whichever character is played."""
 
-    def draw_item(self, i, c):
+    def __init__(self, step, slot, grid, title, key, items, box=None, face=False):
+        self.step, self.slot, self.grid, self.title, self.key = step, slot, grid, title, key
+        self.items, self.box, self.face = items, box, face
+
+    def draw_item(self, i, alone=False):
+        """`alone`: as a thumbnail shows it, whole where the figure's hand would cover part."""
         fn, args = self.items[i]
-        return (lambda s: fn(s, c, *args)) if self.per_char else (lambda s: fn(s, *args))
+        fn = getattr(fn, "whole", fn) if alone else fn
+        return lambda s: fn(s, *args)
 
     def write(self):
         entries = []
         for i in range(len(self.items)):
-            if self.per_char:
-                art = []
-                for k, c in enumerate(CHARS):
-                    p = os.path.join(OUT, "items", f"{self.key}_{i}_c{k}.svg")
-                    figure.layer(p, self.draw_item(i, c))
-                    art.append(rel(p))
-            else:
-                p = os.path.join(OUT, "items", f"{self.key}_{i}.svg")
-                figure.layer(p, self.draw_item(i, None))
-                art = [rel(p)] * 3
+            p = os.path.join(OUT, "items", f"{self.key}_{i}.svg")
+            figure.layer(p, self.draw_item(i))
             t = os.path.join(OUT, "thumbs", f"{self.key}_{i}.svg")
             s = Svg(THUMB, THUMB)
-            draw_thumb(s, self.draw_item(i, CHARS[0]), self.box, face=self.face)
+            draw_thumb(s, self.draw_item(i, alone=True), self.box, face=self.face)
             s.save(t)
-            entries.append({"art": art, "thumb": rel(t)})
+            entries.append({"art": rel(p), "thumb": rel(t)})
         icon = os.path.join(OUT, "ui", f"cat_{self.key}.svg")
         s = Svg(140, 150)
         dressui.badge(s, 70, 68, 62, dressui.STEP_COLOURS[self.step - 1])
         s.circle(70, 68, 50, fill="#FFFFFF", fill_opacity=0.92)
-        draw_thumb(s, self.draw_item(0, CHARS[0]), self.box, 22, 20, 96, face=self.face)
+        # Cut to the white disc: a face or a neck crop would stand out of the round badge.
+        rec = Recorder(s)
+        draw_thumb(rec, self.draw_item(0, alone=True), self.box, 22, 20, 96, face=self.face)
+        rec.emit_inside(Point(70, 68).buffer(50, 32))
         s.save(icon)
         return {"step": self.step, "slot": self.slot, "grid": self.grid, "title": self.title, "icon": rel(icon),
                 "items": entries}
@@ -112,8 +114,7 @@ def cats():
     return [
         Category(1, 0, "EyeShadow", "Eye shadow", "eyeshadow", [(makeup.eyeshadow, a) for a in makeup.EYESHADOWS],
                  EYES_BOX, face=True),
-        Category(1, 1, "Eyes", "Eyes", "eyes", [(makeup.eyes, a) for a in makeup.EYES], EYES_BOX, face=True,
-                 per_char=True),
+        Category(1, 1, "Eyes", "Eyes", "eyes", [(makeup.eyes, a) for a in makeup.EYES], EYES_BOX, face=True),
         Category(1, 2, "Blush", "Blush", "blush", [(makeup.blush, a) for a in makeup.BLUSHES], FACE_BOX, face=True),
         Category(1, 3, "Lips", "Lips", "lips", [(makeup.lips, a) for a in makeup.LIPS], MOUTH_BOX),
         Category(2, 4, "Hair", "Hair", "hair", hair_items, HEAD_BOX, face=True),
@@ -160,8 +161,7 @@ def cats():
                  FACE_BOX, face=True),
         Category(4, 15, "Held", "In her hand", "held", [(acc.held, a) for a in (
             ("#FF9CC2", "#E0457B", "bouquet"), ("#FFE27A", "#F2B935", "wand"), ("#C9B2F7", "#7B4FD6", "fan"),
-            ("#FF8DB8", "#E0457B", "balloon"), ("#BFE3FF", "#4A8FE0", "lollipop"), ("#BFEBDD", "#3FB18A", "parasol"))],
-                 per_char=True),
+            ("#FF8DB8", "#E0457B", "balloon"), ("#BFE3FF", "#4A8FE0", "lollipop"), ("#BFEBDD", "#3FB18A", "parasol"))]),
     ]
 
 
@@ -206,10 +206,11 @@ def write_ui():
     dressui.panel_controls(p("panel_controls"))
     dressui.score_plate(p("score_plate"))
     dressui.podium(p("podium"))
+    dressui.crown_badge(p("crown_badge"))
     return {"item_frame": rel(p("item_frame")), "item_frame_selected": rel(p("item_frame_selected")),
             "step_tabs": tabs, "step_tab_selected": rel(p("step_tab_selected")), "buttons": buttons,
             "panel_step_done": rel(p("panel_step_done")), "panel_controls": rel(p("panel_controls")),
-            "score_plate": rel(p("score_plate")), "podium": rel(p("podium")),
+            "score_plate": rel(p("score_plate")), "podium": rel(p("podium")), "crown_badge": rel(p("crown_badge")),
             "backdrop_default": "art/dressup/bg/bg_0.svg"}
 
 

@@ -1,6 +1,9 @@
 """Step 1 items: eye shadow, eyes (iris colour and lashes), blush, lips."""
+from shapely.geometry import Point
+
 from figure import ch, MIRROR, EYE_GROUP, CX
 from svglib import OUTLINE, heart_path, star_path, f
+from svgcut import Recorder, region, area_d
 
 EYESHADOWS = [  # (light, deep, shape)
     ("#F7B2D6", "#D9609E", "soft"), ("#CDB6F7", "#8C62E0", "wing"), ("#A9E8D2", "#3FB18A", "soft"),
@@ -54,9 +57,21 @@ def lashes(s, style):
     s.path("M300,328 C290,300 232,296 218,330", fill="none", stroke=OUTLINE, stroke_width=9, stroke_linecap="round")
 
 
-def eyes(s, c, iris, light, style):
-    c2 = dict(c, eye=iris, eye_light=light)
-    both_eyes(s, lambda: (ch.eye(s, c2), lashes(s, style)))
+# What shows of the eye between the lids of the body's own eye (the white, and the iris
+# where it dips below it): an eye item paints only this and its lashes, so the lids and
+# brows stay the body's and one picture fits every skin.
+OPENING = (region("M220,336 C222,300 296,296 300,334 C298,360 226,368 220,336 Z").union(Point(264, 336).buffer(28.5))
+           .difference(region("M218,334 C220,296 298,292 302,332 C296,310 226,306 218,334 Z")))
+
+
+def eyes(s, iris, light, style):
+    def one():
+        rec = Recorder(s)
+        ch.eye(rec, dict(eye=iris, eye_light=light, skin="#FFFFFF", brow=OUTLINE))
+        rec.emit_inside(OPENING)
+        s.path(area_d(OPENING), fill="none", stroke=OUTLINE, stroke_width=2)
+        lashes(s, style)
+    both_eyes(s, one)
 
 
 def blush(s, col, shape):

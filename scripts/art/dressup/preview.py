@@ -49,7 +49,7 @@ def outfit(ch, k):
         if cat["slot"] == "Background":
             bg = item["art"]
         else:
-            pick[cat["slot"]] = item["art"][ch]
+            pick[cat["slot"]] = item["art"]
     return pick, bg
 
 
@@ -68,10 +68,13 @@ def one_category_sheet(cat_index):
     """Every item of one category on the three characters, full size, for close looks."""
     cat = M["categories"][cat_index]
     n = len(cat["items"])
+    # Categories played after the dress find the arrived-in clothes gone, as in the game.
+    dress = next(i for i, c in enumerate(M["categories"]) if c["slot"] == 6)
+    worn = {6: M["categories"][dress]["items"][0]["art"]} if cat_index > dress else {}
     cv = Canvas(n * 320, 3 * 660, (226, 222, 236, 255))
     for ch in range(3):
         for k, item in enumerate(cat["items"]):
-            draw_figure(cv, figure_layers(ch, {cat["slot"]: item["art"][ch]}), k * 320 + 5, ch * 660, 0.5)
+            draw_figure(cv, figure_layers(ch, {**worn, cat["slot"]: item["art"]}), k * 320 + 5, ch * 660, 0.5)
     cv.save(os.path.join(OUT, f"cat_{cat['grid']}.png"))
 
 

@@ -197,6 +197,16 @@ def _line_d(line):
     return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in line.coords)
 
 
+def region(d):
+    """The area a closed path encloses, for cutting with."""
+    return unary_union([Polygon(pts).buffer(0) for pts, closed in flatten(d) if closed])
+
+
+def area_d(area):
+    """Path data for an area (even-odd fill)."""
+    return " ".join(_poly_d(p) for p in _geo_parts(area, Polygon))
+
+
 # recorder -----------------------------------------------------------------
 
 class Recorder(Svg):
@@ -238,6 +248,10 @@ class Recorder(Svg):
                     polys.append(affinity.affine_transform(Polygon(pts).buffer(0), _shapely(m)))
         return unary_union(polys)
 
+    def emit_inside(self, keep):
+        """Writes only what falls inside the area `keep`: a clip the rasteriser can draw."""
+        self.emit(keep.buffer(10 * max(self.w, self.h)).envelope.difference(keep))
+
     def emit(self, cut=None):
         """Writes the recorded shapes to the target, less the area `cut`."""
         s = self.target
@@ -254,7 +268,8 @@ class Recorder(Svg):
                     poly = Polygon(pts).buffer(0)
                     kept = poly.difference(local_cut) if local_cut is not None else poly
                     for p in _geo_parts(kept, Polygon):
-                        s.path(_poly_d(p), fill_rule="evenodd", **fill)
+                        # The polygons carry their own holes, whatever rule the shape was drawn with.
+                        s.path(_poly_d(p), fill_rule="evenodd", **{k: v for k, v in fill.items() if k != "fill_rule"})
                     edge = poly.exterior if local_cut is None else poly.exterior.difference(local_cut)
                     if stroke.get("stroke") not in (None, "none"):
                         for ln in _geo_parts(edge, LineString):

@@ -176,9 +176,10 @@ def loading_backdrop(path):
 
 
 def shade(path):
-    # Plain white, tinted by whoever uses it: a dimming layer with no picture of its own.
+    # The dimming layer under the ad overlay. Its see-through colour is its own, not a tint:
+    # a tinted see-through picture would need a faded copy of a full-screen raster.
     s = Svg(8, 8)
-    s.rect(0, 0, 8, 8, fill="#FFFFFF")
+    s.rect(0, 0, 8, 8, fill=OUTLINE, fill_opacity=0.69)
     s.save(path)
 
 

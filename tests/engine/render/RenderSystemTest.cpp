@@ -1,9 +1,11 @@
 // Off screen only the frames that are read get drawn; a window draws them all.
 #include <gtest/gtest.h>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Behaviour.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -11,15 +13,20 @@ namespace {
 class FrameCounter : public eng::IRenderer {
  public:
   int drawn = 0, skipped = 0;
-  void BeginFrame(eng::Color) override { ++drawn; }
+  std::vector<std::string> texts, textsWhenRead;  // this frame's
+  void BeginFrame(eng::Color) override { ++drawn, texts.clear(); }
   void DrawSprite(const eng::SpriteDraw&) override {}
-  void DrawText(const eng::TextDraw&) override {}
+  void DrawText(const eng::TextDraw& d) override { texts.push_back(d.text); }
   void DrawImage(const eng::ImageDraw&) override {}
   void PushClip(eng::Vec2, eng::Vec2) override {}
   void PopClip() override {}
   void EndFrame() override {}
   void SkipFrame() override { ++skipped; }
-  bool Capture(eng::Image&) override { return false; }
+  bool Capture(eng::Image& image) override {
+    textsWhenRead = texts;
+    image = {};
+    return true;
+  }
 };
 
 // Reads the screen as the game's own capture does: ask for the frame, read it at its end.
@@ -71,6 +78,24 @@ TEST_F(RenderSystemTest, OffScreenOnlyTheFramesThatAreReadAreDrawn) {
   EXPECT_EQ(out.drawn, 2);
   EXPECT_EQ(reader->drawnWhenRead, (std::vector<bool>{true, true}));
   EXPECT_EQ(out.skipped, 6);
+}
+
+TEST_F(RenderSystemTest, ACaptureLeavesOutWhatIsDrawnOverTheGameButTheScreenShowsIt) {
+  auto label = [&](const char* text, int order, bool over) {
+    eng::GameObject* c = world.CreateObject(text);
+    auto* canvas = c->AddComponent<eng::Canvas>();
+    canvas->sortingOrder = order, canvas->overTheGame = over;
+    c->AddComponent<eng::Text>()->text = text;
+  };
+  label("ad", 1000, true);
+  label("game", 0, false);
+  Frames(1);
+  EXPECT_EQ(out.texts, (std::vector<std::string>{"game", "ad"}));
+  world.rendering().CaptureThisFrame();
+  Frames(1);
+  EXPECT_EQ(out.textsWhenRead, (std::vector<std::string>{"game"}));
+  EXPECT_EQ(out.texts, (std::vector<std::string>{"game", "ad"}));
+  EXPECT_TRUE(world.rendering().capture());
 }
 
 }  // namespace
