@@ -239,11 +239,16 @@ std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, i
   };
   size_t workers = std::min<size_t>(paths.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
   std::vector<std::thread> pool;
-  for (size_t i = 1; i < workers; ++i) pool.emplace_back(work);
+  for (size_t i = 1; i < workers; ++i) pool.emplace_back([&] {
+      work();
+      EndDecodingThread();
+    });
   work();
   for (auto& t : pool) t.join();
   return out;
 }
+
+void EndDecodingThread() { SDL_TLSCleanup(); }
 
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
   std::vector<std::string> out;

@@ -15,6 +15,9 @@ constexpr int kLargestPictureSide = 8192;
 eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& error);
 // The same for a picture held in memory (a download); `what` names it in errors.
 eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::string& what, std::string& error);
+// Frees what the decoder keeps for the calling thread (the text of its last
+// refusal); a thread of our own that decoded calls it as it ends.
+void EndDecodingThread();
 // Many files at once on worker threads; errors[i] is set for each null entry.
 std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, int maxSide,
                                         std::vector<std::string>& errors);

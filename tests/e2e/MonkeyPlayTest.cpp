@@ -3,6 +3,7 @@
 // each picking up whatever the last left stored.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,16 @@ using e2e::Quote;
 
 TEST(MonkeyPlay, SeveralSeedsPlayWithoutACrashADeadEndOrAThrowingHandler) {
   test::TempDir dir;
-  // From the first screen, and from the later screens a random player rarely gets far into.
+  // Ads fill most requests, as in a window, so interstitials come over the screens it plays.
+  std::ofstream(dir / "ads.json") << R"({"default": {"fill": "fill", "latency": 0.5, "rate": 0.9}})";
+  // From the first screen (where the ad manager starts), and from the later screens a
+  // random player rarely gets far into.
   const std::pair<int, const char*> runs[] = {{1, ""}, {2, ""}, {3, ""}, {4, "05_Spa"}, {5, "06_Dressup"}};
   for (auto [seed, scene] : runs) {
     std::string log = dir / ("monkey-" + std::to_string(seed) + ".log");
     std::string args = "--headless --monkey 600 --seed " + std::to_string(seed) + " --data-dir " +
-                       Quote(dir / "data") + " --gallery-dir " + Quote(dir / "pictures");
+                       Quote(dir / "data") + " --gallery-dir " + Quote(dir / "pictures") + " --ads " +
+                       Quote(dir / "ads.json");
     if (*scene) args += std::string(" --scene ") + scene;
     std::string out;
     int status = e2e::RunLogged(e2e::GameCommand(args), log);
