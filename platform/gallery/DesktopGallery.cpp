@@ -20,9 +20,20 @@ DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQue
       writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
 
 std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
-  std::string path = (std::filesystem::path(options_.picturesDir) / album / fileName).string();
+  std::string path = FreePath((std::filesystem::path(options_.picturesDir) / album / fileName).string());
   writer_.Save(std::move(image), path);
   return path;
+}
+
+std::string DesktopGallery::FreePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path p(path);
+  std::string candidate = path;
+  std::error_code ec;
+  for (int n = 2; given_.count(candidate) || fs::exists(fs::symlink_status(candidate, ec)); ++n)
+    candidate = (p.parent_path() / (p.stem().string() + "_" + std::to_string(n) + p.extension().string())).string();
+  given_.insert(candidate);
+  return candidate;
 }
 
 std::vector<std::string> DesktopGallery::ListFiles(const std::string& folder, const std::string& pattern) {

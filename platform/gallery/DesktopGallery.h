@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class DesktopGallery : public FileGallery {
   void FlushSaves() { writer_.Flush(); }
 
  private:
+  // `path`, or the first of path_2, path_3, ... (after it in name order) that is neither on disk nor given to an earlier save.
+  std::string FreePath(const std::string& path);
   using Answer = std::optional<std::string>;
   bool PickOpen() const { return waiting_ || chooser_.open(); }
   // The pick's handler gets the answer at the next drain of the main-thread queue.
@@ -44,6 +47,7 @@ class DesktopGallery : public FileGallery {
   PickDone waiting_;
   std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
+  std::set<std::string> given_;  // paths handed to saves this run
   GalleryWriter writer_;  // last: finishes its saves before the rest goes
 };
 

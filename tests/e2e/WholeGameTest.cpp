@@ -44,14 +44,13 @@ std::vector<std::string> Events(const test::TempDir& dir) {
 // The whole game, then the next start; checks the photo left in the album folder.
 void PlayWholeGameAndStartAgain(const test::TempDir& dir, const std::string& script) {
   Play(dir, script);
-  // The spa's photo and the winner's; taken within one second they share a name.
+  // The spa's photo and the winner's; taken within one second, the second is numbered.
   std::vector<std::string> saved;
   for (const auto& e : fs::directory_iterator(dir / "Pictures/Makeover")) saved.push_back(e.path().string());
-  ASSERT_FALSE(saved.empty());
-  ASSERT_LE(saved.size(), 2u) << "no temporary file left";
+  ASSERT_EQ(saved.size(), 2u) << "both photos, and no temporary file left";
   for (const auto& path : saved)
     EXPECT_TRUE(std::regex_match(fs::path(path).filename().string(),
-                                 std::regex(R"(Makeover_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)")))
+                                 std::regex(R"(Makeover_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(_\d+)?\.png)")))
         << path;
   nlohmann::json settings = nlohmann::json::parse(e2e::ReadFile(dir / "data/settings.json"));
   EXPECT_EQ(settings.value("ImageName", ""), "Makeover_");

@@ -173,6 +173,24 @@ TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
   EXPECT_TRUE(eng::Log::Contains("saved " + path));
 }
 
+// Names carry the time to the second: a second photo in the same second, or a
+// name already in the album, gets a numbered name instead of replacing a photo.
+TEST_F(GalleryTest, ASaveNeverReplacesAPictureOfTheSameName) {
+  WritePicture(dir / "Pictures/Album/Look_10-00-00.png", 4, 4);
+  plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
+  std::string first = gallery.SaveImage(Gradient(10, 10), "Album", "Look_10-00-00.png");
+  std::string second = gallery.SaveImage(Gradient(12, 12), "Album", "Look_10-00-00.png");
+  EXPECT_EQ(first, dir / "Pictures/Album/Look_10-00-00_2.png");
+  EXPECT_EQ(second, dir / "Pictures/Album/Look_10-00-00_3.png") << "the first is not on disk yet, but it is taken";
+  gallery.FlushSaves();
+  eng::Image back;
+  std::string error;
+  ASSERT_TRUE(eng::ReadPng(dir / "Pictures/Album/Look_10-00-00.png", back, error)) << error;
+  EXPECT_EQ(back.width, 4) << "the picture that was there is kept";
+  ASSERT_TRUE(eng::ReadPng(second, back, error)) << error;
+  EXPECT_EQ(back.width, 12);
+}
+
 TEST_F(GalleryTest, AFailedSaveIsAConsoleLineAndNoFileButThePathIsYielded) {
   WriteText(dir / "Pictures/Album", "a file where the album folder should be");
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
