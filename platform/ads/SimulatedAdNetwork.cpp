@@ -39,7 +39,7 @@ void SimulatedAdNetwork::Advance(float seconds) {
   SweepBanners();
   std::vector<std::function<void()>> out = std::move(outbox_);
   outbox_.clear();
-  for (auto& report : out) reports_.Fire(std::move(report));
+  for (auto& report : out) reports_.Post(std::move(report));
   reports_.WaitIdle();
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/platform/IAds.h"
+#include "engine/run/SerialWorker.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/FillPlan.h"
-#include "platform/ads/ReportThread.h"
 
 namespace plat {
 
@@ -83,7 +83,10 @@ class SimulatedAdNetwork : public eng::IAds {
   std::vector<TrackedBanner> banners_;
   std::vector<std::function<void()>> outbox_;
   AdScreen screen_;
-  ReportThread reports_;  // last: stopped first, while what its reports use still lives
+  // The network's own thread: every report is fired from here, as a phone's ad
+  // library does, never from the game's main thread. Last: stopped first, while
+  // what its reports use still lives.
+  eng::SerialWorker reports_;
 };
 
 }  // namespace plat

@@ -1,12 +1,10 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "engine/core/Assets.h"
+#include "engine/run/SerialWorker.h"
 
 namespace plat {
 
@@ -17,29 +15,17 @@ class GalleryWriter {
  public:
   // Gets each finished save's console line, on the worker thread.
   using Report = std::function<void(std::string line)>;
-  explicit GalleryWriter(Report report);
-  ~GalleryWriter();  // finishes the saves already asked for
-  GalleryWriter(const GalleryWriter&) = delete;
-  GalleryWriter& operator=(const GalleryWriter&) = delete;
+  explicit GalleryWriter(Report report) : report_(std::move(report)) {}
 
   void Save(eng::ImageRef image, std::string path);
   // Blocks until every save asked for so far is written (tests, benchmarks).
-  void Flush();
+  void Flush() { worker_.WaitIdle(); }
 
  private:
-  struct Job {
-    eng::ImageRef image;
-    std::string path;
-  };
-  void Work();
-  static std::string Write(const Job& job);
+  static std::string Write(const eng::ImageRef& image, const std::string& path);
 
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
   Report report_;
-  std::deque<Job> jobs_;
-  bool busy_ = false, stopping_ = false;
-  std::thread worker_;
+  eng::SerialWorker worker_;  // last: finishes the saves already asked for while the rest still lives
 };
 
 }  // namespace plat

@@ -1,10 +1,10 @@
-#include "platform/ads/ReportThread.h"
+#include "engine/run/SerialWorker.h"
 
-namespace plat {
+namespace eng {
 
-ReportThread::ReportThread() : thread_([this] { Loop(); }) {}
+SerialWorker::SerialWorker() : thread_([this] { Loop(); }) {}
 
-ReportThread::~ReportThread() {
+SerialWorker::~SerialWorker() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
@@ -13,34 +13,34 @@ ReportThread::~ReportThread() {
   thread_.join();
 }
 
-void ReportThread::Fire(std::function<void()> report) {
+void SerialWorker::Post(std::function<void()> work) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(report));
+    queue_.push_back(std::move(work));
   }
   wake_.notify_one();
 }
 
-void ReportThread::WaitIdle() {
+void SerialWorker::WaitIdle() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
-void ReportThread::Loop() {
+void SerialWorker::Loop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, nothing left
-    std::function<void()> report = std::move(queue_.front());
+    std::function<void()> work = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    report();
-    report = nullptr;  // what it held goes here, off the lock
+    work();
+    work = nullptr;  // what it held goes here, off the lock
     lock.lock();
     busy_ = false;
     if (queue_.empty()) idle_.notify_all();
   }
 }
 
-}  // namespace plat
+}  // namespace eng
