@@ -5,13 +5,11 @@
 
 #include <string>
 
-#include "engine/EngineTypes.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
-#include "game/GameTypes.h"
+#include "tests/game/FreshGameTypes.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -19,11 +17,7 @@ namespace test {
 class ShippedSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Log::SetEcho(false);
-    eng::Log::Clear();
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::TypeRegistry::Instance().ResetAllStatics();
+    FreshGameTypes();
     world.rendering().SetDesignSize(game::kDesignSize);
   }
   void Frames(int n) {

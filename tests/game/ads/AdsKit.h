@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
-#include "game/GameTypes.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "platform/ads/FakeAdNetwork.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/device/FakeDevice.h"
+#include "tests/game/FreshGameTypes.h"
 
 namespace adstest {
 
@@ -39,11 +37,7 @@ inline game::ADMobID Ids(const std::string& prefix) {
 class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Log::SetEcho(false);
-    eng::Log::Clear();
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::TypeRegistry::Instance().ResetAllStatics();
+    test::FreshGameTypes();
     world.ads = &net;
     world.device = &device;
     world.analytics = &analytics;
