@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/io/Log.h"
+#include "platform/sdl/X11Display.h"
 
 namespace plat {
 
@@ -45,6 +46,7 @@ SdlApp::SdlApp(bool windowed) : windowed_(windowed) {
 
 SdlApp::~SdlApp() {
   if (imageFlags_) IMG_Quit();
+  SettleDisplayErrors();
   if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 
