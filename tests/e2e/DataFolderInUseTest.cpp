@@ -5,29 +5,18 @@
 #include <signal.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/Xvfb.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
 using e2e::Quote;
 
-class DataFolderInUseTest : public ::testing::Test {
+class DataFolderInUseTest : public e2e::OnXvfb {
  protected:
-  static void SetUpTestSuite() { xvfb_ = new e2e::Xvfb; }
-  static void TearDownTestSuite() { delete xvfb_; }
-  void SetUp() override {
-    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  }
-
-  int StoredMusic() {
-    auto j = nlohmann::json::parse(e2e::ReadFile(dir / "data/settings.json"), nullptr, false);
-    return j.is_object() ? j.value("BGSound", -1) : -1;
-  }
+  int StoredMusic() { return e2e::StoredSetting(dir / "data", "BGSound"); }
 
   // A headless copy on the same folder that switches the music on again; its exit status.
   int SecondCopy(const std::string& log) {
@@ -36,14 +25,11 @@ class DataFolderInUseTest : public ::testing::Test {
                                            " --script " + Quote(dir / "on.play")),
                           log);
   }
-
-  static inline e2e::Xvfb* xvfb_ = nullptr;
-  test::TempDir dir;
 };
 
 TEST_F(DataFolderInUseTest, TheSecondCopyIsRefusedUntilTheFirstHasEnded) {
   std::ofstream(dir / "feed.txt") << "1500 down 59 120\n1600 up 59 120\n";  // the menu's music switch: off
-  pid_t first = e2e::StartInWindow(xvfb_->display(), {"--data-dir", dir / "data", "--scene", "02_MainMenu"},
+  pid_t first = e2e::StartInWindow(display(), {"--data-dir", dir / "data", "--scene", "02_MainMenu"},
                                    dir / "first.log", {{"MAKEOVER_FEED_EVENTS", dir / "feed.txt"}});
   ASSERT_GT(first, 0);
   ASSERT_TRUE(e2e::WaitFor([&] { return StoredMusic() == 1; })) << e2e::ReadFile(dir / "first.log");

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Game.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/Xvfb.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -22,41 +20,27 @@ struct Loss {
   const char* line;     // what the game says as it ends
 };
 
-class DisplayLossTest : public ::testing::TestWithParam<Loss> {
- protected:
-  static void SetUpTestSuite() { xvfb_ = new e2e::Xvfb; }
-  static void TearDownTestSuite() { delete xvfb_; }
-  void SetUp() override {
-    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  }
-
-  // The stored music switch; -1 while there is no readable file.
-  int StoredMusic() {
-    auto j = nlohmann::json::parse(e2e::ReadFile(dir / "data/settings.json"), nullptr, false);
-    return j.is_object() ? j.value("BGSound", -1) : -1;
-  }
-
-  static inline e2e::Xvfb* xvfb_ = nullptr;
-  test::TempDir dir;
-};
+class DisplayLossTest : public e2e::OnXvfb, public ::testing::WithParamInterface<Loss> {};
 
 TEST_P(DisplayLossTest, TheGameSaysWhyAndKeepsTheSwitch) {
   std::ofstream(dir / "feed.txt") << "1500 down 59 120\n1600 up 59 120\n";  // the menu's music switch
-  pid_t game = e2e::StartInWindow(xvfb_->display(), {"--data-dir", dir / "data", "--scene", "02_MainMenu"},
+  pid_t game = e2e::StartInWindow(display(), {"--data-dir", dir / "data", "--scene", "02_MainMenu"},
                                   dir / "log", {{"MAKEOVER_FEED_EVENTS", dir / "feed.txt"}});
   ASSERT_GT(game, 0);
   // On disk while the game still runs, not only as it ends.
-  EXPECT_TRUE(e2e::WaitFor([&] { return StoredMusic() == 1; })) << e2e::ReadFile(dir / "log");
-  std::string take = "export DISPLAY=" + xvfb_->display() + "; xdotool " + GetParam().xdotool +
+  auto music = [&] { return e2e::StoredSetting(dir / "data", "BGSound"); };
+  EXPECT_TRUE(e2e::WaitFor([&] { return music() == 1; })) << e2e::ReadFile(dir / "log");
+  std::string take = "export DISPLAY=" + display() + "; xdotool " + GetParam().xdotool +
                      " \"$(xdotool search --sync --pid " + std::to_string(game) + " | head -n 1)\"";
-  EXPECT_EQ(e2e::RunLogged(take, dir / "xdotool.log"), 0) << "xdotool (scripts/setup): " << e2e::ReadFile(dir / "xdotool.log");
+  EXPECT_EQ(e2e::RunLogged(take, dir / "xdotool.log"), 0)
+      << "xdotool (scripts/setup): " << e2e::ReadFile(dir / "xdotool.log");
   int status = e2e::WaitForEnd(game);
   std::string log = e2e::ReadFile(dir / "log");
   ASSERT_TRUE(WIFEXITED(status)) << log;
   EXPECT_EQ(WEXITSTATUS(status), app::Game::kDisplayLost) << log;
   EXPECT_NE(log.find(GetParam().line), std::string::npos) << log;
   EXPECT_EQ(log.find("X Error of failed request"), std::string::npos) << "Xlib's own handler had the error\n" << log;
-  EXPECT_EQ(StoredMusic(), 1);
+  EXPECT_EQ(music(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -43,6 +44,13 @@ inline std::string GameCommand(const std::string& args) {
 inline int RunLogged(const std::string& command, const std::string& log) {
   int status = std::system((command + " >" + Quote(log) + " 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An integer setting in the settings file of the data folder `data`; -1 while
+// there is no readable file or no such integer.
+inline int StoredSetting(const std::string& data, const std::string& key) {
+  auto j = nlohmann::json::parse(ReadFile(data + "/settings.json"), nullptr, false);
+  return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : -1;
 }
 
 // Starts the game program from the build tree with the checked-in content in a

@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2e::WaitFor;
-using e2e::Xvfb;
 using test::ReadFile;
 
 // The window's input, in window pixels (the window is half the design size):
@@ -41,21 +40,15 @@ constexpr const char* kPlayerInput =
     "7100 text Mia\n7200 key backspace\n7300 text a Rose\n"
     "7900 down 270 899\n8000 up 270 899\n";
 
-class RecordSessionTest : public ::testing::Test {
+class RecordSessionTest : public e2e::OnXvfb {
  protected:
-  static void SetUpTestSuite() { xvfb_ = new Xvfb; }
-  static void TearDownTestSuite() { delete xvfb_; }
-
-  void SetUp() override {
-    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  }
-
   // Starts the game in a window on our display, recording to recording.play.
   pid_t StartRecording(const std::string& feed, std::vector<std::string> more = {}) {
     std::ofstream(dir / "feed.txt") << feed;
-    std::vector<std::string> args = {"--data-dir", dir / "window", "--record", dir / "recording.play", "--record-checks"};
+    std::vector<std::string> args = {"--data-dir", dir / "window", "--record", dir / "recording.play",
+                                     "--record-checks"};
     args.insert(args.end(), more.begin(), more.end());
-    return e2e::StartInWindow(xvfb_->display(), args, dir / "window.log",
+    return e2e::StartInWindow(display(), args, dir / "window.log",
                               {{"MAKEOVER_FEED_EVENTS", dir / "feed.txt"}, {"MAKEOVER_OPENER", opener}});
   }
 
@@ -76,8 +69,6 @@ class RecordSessionTest : public ::testing::Test {
     EXPECT_EQ(ReadFile(dir / "replay/settings.json"), window);
   }
 
-  static inline Xvfb* xvfb_ = nullptr;
-  test::TempDir dir;
   std::string opener = dir / "opener", opened = dir / "opened";
 };
 

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
+
+#include "tests/support/TestWorld.h"
 
 namespace e2e {
 
@@ -42,6 +46,22 @@ class Xvfb {
  private:
   pid_t pid_ = -1;
   std::string display_;
+};
+
+// Tests of a game in a window: one X server for the suite, a folder for each test.
+class OnXvfb : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb_ = new Xvfb; }
+  static void TearDownTestSuite() { delete xvfb_; }
+  void SetUp() override {
+    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
+  }
+  static const std::string& display() { return xvfb_->display(); }
+
+  test::TempDir dir;
+
+ private:
+  static inline Xvfb* xvfb_ = nullptr;
 };
 
 }  // namespace e2e
