@@ -65,11 +65,16 @@ DataFileRead ReadDataFile(const std::string& path, size_t maxBytes, std::string&
 
 std::string DescribeDataFileRead(DataFileRead result, size_t maxBytes, const std::string& error) {
   switch (result) {
-    case DataFileRead::Read: return "read";
-    case DataFileRead::Missing: return "missing";
-    case DataFileRead::NotRegular: return "not a regular file";
-    case DataFileRead::TooLarge: return "larger than " + Bytes(maxBytes);
-    case DataFileRead::Unreadable: return "unreadable (" + error + ")";
+    case DataFileRead::Read:
+      return "read";
+    case DataFileRead::Missing:
+      return "missing";
+    case DataFileRead::NotRegular:
+      return "not a regular file";
+    case DataFileRead::TooLarge:
+      return "larger than " + Bytes(maxBytes);
+    case DataFileRead::Unreadable:
+      return "unreadable (" + error + ")";
   }
   return "unreadable";
 }

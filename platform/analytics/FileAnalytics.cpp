@@ -44,7 +44,8 @@ struct FileAnalytics::Writer {
 void FileAnalytics::Writer::Loop() {
   std::unique_lock lock(mutex);
   for (;;) {
-    wake.wait_for(lock, std::chrono::milliseconds(kBatchMilliseconds), [this] { return stop || flushAsked > flushDone; });
+    wake.wait_for(lock, std::chrono::milliseconds(kBatchMilliseconds),
+                  [this] { return stop || flushAsked > flushDone; });
     std::deque<AnalyticsEvent> batch;
     batch.swap(queue);
     uint64_t serving = flushAsked;
@@ -65,7 +66,8 @@ void FileAnalytics::Writer::Write(const std::deque<AnalyticsEvent>& batch) {
   std::lock_guard lock(mutex);
   // Said once: a full disk or a read-only folder would otherwise fill the console.
   // Nothing is said once the game has gone on without us.
-  if (!ok && !failed && !abandoned) eng::Log::Error("analytics: cannot write " + name + " (" + why + "); events are dropped");
+  if (!ok && !failed && !abandoned)
+    eng::Log::Error("analytics: cannot write " + name + " (" + why + "); events are dropped");
   failed = !ok;
 }
 

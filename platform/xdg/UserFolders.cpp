@@ -69,7 +69,8 @@ std::string UserDirsPictures(const std::string& configHome, const std::string& h
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else `fallback` under home.
-std::string BaseFolder(const UserEnvironment& env, const char* variable, const std::string& home, const char* fallback) {
+std::string BaseFolder(const UserEnvironment& env, const char* variable, const std::string& home,
+                       const char* fallback) {
   if (std::string dir = Absolute(env.variable(variable)); !dir.empty()) return dir;
   return home.empty() ? "" : (fs::path(home) / fallback).string();
 }

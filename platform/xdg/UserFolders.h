@@ -17,8 +17,8 @@ struct UserEnvironment {
 // database. A folder that cannot be told is "", never the current folder.
 struct UserFolders {
   std::string home;
-  std::string data;      // $XDG_DATA_HOME/makeover-studio/makeover, else ~/.local/share/makeover-studio/makeover
-  std::string cache;     // $XDG_CACHE_HOME/makeover, else ~/.cache/makeover
+  std::string data;   // $XDG_DATA_HOME/makeover-studio/makeover, else ~/.local/share/makeover-studio/makeover
+  std::string cache;  // $XDG_CACHE_HOME/makeover, else ~/.cache/makeover
   // $XDG_PICTURES_DIR of the environment (set for this run, so it wins), else the
   // entry of user-dirs.dirs in $XDG_CONFIG_HOME (else ~/.config), else ~/Pictures.
   std::string pictures;

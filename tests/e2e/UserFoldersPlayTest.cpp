@@ -18,9 +18,8 @@ using e2e::Quote;
 
 // Runs the game headless from the folder `cwd`, bounded, so a run that hangs fails here instead of holding the suite.
 int PlayQuickly(const fs::path& cwd, const std::string& environment, const std::string& args, const std::string& log) {
-  return e2e::RunLogged("cd " + Quote(cwd) + " && timeout 60 env " + environment + " " +
-                            e2e::GameCommand("--headless " + args),
-                        log);
+  return e2e::RunLogged(
+      "cd " + Quote(cwd) + " && timeout 60 env " + environment + " " + e2e::GameCommand("--headless " + args), log);
 }
 
 int CountRasters(const fs::path& dir) {
@@ -66,7 +65,8 @@ TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
   GetParam().plant(dir / "data/analytics.jsonl", dir / "outside");
   std::ofstream(dir / "play.play") << "wait 1\nexpect-scene 01_Splash\n";
   std::string log = dir / "log";
-  ASSERT_EQ(PlayQuickly(dir.str(), "", "--data-dir " + Quote(dir / "data") + " --script " + Quote(dir / "play.play"), log), 0)
+  ASSERT_EQ(
+      PlayQuickly(dir.str(), "", "--data-dir " + Quote(dir / "data") + " --script " + Quote(dir / "play.play"), log), 0)
       << e2e::ReadFile(log);
   EXPECT_NE(e2e::ReadFile(log).find("analytics: cannot write " + (dir / "data/analytics.jsonl")), std::string::npos)
       << e2e::ReadFile(log);
@@ -75,8 +75,9 @@ TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlantedEventFileTest,
-    ::testing::Values(PlantedLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-                      PlantedLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
+    ::testing::Values(
+        PlantedLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        PlantedLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Where the game keeps its things on the desktop: the base-directory and
 // user-dirs conventions, with their invalid (relative) values ignored and
 // never the current folder.
-#include "platform/xdg/UserFolders.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/xdg/UserFolders.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -25,7 +24,8 @@ struct Case {
 };
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
   return s;
 }
 
@@ -47,7 +47,8 @@ TEST_P(UserFoldersTest, AreFoundByTheDesktopsRules) {
   EXPECT_EQ(got.pictures, Replace(c.want.pictures, "CONFIG", config.str()));
 }
 
-const char* kBilder = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+const char* kBilder =
+    "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserFoldersTest,
@@ -79,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
              nullptr,
              {"/home/pw", "/home/pw/.local/share/makeover-studio/makeover", "/home/pw/.cache/makeover",
               "/home/pw/Pictures"}},
-        Case{"a_relative_home_is_no_home", {{"HOME", "."}}, "/home/pw", nullptr,
+        Case{"a_relative_home_is_no_home",
+             {{"HOME", "."}},
+             "/home/pw",
+             nullptr,
              {"/home/pw", "/home/pw/.local/share/makeover-studio/makeover", "/home/pw/.cache/makeover",
               "/home/pw/Pictures"}},
         Case{"no_home_anywhere_tells_nothing", {{"HOME", ""}}, "", nullptr, {"", "", "", ""}},
@@ -123,12 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UserFolders, AUserDirsFileThatIsAFifoIsNotWaitedFor) {
   test::TempDir config;
   ASSERT_EQ(::mkfifo((config / "user-dirs.dirs").c_str(), 0644), 0);
-  plat::UserEnvironment env{[&](const char* name) {
-                              return std::string(name) == "HOME" ? "/home/ana"
-                                     : std::string(name) == "XDG_CONFIG_HOME" ? config.str()
-                                                                               : "";
-                            },
-                            [] { return std::string(); }};
+  plat::UserEnvironment env{
+      [&](const char* name) {
+        return std::string(name) == "HOME" ? "/home/ana" : std::string(name) == "XDG_CONFIG_HOME" ? config.str() : "";
+      },
+      [] { return std::string(); }};
   EXPECT_EQ(plat::UserFolders::Find(env).pictures, "/home/ana/Pictures");
 }
 

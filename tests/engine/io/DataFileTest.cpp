@@ -1,7 +1,5 @@
 // The one reader of our small data files: only regular files of a bounded
 // size are read, and nothing planted at the path can block or flood it.
-#include "engine/io/DataFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/io/DataFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -59,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                 DataFileRead::Missing},
         Planted{"over_the_cap", [](const std::string& p) { Write(p, std::string(kCap + 1, 'x')); },
                 DataFileRead::TooLarge},
-        Planted{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, DataFileRead::NotRegular},
+        Planted{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                DataFileRead::NotRegular},
         Planted{"dev_zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, DataFileRead::NotRegular},
         Planted{"folder", [](const std::string& p) { fs::create_directory(p); }, DataFileRead::NotRegular},
         Planted{"link_loop", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
