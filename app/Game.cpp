@@ -34,12 +34,12 @@
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/http/ScriptedHttp.h"
+#include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
-#include "platform/sdl/DiskRasterCache.h"
 #include "platform/xdg/UserFolders.h"
 
 #ifndef MAKEOVER_VERSION
@@ -82,7 +82,7 @@ Game::~Game() {
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
-  analytics_.reset();  // writes the events still waiting
+  analytics_.reset();  // writes the events still waiting, if the disk answers in time
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -100,12 +100,11 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
   std::string data = options_.dataDir.empty() ? folders.data : options_.dataDir;
   std::string pictures = options_.galleryDir.empty() ? folders.pictures : options_.galleryDir;
+  // Never the current folder: without a home the user says where.
   if (data.empty() || pictures.empty()) {
-    bool both = data.empty() && pictures.empty();
-    eng::Log::Error(std::string("cannot tell where the ") +
-                    (both ? "data and pictures folders are" : data.empty() ? "data folder is" : "pictures folder is") +
-                    ": HOME is not an absolute path and the password database has no home for this user; give " +
-                    (both ? "--data-dir DIR and --gallery-dir DIR" : data.empty() ? "--data-dir DIR" : "--gallery-dir DIR"));
+    eng::Log::Error(std::string("cannot tell where the ") + (data.empty() ? "data" : "pictures") +
+                    " folder is (HOME is not an absolute path and the password database has no home for this user); "
+                    "give " + (data.empty() ? "--data-dir DIR" : "--gallery-dir DIR"));
     return false;
   }
   if (std::string error; !plat::CreatePrivateFolders(data, error)) {

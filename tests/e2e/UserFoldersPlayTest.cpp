@@ -2,6 +2,7 @@
 // files where they belong, whatever the environment or a planted file says.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,48 @@ TEST(UserFoldersPlay, RelativeXdgFoldersAreIgnoredAndNothingLandsInTheCurrentFol
   EXPECT_FALSE(fs::exists(data / "cache"));
   EXPECT_EQ(fs::status(dir / "home/.cache").permissions() & fs::perms::all, fs::perms::owner_all);
 }
+
+// A user the password database does not know, with no HOME: the game asks where instead of using the current folder.
+struct Homeless {
+  const char* what;
+  const char* environment;
+  const char* args;  // DIR: the test's folder
+  const char* says;
+};
+
+class HomelessTest : public ::testing::TestWithParam<Homeless> {};
+
+TEST_P(HomelessTest, IsAskedForTheFolderAndNothingLandsInTheCurrentFolder) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to run as a user the password database does not know";
+  constexpr int kStranger = 54321;
+  test::TempDir dir;
+  fs::create_directories(dir / "cwd");
+  std::ofstream(dir / "play.play") << "wait 1\n";
+  for (const std::string& p : {dir.str(), dir / "cwd", dir / "play.play"})
+    ASSERT_EQ(::chown(p.c_str(), kStranger, kStranger), 0);
+  std::string args = GetParam().args;
+  if (size_t at = args.find("DIR"); at != std::string::npos) args.replace(at, 3, dir.str());
+  std::string log = dir / "log";
+  std::string environment = std::string("-u HOME ") + GetParam().environment;
+  std::string as =
+      "setpriv --reuid=" + std::to_string(kStranger) + " --regid=" + std::to_string(kStranger) + " --clear-groups ";
+  int status = e2e::RunLogged("cd " + Quote(dir / "cwd") + " && " + as + "timeout 60 env " + environment + " " +
+                                  e2e::GameCommand("--headless --script " + Quote(dir / "play.play") + " " + args),
+                              log);
+  EXPECT_EQ(status, 2) << e2e::ReadFile(log);
+  EXPECT_NE(e2e::ReadFile(log).find(GetParam().says), std::string::npos) << e2e::ReadFile(log);
+  EXPECT_TRUE(fs::is_empty(dir / "cwd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, HomelessTest,
+    ::testing::Values(Homeless{"nothing_set", "", "", "cannot tell where the data folder is"},
+                      Homeless{"relative_xdg_data_home", "XDG_DATA_HOME=data", "",
+                               "cannot tell where the data folder is"},
+                      Homeless{"data_folder_given", "", "--data-dir DIR/data",
+                               "cannot tell where the pictures folder is (HOME is not an absolute path and the "
+                               "password database has no home for this user); give --gallery-dir DIR"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Whatever is planted where the events go, they go there or nowhere, and the game ends.
 struct PlantedLog {
