@@ -50,6 +50,7 @@ class Game : public eng::ScriptHost {
   bool Start(const eng::PlayScript::Start& header);
   bool LockDataFolder(const std::string& data);
   bool StartRecording(uint64_t seed, const std::string& scene);
+  std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
   bool StartAds(uint64_t seed);
