@@ -79,6 +79,7 @@ Game::~Game() {
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  displayWatch_.reset();  // its last words save the world's settings
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
@@ -123,7 +124,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
-  plat::WatchX11Display([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
+  displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
 
   try {
     eng::RegisterEngineTypes();

@@ -24,6 +24,7 @@ class DesktopGallery;
 struct HttpLimits;
 class SimulatedAdNetwork;
 class FileAnalytics;
+class X11DisplayWatch;
 }  // namespace plat
 
 namespace app {
@@ -67,6 +68,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlApp> sdl_;
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
+  std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;

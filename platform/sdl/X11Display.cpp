@@ -34,7 +34,7 @@ int OnConnectionLost(Display*) {
 }
 }  // namespace
 
-void WatchX11Display(std::function<void()> lastWords, int status) {
+X11DisplayWatch::X11DisplayWatch(std::function<void()> lastWords, int status) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   gLastWords = std::move(lastWords);
@@ -43,6 +43,8 @@ void WatchX11Display(std::function<void()> lastWords, int status) {
   XSetErrorHandler(OnError);
   XSetIOErrorHandler(OnConnectionLost);
 }
+
+X11DisplayWatch::~X11DisplayWatch() { gLastWords = nullptr; }
 
 const std::string& DisplayError() { return gError; }
 

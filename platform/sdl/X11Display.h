@@ -5,13 +5,20 @@
 namespace plat {
 
 // Xlib ends the process on any error of the display, a window destroyed from
-// outside or the X server gone, and with it whatever was not yet saved. Once
-// SDL's window exists, this takes those over (nothing is done on other video
-// drivers):
+// outside or the X server gone, and with it whatever was not yet saved. Made
+// once SDL's window exists, this takes those over (nothing is done on other
+// video drivers):
 // - an error is remembered in words (DisplayError) and the frame loop ends the run;
 // - a lost connection leaves nothing to go on with: `lastWords` runs (save,
 //   say why), then the process exits with `status`.
-void WatchX11Display(std::function<void()> lastWords, int status);
+// The handlers stay until the end of the process; `lastWords` only while this lives.
+class X11DisplayWatch {
+ public:
+  X11DisplayWatch(std::function<void()> lastWords, int status);
+  ~X11DisplayWatch();
+  X11DisplayWatch(const X11DisplayWatch&) = delete;
+  X11DisplayWatch& operator=(const X11DisplayWatch&) = delete;
+};
 
 // The first error the display reported, in words; empty while there was none.
 const std::string& DisplayError();
