@@ -45,8 +45,8 @@ TEST_P(DisplayLossTest, TheGameSaysWhyAndKeepsTheSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, DisplayLossTest,
-    ::testing::Values(Loss{"WindowDestroyed", "windowclose",
-                           "the window was lost (X error: BadWindow (invalid Window parameter)"},
+    // Which call meets the missing window first (and so the error's words) depends on the drawing.
+    ::testing::Values(Loss{"WindowDestroyed", "windowclose", "the window was lost (X error: "},
                       Loss{"ConnectionCut", "windowkill", "the connection to the display was lost; settings saved"}),
     [](const auto& info) { return std::string(info.param.how); });
 
