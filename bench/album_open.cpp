@@ -2,6 +2,8 @@
 // the game saves them, and sixteen 8192 x 8192 pictures (small files, huge
 // frames), each to the grid cell's size on the gallery's decoding threads.
 // Run one case a process to read its peak: --benchmark_filter=Huge or =Thousand.
+// The grid fills in as pictures land, first cells first: first_screen_ms is
+// when the cells seen before scrolling are all in, the time when all are.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,7 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kCellSide = 267;  // the grid cell's longer side in the shipped album
+constexpr int kCellSide = 267;     // the grid cell's longer side in the shipped album
+constexpr size_t kScreenful = 15;  // cells the album shows before it is scrolled
 
 // A capture-like frame: soft gradients under flat shapes.
 eng::Image Frame(int w, int h) {
@@ -64,10 +67,13 @@ void Open(benchmark::State& state, const std::vector<std::string>& paths) {
   eng::MainThreadQueue mainThread;
   plat::PictureLoader loader(mainThread, std::min(8u, std::thread::hardware_concurrency()));
   long before = eng::ReadProcessMemory().currentKb;
+  double firstScreen = 0;
   for (auto _ : state) {
     size_t landed = 0, pictured = 0;
+    auto start = std::chrono::steady_clock::now();
     auto request = loader.Load(paths, kCellSide, [&](size_t, const eng::ImageRef& image) {
-      ++landed;
+      if (++landed == std::min(paths.size(), kScreenful))
+        firstScreen += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       pictured += image ? 1 : 0;
     });
     while (landed < paths.size()) {
@@ -77,6 +83,7 @@ void Open(benchmark::State& state, const std::vector<std::string>& paths) {
     if (pictured != paths.size()) state.SkipWithError("a picture did not decode");
   }
   eng::ProcessMemory m = eng::ReadProcessMemory();
+  state.counters["first_screen_ms"] = firstScreen / double(state.iterations());
   state.counters["peak_MB"] = double(m.peakKb) / 1024;
   state.counters["peak_over_start_MB"] = double(m.peakKb - before) / 1024;
 }
