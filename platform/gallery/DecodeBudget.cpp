@@ -39,8 +39,9 @@ void DecodeBudget::Give(size_t bytes) {
 }
 
 DecodeBudget& PictureDecodeBudget() {
-  // About a third of the game's whole allowance: eight cells of any size decode
-  // side by side in far less, and the largest picture accepted fits alone.
+  // About a third of the game's whole allowance: eight PNG or baseline JPEG
+  // cells of any size decode side by side in far less; only a progressive JPEG
+  // of more than about 30 million pixels (its coefficients) is refused.
   static DecodeBudget budget(size_t(96) << 20);
   return budget;
 }
