@@ -40,6 +40,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/WindowIdentity.h"
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
@@ -94,6 +95,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(error);
     return false;
   }
+  plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
   if (!sdl_->ok()) return false;
   std::string data = options_.dataDir.empty() ? plat::SdlApp::PrefPath() : options_.dataDir;
@@ -111,6 +113,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
+  ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   ro.cacheDir = (fs::path(data) / "cache").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
