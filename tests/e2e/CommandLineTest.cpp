@@ -75,7 +75,8 @@ TEST(CommandLine, TakesGnuOptionForms) {
   test::TempDir dir;
   std::ofstream(dir / "scene.play") << "expect-scene 04_CharacterSelection\nquit\n";
   auto [status, log] = RunProgram(dir, "--headless --data-dir=" + Quote(dir / "data") + " --scene=04_CharacterSelection --fps=30" +
-                                    " --seed=3 --size=200x300 --script=" + Quote(dir / "scene.play"));
+                                    " --seed=3 --size=200x300 --script=" + Quote(dir / "scene.play") +
+                                    " --ads=" + Quote(test::SourceDir() + "/examples/ads.json"));
   EXPECT_EQ(status, 0) << log;
   auto [versionStatus, version] = RunProgram(dir, "-V");
   EXPECT_EQ(versionStatus, 0);
