@@ -53,7 +53,13 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     error = "--monkey and --script both drive the game; give one";
     return false;
   }
-  return CheckRecording(out, error);
+  if (!CheckRecording(out, error)) return false;
+  // With no window and nothing to drive it, a headless run would step frames for ever.
+  if (out.headless && out.script.empty() && out.monkey <= 0 && !out.help && !out.version && !out.dumpRegistry) {
+    error = "--headless needs --script FILE or --monkey SECONDS to play (there is no player without a window)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

@@ -85,10 +85,13 @@ bool SetSize(Options& o, const std::string& v, std::string& error) {
 
 const OptionSpec kOptions[] = {
     {"--data-dir", nullptr, "DIR", nullptr, false,
-     "where settings and caches live (default: the user's preference folder)", SetText<&Options::dataDir>},
+     "where settings and data live, the raster cache too (default: the data\n"
+     "folder under $XDG_DATA_HOME or ~/.local/share, the cache under ~/.cache)",
+     SetText<&Options::dataDir>},
     {"--headless", nullptr, nullptr, nullptr, false,
      "no window and no audio device; fixed time step, as fast as it can;\n"
-     "draws off screen only the frames that are read (screenshots)",
+     "draws off screen only the frames that are read (screenshots);\n"
+     "needs --script or --monkey",
      SetFlag<&Options::headless>},
     {"--draw-every-frame", nullptr, nullptr, "--headless", false, "with --headless: draw every frame, as a window does",
      SetFlag<&Options::drawEveryFrame>},
