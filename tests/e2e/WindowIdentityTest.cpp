@@ -1,6 +1,8 @@
 // The game's window as the desktop sees it: the class its menu entry names and its icon.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 
@@ -18,10 +20,12 @@ TEST(WindowIdentity, ClassIsTheDesktopEntrysAndTheWindowHasTheIcon) {
                                       " --gallery-dir " + Quote(dir / "pictures"));
   // xprop reads the window's properties while the game runs; then the game is ended.
   std::string shell = "SDL_AUDIODRIVER=dummy " + game + " & game=$!; "
-                      "for i in $(seq 300); do xprop -name Makeover WM_CLASS 2>/dev/null | grep -q WM_CLASS && break; sleep 0.05; done; "
+                      "for i in $(seq 600); do xprop -name Makeover WM_CLASS 2>/dev/null | grep -q WM_CLASS && break; sleep 0.1; done; "
                       "xprop -name Makeover WM_CLASS; xprop -name Makeover -notype _NET_WM_ICON | head -n 1; kill $game; wait $game";
   std::string log = dir / "log";
-  e2e::RunLogged("xvfb-run -a sh -c " + Quote(shell), log);
+  // A display number of this test's own to start from: xvfb-run -a side by side may otherwise pick the same one.
+  std::string display = std::to_string(200 + getpid() % 600);
+  e2e::RunLogged("xvfb-run -a -n " + display + " sh -c " + Quote(shell), log);
   std::string out = e2e::ReadFile(log);
   std::ifstream entry(test::SourceDir() + "/packaging/org.makeoverstudio.Makeover.desktop");
   std::string line, wmClass;
