@@ -39,8 +39,8 @@ std::string Synopsis() {
 }
 
 std::string Usage() {
-  // "usage: " before the first line, the rest moved under it.
-  std::string text = "usage: ";
+  // "Usage: " before the first line, the rest moved under it.
+  std::string text = "Usage: ";
   for (char c : Synopsis()) {
     text += c;
     if (c == '\n') text += "       ";

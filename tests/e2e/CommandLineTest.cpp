@@ -96,7 +96,7 @@ TEST(CommandLine, ReadmeShowsTheSynopsisOfHelp) {
   std::string synopsis;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line) && !line.empty();)
-    synopsis += line.substr(line.rfind("usage: ", 0) == 0 ? 7 : std::min<size_t>(7, line.size())) + "\n";
+    synopsis += line.substr(line.rfind("Usage: ", 0) == 0 ? 7 : std::min<size_t>(7, line.size())) + "\n";
   std::string readme = ReadFile(test::SourceDir() + "/README.md");
   size_t running = readme.find("## Running\n\n```\n");
   ASSERT_NE(running, std::string::npos) << "the README has a Running section that starts with the synopsis";
