@@ -141,7 +141,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   world_->device = device_.get();
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
   // A script answers the downloads itself (download), unless it names a server to fetch from.
