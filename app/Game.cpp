@@ -41,6 +41,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/WindowIdentity.h"
 #include "platform/sdl/X11Display.h"
 #include "platform/xdg/UserFolders.h"
 
@@ -96,6 +97,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(error);
     return false;
   }
+  plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
   if (!sdl_->ok()) return false;
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
@@ -121,6 +123,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
+  ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
