@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/ContentDir.h"
+#include "app/Leftovers.h"
 #include "app/Signals.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
@@ -123,6 +124,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   world_ = std::make_unique<eng::World>(content, data);
+  RemoveLeftoversOfKilledWrites(data, world_->settings().GetString("OldPath"));
   world_->renderer = renderer_.get();
   world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();
@@ -368,6 +370,15 @@ int Game::RunMonkey() {
   return eng::Monkey(*world_, *this, monkey).Run();
 }
 
+// A photo taken just before the end is still written, and its outcome (the
+// console line, the stored path) lands before the settings are written last.
+void Game::FinishSaves() {
+  constexpr std::chrono::seconds kLongestWait{5};
+  if (!gallery_->FinishSaves(kLongestWait))
+    eng::Log::Error("a photo was still being written after 5 s; the game ends without waiting for it");
+  world_->mainThread().Drain();
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -382,6 +393,7 @@ int Game::Run() {
                                        : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
+  FinishSaves();
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   // Ended by a signal: the shell's convention, 128 + the signal's number.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/io/Log.h"
+#include "engine/io/StaleTemporaries.h"
 
 namespace plat {
 
@@ -16,13 +17,25 @@ void PostLine(eng::MainThreadQueue& queue, std::string line) {
 
 DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread)
     : options_(std::move(options)),
-      mainThread_(mainThread),
-      writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
+      mainThread_(mainThread) {}
 
-std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
-  std::string path = FreePath((std::filesystem::path(options_.picturesDir) / album / fileName).string());
-  writer_.Save(std::move(image), path);
-  return path;
+std::shared_future<eng::SaveOutcome> DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album,
+                                                               const std::string& fileName, SaveDone done) {
+  std::filesystem::path folder = std::filesystem::path(options_.picturesDir) / album;
+  // A save killed with the game leaves its temporary file; the first save of a run into an album clears them.
+  if (cleaned_.insert(folder.string()).second) eng::RemoveStaleTemporaries(folder.string(), "*.png");
+  std::string path = FreePath((folder / fileName).string());
+  auto promise = std::make_shared<std::promise<eng::SaveOutcome>>();
+  std::shared_future<eng::SaveOutcome> outcome = promise->get_future().share();
+  writer_.Save(std::move(image), path,
+               [&queue = mainThread_, promise, done = std::move(done)](const eng::SaveOutcome& o, const std::string& line) {
+                 promise->set_value(o);
+                 queue.Post([o, line, done] {
+                   eng::Log::Info(line);
+                   if (done) done(o);
+                 });
+               });
+  return outcome;
 }
 
 std::string DesktopGallery::FreePath(const std::string& path) {
@@ -59,6 +72,10 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
   } else {
     waiting_ = std::move(done);
   }
+}
+
+bool DesktopGallery::CanPick() const {
+  return !options_.systemChooser || !FileChooser::FindProgram("zenity").empty();
 }
 
 void DesktopGallery::AnswerPick(std::optional<std::string> path) {

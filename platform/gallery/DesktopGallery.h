@@ -24,14 +24,19 @@ class DesktopGallery : public FileGallery {
  public:
   DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread);
 
-  std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
+  std::shared_future<eng::SaveOutcome> SaveImage(eng::ImageRef image, const std::string& album,
+                                                 const std::string& fileName, SaveDone done) override;
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
+  bool CanPick() const override;
   void AnswerPick(std::optional<std::string> path) override;
   // Waits for the saves already asked for, so an album opened right after a
   // capture lists the new picture even when the disk is slow.
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 
   void FlushSaves() { writer_.Flush(); }
+  // The end of the game: see GalleryWriter::FinishWithin. The outcomes are then
+  // in the main-thread queue, for its last drain.
+  bool FinishSaves(std::chrono::milliseconds limit) { return writer_.FinishWithin(limit); }
 
  private:
   // `path`, or the first of path_2, path_3, ... (after it in name order) that is neither on disk nor given to an earlier save.
@@ -48,6 +53,7 @@ class DesktopGallery : public FileGallery {
   std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
   std::set<std::string> given_;  // paths handed to saves this run
+  std::set<std::string> cleaned_;  // album folders rid of killed saves' leftovers this run
   GalleryWriter writer_;  // last: finishes its saves before the rest goes
 };
 

@@ -1,0 +1,24 @@
+#include "app/Leftovers.h"
+
+#include <filesystem>
+
+#include "engine/io/Log.h"
+#include "engine/io/StaleTemporaries.h"
+
+namespace app {
+
+namespace {
+void RemoveFrom(const std::filesystem::path& folder, const std::string& pattern) {
+  for (const std::string& name : eng::RemoveStaleTemporaries(folder.string(), pattern))
+    eng::Log::Info("removed " + (folder / name).string() + ", left by a write that was cut off");
+}
+}  // namespace
+
+void RemoveLeftoversOfKilledWrites(const std::string& dataDir, const std::string& lastPhoto) {
+  std::filesystem::path data(dataDir);
+  RemoveFrom(data, "settings.json");
+  RemoveFrom(data / "cache", "*.raster");
+  if (!lastPhoto.empty()) RemoveFrom(std::filesystem::path(lastPhoto).parent_path(), "*.png");
+}
+
+}  // namespace app
