@@ -124,7 +124,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   world_ = std::make_unique<eng::World>(content, data);
-  RemoveLeftoversOfKilledWrites(data, world_->settings().GetString("OldPath"));
+  RemoveLeftoversOfKilledWrites(data, world_->settings().GetString("OldPath"),
+                                world_->settings().GetString("ImageName"));
   world_->renderer = renderer_.get();
   world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();

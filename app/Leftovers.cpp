@@ -4,6 +4,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/StaleTemporaries.h"
+#include "game/photo/CaptureName.h"
 
 namespace app {
 
@@ -14,11 +15,13 @@ void RemoveFrom(const std::filesystem::path& folder, const std::string& pattern)
 }
 }  // namespace
 
-void RemoveLeftoversOfKilledWrites(const std::string& dataDir, const std::string& lastPhoto) {
+void RemoveLeftoversOfKilledWrites(const std::string& dataDir, const std::string& lastPhoto,
+                                   const std::string& photoPrefix) {
   std::filesystem::path data(dataDir);
   RemoveFrom(data, "settings.json");
   RemoveFrom(data / "cache", "*.raster");
-  if (!lastPhoto.empty()) RemoveFrom(std::filesystem::path(lastPhoto).parent_path(), "*.png");
+  if (!lastPhoto.empty())
+    RemoveFrom(std::filesystem::path(lastPhoto).parent_path(), game::CaptureFilePattern(photoPrefix));
 }
 
 }  // namespace app

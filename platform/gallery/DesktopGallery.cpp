@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/io/Log.h"
-#include "engine/io/StaleTemporaries.h"
 
 namespace plat {
 
@@ -12,6 +11,24 @@ namespace {
 // Any thread: a console line for the main thread to write.
 void PostLine(eng::MainThreadQueue& queue, std::string line) {
   queue.Post([line = std::move(line)] { eng::Log::Info(line); });
+}
+
+// One save's report from the writer: its future settles there and then; the
+// console line and `done` wait for the main thread.
+GalleryWriter::Finished Settle(eng::MainThreadQueue& queue, std::shared_ptr<std::promise<eng::SaveOutcome>> promise,
+                               eng::IGallery::SaveDone done) {
+  return [&queue, promise = std::move(promise), done = std::move(done)](const eng::SaveOutcome& o,
+                                                                         const std::string& line) {
+    promise->set_value(o);
+    queue.Post([o, line, done] {
+      // A lost photo is worth a line in any console; a saved one is chatter.
+      if (o.saved())
+        eng::Log::Info(line);
+      else
+        eng::Log::Error(line);
+      if (done) done(o);
+    });
+  };
 }
 }  // namespace
 
@@ -21,20 +38,10 @@ DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQue
 
 std::shared_future<eng::SaveOutcome> DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album,
                                                                const std::string& fileName, SaveDone done) {
-  std::filesystem::path folder = std::filesystem::path(options_.picturesDir) / album;
-  // A save killed with the game leaves its temporary file; the first save of a run into an album clears them.
-  if (cleaned_.insert(folder.string()).second) eng::RemoveStaleTemporaries(folder.string(), "*.png");
-  std::string path = FreePath((folder / fileName).string());
+  std::string path = FreePath((std::filesystem::path(options_.picturesDir) / album / fileName).string());
   auto promise = std::make_shared<std::promise<eng::SaveOutcome>>();
   std::shared_future<eng::SaveOutcome> outcome = promise->get_future().share();
-  writer_.Save(std::move(image), path,
-               [&queue = mainThread_, promise, done = std::move(done)](const eng::SaveOutcome& o, const std::string& line) {
-                 promise->set_value(o);
-                 queue.Post([o, line, done] {
-                   eng::Log::Info(line);
-                   if (done) done(o);
-                 });
-               });
+  writer_.Save(std::move(image), path, Settle(mainThread_, std::move(promise), std::move(done)));
   return outcome;
 }
 

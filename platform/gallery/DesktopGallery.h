@@ -53,7 +53,6 @@ class DesktopGallery : public FileGallery {
   std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
   std::set<std::string> given_;  // paths handed to saves this run
-  std::set<std::string> cleaned_;  // album folders rid of killed saves' leftovers this run
   GalleryWriter writer_;  // last: finishes its saves before the rest goes
 };
 
