@@ -19,7 +19,7 @@ void SaveResultText::Show(const eng::SaveOutcome& outcome) {
     if (Body) savedBody_ = Body->text;
   }
   if (Title) Title->text = outcome.saved() ? savedTitle_ : FailedTitle;
-  if (Body) Body->text = outcome.saved() ? savedBody_ : FailedBody + ": " + outcome.failure;
+  if (Body) Body->text = outcome.saved() ? savedBody_ : FailedBody + outcome.failure;
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ class Text;
 namespace game {
 
 // The saved-picture popup's words: what the scene gives `Title` and `Body`
-// when the picture is in the album, `FailedTitle` and `FailedBody` with the
-// reason when it is not, so the popup never says saved for a lost picture.
+// when the picture is in the album, `FailedTitle` and `FailedBody` followed by
+// the reason when it is not, so the popup never says saved for a lost picture.
 class SaveResultText : public eng::Behaviour {
  public:
   eng::Ref<eng::Text> Title;

@@ -13,13 +13,13 @@ std::string SaveFailureInPlainWords(int errorNumber) {
       return "the disk is read-only";
     case EACCES:
     case EPERM:
-      return "the game may not write to the album folder";
+      return "the album folder is locked";
     case ENOENT:
     case ENOTDIR:
     case EEXIST:
     case ELOOP:
     case ENAMETOOLONG:
-      return "the album folder cannot be made";
+      return "the album folder is missing";
     default:
       return "the disk could not write it";
   }

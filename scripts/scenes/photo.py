@@ -52,12 +52,13 @@ def photo_hearts(oid, position=(0, 150)):
 def saved_popup_panel(prefix, bg_components, close_button, extra_buttons=()):
     """The card saying whether the picture reached the album, with its buttons."""
     words = {"type": "SaveResultText", "Title": "#" + prefix + "SavedTitle", "Body": "#" + prefix + "SavedBody",
-             "FailedTitle": "Not saved", "FailedBody": "Could not save the photo"}
+             "FailedTitle": "Not saved", "FailedBody": "Could not save the photo:\n"}
     return obj("PopupBg", [image(art("photo/popup_saved.svg"), (860, 760)), words] + bg_components, children=[
         obj("Title", [text("Saved!", (620, 110), font="display", font_size=84, color=WHITE)], position=(0, 300),
             oid=prefix + "SavedTitle"),
-        obj("Body", [text("Your look is in the album", (720, 80), font="sans-bold", font_size=46, color=OUTLINE)],
-            position=(0, -122), oid=prefix + "SavedBody"),
+        # Room for two lines: a lost photo's reason.
+        obj("Body", [text("Your look is in the album", (720, 100), font="display", font_size=44, color=OUTLINE)],
+            position=(0, -114), oid=prefix + "SavedBody"),
         close_button,
     ] + list(extra_buttons), oid=prefix + "PopupBg")
 

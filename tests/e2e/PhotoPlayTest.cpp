@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/io/ImageCodec.h"
+#include "platform/gallery/PictureFiles.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/support/TestWorld.h"
 
@@ -149,6 +150,26 @@ TEST(PhotoPlay, APhotoThatDoesNotFitOnTheDiskIsToldLost) {
   nlohmann::json settings = nlohmann::json::parse(e2e::ReadFile(dir / "data/settings.json"));
   EXPECT_FALSE(settings.contains("OldPath")) << settings.dump();
   EXPECT_TRUE(fs::exists(dir / "disk_full.png"));
+}
+
+// A small window takes the photo at the size of the design, as a phone's screen would.
+TEST(PhotoPlay, APhotoInASmallWindowIsOfTheDesignSize) {
+  test::TempDir dir;
+  if (e2e::RunLogged("command -v xvfb-run", dir / "probe.log") != 0) GTEST_SKIP() << "no xvfb-run";
+  std::string script = PhotoUpToTheCamera(dir, "tap CameraButton\nframes 2\nquit\n");
+  std::string log = dir / "run.log";
+  std::string args = Args(dir, script, dir / "Pictures");
+  args.replace(args.find("--headless"), std::string("--headless").size(), "--size 540x960");
+  int status = e2e::RunLogged("SDL_AUDIODRIVER=dummy xvfb-run -a env " + e2e::GameCommand(args), log);
+  std::string out = e2e::ReadFile(log);
+  ASSERT_EQ(status, 0) << out;
+  std::vector<std::string> photos = plat::ListFolder(dir / "Pictures/Makeover", "*.png");
+  ASSERT_EQ(photos.size(), 1u) << out;
+  eng::Image photo;
+  std::string error;
+  ASSERT_TRUE(eng::ReadPng(photos[0], photo, error)) << error;
+  EXPECT_EQ(photo.width, 1080);
+  EXPECT_EQ(photo.height, 1920);
 }
 
 }  // namespace

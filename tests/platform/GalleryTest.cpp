@@ -219,7 +219,7 @@ TEST_F(GalleryTest, AFailedSaveSaysWhyInPlainWordsAndLeavesNoFile) {
   eng::SaveOutcome outcome =
       gallery.SaveImage(Gradient(10, 10), "Album", "Look.png", [&](const eng::SaveOutcome& o) { told = o; }).get();
   EXPECT_FALSE(outcome.saved());
-  EXPECT_EQ(outcome.failure, "the album folder cannot be made");
+  EXPECT_EQ(outcome.failure, "the album folder is missing");
   mainThread.Drain();
   ASSERT_TRUE(told);
   EXPECT_FALSE(told->saved());

@@ -166,7 +166,7 @@ TEST_F(PhotoTest, APopupTellsAFailedSaveAndThePathsKeepTheLastPictureSaved) {
   words->Title->text = "Saved!";
   words->Body->text = "Your look is in the album";
   words->FailedTitle = "Not saved";
-  words->FailedBody = "Could not save the photo";
+  words->FailedBody = "Could not save the photo:\n";
 
   shot->TakeAShot();
   UntilPopup(shot);
@@ -179,7 +179,7 @@ TEST_F(PhotoTest, APopupTellsAFailedSaveAndThePathsKeepTheLastPictureSaved) {
   shot->TakeAShot();
   UntilPopup(shot);
   EXPECT_EQ(words->Title->text, "Not saved");
-  EXPECT_EQ(words->Body->text, "Could not save the photo: the disk is full");
+  EXPECT_EQ(words->Body->text, "Could not save the photo:\nthe disk is full");
   Frames(5);
   EXPECT_EQ(world.settings().GetString("OldPath"), saved) << "a lost picture is never the stored one";
   EXPECT_EQ(game::GallerySaving::CapturePath, saved);
