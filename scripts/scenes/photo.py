@@ -107,7 +107,7 @@ def no_picker_notice(oid, position=(0, -330)):
         {"type": "TweenAnimation", "id": "Hide", "kind": "move", "to": [0, 0], "relative": True, "delay": 3,
          "duration": 0.01, "autoPlay": True, "onComplete": [call(me, "Deactivate")]},
     ], children=[
-        obj("Words", [text("No picture chooser is available", (600, 200), font="display", font_size=58)]),
+        obj("Words", [text("No picture chooser\nis available", (680, 200), font="display", font_size=56)]),
     ], position=position, active=False, oid=oid)
 
 
