@@ -132,7 +132,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   world_ = std::make_unique<eng::World>(content, data);
-  RemoveLeftoversOfKilledWrites(data, world_->settings().GetString("OldPath"),
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
                                 world_->settings().GetString("ImageName"));
   world_->renderer = renderer_.get();
   world_->rendering().SetDesignSize(game::kDesignSize);

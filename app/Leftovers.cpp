@@ -15,11 +15,10 @@ void RemoveFrom(const std::filesystem::path& folder, const std::string& pattern)
 }
 }  // namespace
 
-void RemoveLeftoversOfKilledWrites(const std::string& dataDir, const std::string& lastPhoto,
-                                   const std::string& photoPrefix) {
-  std::filesystem::path data(dataDir);
-  RemoveFrom(data, "settings.json");
-  RemoveFrom(data / "cache", "*.raster");
+void RemoveLeftoversOfKilledWrites(const std::string& dataDir, const std::string& cacheDir,
+                                   const std::string& lastPhoto, const std::string& photoPrefix) {
+  RemoveFrom(dataDir, "settings.json");
+  if (!cacheDir.empty()) RemoveFrom(cacheDir, "*.raster");
   if (!lastPhoto.empty())
     RemoveFrom(std::filesystem::path(lastPhoto).parent_path(), game::CaptureFilePattern(photoPrefix));
 }

@@ -13,13 +13,14 @@ void PostLine(eng::MainThreadQueue& queue, std::string line) {
   queue.Post([line = std::move(line)] { eng::Log::Info(line); });
 }
 
-// One save's report from the writer: its future settles there and then; the
-// console line and `done` wait for the main thread.
+// One save's report from the writer: the console line and `done` wait for the
+// main thread; the future settles after they are queued, so whoever saw it
+// settle finds `done` run by the next drain (an album opened from the popup
+// lists the new photo).
 GalleryWriter::Finished Settle(eng::MainThreadQueue& queue, std::shared_ptr<std::promise<eng::SaveOutcome>> promise,
                                eng::IGallery::SaveDone done) {
   return [&queue, promise = std::move(promise), done = std::move(done)](const eng::SaveOutcome& o,
                                                                          const std::string& line) {
-    promise->set_value(o);
     queue.Post([o, line, done] {
       // A lost photo is worth a line in any console; a saved one is chatter.
       if (o.saved())
@@ -28,6 +29,7 @@ GalleryWriter::Finished Settle(eng::MainThreadQueue& queue, std::shared_ptr<std:
         eng::Log::Error(line);
       if (done) done(o);
     });
+    promise->set_value(o);
   };
 }
 }  // namespace
