@@ -1,6 +1,8 @@
 #include "platform/gallery/DesktopGallery.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/io/Log.h"
@@ -36,7 +38,8 @@ GalleryWriter::Finished Settle(eng::MainThreadQueue& queue, std::shared_ptr<std:
 
 DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread)
     : options_(std::move(options)),
-      mainThread_(mainThread) {}
+      mainThread_(mainThread),
+      loader_(mainThread, std::min(8u, std::thread::hardware_concurrency())) {}
 
 std::shared_future<eng::SaveOutcome> DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album,
                                                                const std::string& fileName, SaveDone done) {
@@ -61,6 +64,13 @@ std::string DesktopGallery::FreePath(const std::string& path) {
 std::vector<std::string> DesktopGallery::ListFiles(const std::string& folder, const std::string& pattern) {
   writer_.Flush();
   return FileGallery::ListFiles(folder, pattern);
+}
+
+eng::IGallery::LoadRequest DesktopGallery::LoadImagesLater(std::vector<std::string> paths, int maxSide,
+                                                           Loaded done) {
+  LoadRequest request = loader_.Load(std::move(paths), maxSide, std::move(done));
+  if (options_.loadsWithinTheFrame) loader_.WaitIdle();
+  return request;
 }
 
 void DesktopGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
