@@ -71,7 +71,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
     : options_(options), textures_(options.textureBudgetBytes, kStaleFrames), disk_(options.cacheDir) {}
 
+// The window's pixels are gone when it is uncovered or gets a new surface: the next frame is drawn whole.
+int SdlRenderer::WatchWindow(void* self, SDL_Event* e) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  if (e->type == SDL_WINDOWEVENT && r->window_ && e->window.windowID == SDL_GetWindowID(r->window_) &&
+      (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+       e->window.event == SDL_WINDOWEVENT_RESTORED) && r->layer_)
+    r->layer_->Invalidate();
+  return 1;
+}
+
 SdlRenderer::~SdlRenderer() {
+  if (window_) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
   if (photo_) SDL_DestroyTexture(photo_);
   textures_.Clear();  // textures belong to the renderer
   layer_.reset();
@@ -93,7 +104,9 @@ bool SdlRenderer::Open() {
     return false;
   }
   ChooseFormats();
-  layer_ = std::make_unique<StaticLayer>(renderer_, opaqueFormat_, options_.composeStaticLayers);
+  // A GPU's back buffer is undefined after a present; a surface keeps its pixels.
+  layer_ = std::make_unique<StaticLayer>(renderer_, opaqueFormat_, options_.composeStaticLayers,
+                                         options_.drawChangesOnly && !accelerated_);
   view_ = letterbox();
   return true;
 }
@@ -103,6 +116,7 @@ bool SdlRenderer::OpenWindow() {
                              options_.windowWidth, options_.windowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return false;
+  SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
   if (!options_.iconFile.empty()) SetWindowIcon(window_, (std::filesystem::path(options_.contentDir) / options_.iconFile).string());
   if (!options_.forceSoftware) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -173,10 +187,14 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
 
 void SdlRenderer::EndFrame() {
   layer_->Finish();
-  if (window_)
-    SDL_RenderPresent(renderer_);
-  else
+  if (!window_ || (!accelerated_ && !layer_->drewWhole())) {
     SDL_RenderFlush(renderer_);
+    // The window's surface is ours: only what was drawn again goes to the screen.
+    const std::vector<SDL_Rect>& d = layer_->damage();
+    if (window_ && !d.empty()) SDL_UpdateWindowSurfaceRects(window_, d.data(), int(d.size()));
+    return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::SkipFrame() {

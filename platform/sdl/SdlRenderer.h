@@ -20,6 +20,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace plat {
 
@@ -34,6 +35,7 @@ struct SdlRendererOptions {
   size_t textureBudgetBytes = size_t(256) << 20;
   bool forceSoftware = false;       // a window on SDL's software renderer even with a GPU at hand
   bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
+  bool drawChangesOnly = true;  // where the output keeps its pixels, a frame redraws only where it changed
 };
 
 // The engine's renderer over SDL: a letterboxed window (on the GPU when the
@@ -63,6 +65,9 @@ class SdlRenderer : public eng::IRenderer {
 
   // Offsets the whole frame a few pixels for a moment (the desktop's vibration).
   void Shake(float seconds);
+  // Whether the last frame drawn was drawn whole, and the rectangles it drew again when not.
+  bool drewWhole() const { return layer_->drewWhole(); }
+  const std::vector<SDL_Rect>& damage() const { return layer_->damage(); }
 
   // Where the frame sits in the window now (pointer events use it between frames).
   Letterbox letterbox() const;
@@ -83,6 +88,7 @@ class SdlRenderer : public eng::IRenderer {
 
  private:
   explicit SdlRenderer(const SdlRendererOptions& options);
+  static int WatchWindow(void* self, SDL_Event* e);
   bool Open();
   bool OpenWindow();
   void ChooseFormats();

@@ -1,5 +1,7 @@
 #include "platform/sdl/StaticLayer.h"
 
+#include "platform/sdl/FrameDamage.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -44,8 +46,8 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
          flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && SameRect(clip, o.clip);
 }
 
-StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled)
-    : renderer_(renderer), format_(format), enabled_(enabled) {
+StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled, bool incremental)
+    : renderer_(renderer), format_(format), enabled_(enabled), incremental_(incremental) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) enabled_ = false;
 }
@@ -63,6 +65,11 @@ void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vecto
   bars_ = bars;
   appliedClip_ = {-1, -1, -1, -1};
   holding_ = false;
+  damage_.clear();
+  deferred_ = incremental_ && drawnBefore_ && SameColor(shownClear_, clear) && SameRect(shownFrame_, frame) &&
+              std::equal(bars.begin(), bars.end(), shownBars_.begin(), shownBars_.end(), SameRect);
+  whole_ = !deferred_;
+  if (deferred_) return;
   if (!enabled_) return ClearOutput();
   if (layerReady_ && SameColor(layerClear_, clear) && SameRect(layerFrame_, frame)) {
     target_ = &layerCmds_;
@@ -79,8 +86,9 @@ void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vecto
 }
 
 void StaticLayer::Draw(const DrawCommand& c) {
-  if (!enabled_) return Execute(c);
   cur_.push_back(c);
+  if (deferred_) return;
+  if (!enabled_) return Execute(c);
   if (!holding_) return Execute(c);
   if (c == (*target_)[cur_.size() - 1]) {
     if (cur_.size() == targetLen_) Arrive();
@@ -92,19 +100,52 @@ void StaticLayer::Draw(const DrawCommand& c) {
   Execute(c);
 }
 
+// A texture is about to change under the held draws: the frame is drawn whole now.
 void StaticLayer::Settle() {
+  if (deferred_) DrawWhole();
   if (holding_) Diverge();
 }
 
 void StaticLayer::Finish() {
   if (finished_) return;
+  if (deferred_) DrawDamage();
   Settle();
   finished_ = true;
-  if (!enabled_) return;
+  drawnBefore_ = true;
+  shownClear_ = clear_;
+  shownFrame_ = frame_;
+  shownBars_ = bars_;
   size_t n = std::min(cur_.size(), prev_.size()), k = 0;
-  while (k < n && cur_[k] == prev_[k]) ++k;
+  while (enabled_ && k < n && cur_[k] == prev_[k]) ++k;
   shared_ = k;
   std::swap(prev_, cur_);
+}
+
+void StaticLayer::DrawWhole() {
+  deferred_ = false;
+  whole_ = true;
+  damage_.clear();
+  ClearOutput();
+  for (const DrawCommand& c : cur_) Execute(c);
+}
+
+// Each changed rectangle again from the clear colour, with every draw that reaches it.
+void StaticLayer::DrawDamage() {
+  deferred_ = false;
+  damage_ = FrameDamage(prev_, cur_);
+  for (const SDL_Rect& r : damage_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    appliedClip_ = {-1, -1, -1, -1};
+    for (const DrawCommand& c : cur_) {
+      SDL_Rect b = DrawBounds(c), cut{0, 0, 0, 0};
+      if (!SDL_IntersectRect(&b, &r, &cut)) continue;
+      DrawCommand part = c;
+      SDL_IntersectRect(&c.clip, &r, &part.clip);
+      Execute(part);
+    }
+  }
 }
 
 void StaticLayer::Diverge() {

@@ -40,11 +40,15 @@ struct DrawCommand {
 // the same run start from a plain copy of it instead of drawing it again.
 // Draws of the shared run are held back until the frame shows whether it still
 // begins the same way; a frame that departs from it draws what was held.
+//
+// Where the output keeps its pixels from one frame to the next (`incremental`),
+// a frame's draws are held to its end instead and only the rectangles where it
+// differs from the last frame are drawn again; a frame like the last draws nothing.
 class StaticLayer {
  public:
   // `enabled` false: every draw goes straight to the output.
   // `format`: the output's own, so the layer is copied as plain memory.
-  StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled);
+  StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled, bool incremental = false);
   ~StaticLayer();
   StaticLayer(const StaticLayer&) = delete;
   StaticLayer& operator=(const StaticLayer&) = delete;
@@ -58,9 +62,16 @@ class StaticLayer {
   void Finish();
   // The layer's current run of draws (0: none), for tests and benchmarks.
   size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
+  // The output lost what it showed (an expose, a new surface): the next frame is drawn whole.
+  void Invalidate() { drawnBefore_ = false; }
+  // Whether the last finished frame was drawn whole; else `damage()` is what it drew again.
+  bool drewWhole() const { return whole_; }
+  const std::vector<SDL_Rect>& damage() const { return damage_; }
 
  private:
   void Execute(const DrawCommand& c);
+  void DrawDamage();
+  void DrawWhole();
   void ClearOutput();
   void Diverge();
   void Arrive();
@@ -85,6 +96,15 @@ class StaticLayer {
   SDL_Rect frame_{0, 0, 0, 0};
   std::vector<SDL_Rect> bars_;
   SDL_Rect appliedClip_{-1, -1, -1, -1};
+
+  bool incremental_;
+  bool deferred_ = false;     // this frame's draws wait for its end
+  bool drawnBefore_ = false;  // prev_ is what the output shows
+  bool whole_ = true;
+  std::vector<SDL_Rect> damage_;
+  SDL_Color shownClear_{0, 0, 0, 0};
+  SDL_Rect shownFrame_{0, 0, 0, 0};
+  std::vector<SDL_Rect> shownBars_;
 };
 
 }  // namespace plat

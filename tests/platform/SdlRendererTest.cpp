@@ -54,12 +54,13 @@ class SdlRendererTest : public ::testing::Test {
     std::ofstream(dir / rel, std::ios::binary) << text;
   }
 
-  std::unique_ptr<plat::SdlRenderer> Make(bool compose = true) {
+  std::unique_ptr<plat::SdlRenderer> Make(bool compose = true, bool changesOnly = true) {
     plat::SdlRendererOptions o;
     o.designSize = test::kTestScreen;
     o.contentDir = dir.str();
     o.cacheDir = dir / "cache";
     o.composeStaticLayers = compose;
+    o.drawChangesOnly = changesOnly;
     auto r = plat::SdlRenderer::Create(o);
     EXPECT_TRUE(r);
     return r;
@@ -293,7 +294,8 @@ TEST_F(SdlRendererTest, ComposedFramesLookLikeFramesDrawnFromScratch) {
     r.EndFrame();
     return Capture(r);
   };
-  auto composed = Make(true), scratch = Make(false);
+  // Frames drawn whole, where the composed layer serves.
+  auto composed = Make(true, false), scratch = Make(false, false);
   size_t used = 0;
   for (int frame = 0; frame < 10; ++frame) {
     eng::Image a = draw(*composed, frame), b = draw(*scratch, frame);
@@ -480,6 +482,34 @@ TEST_F(SdlRendererTest, ANewPictureWhereAnOldOneLivedIsDrawnAsItself) {
   auto second = InTheSlot({16, 16, 4, std::move(pixels)});
   ASSERT_EQ(second.get(), address);
   EXPECT_PRED2(Same, frame(second), (RGB{255, 255, 0}));
+}
+
+// A frame like the last draws nothing; one with a change draws only around it.
+TEST_F(SdlRendererTest, FramesDrawOnlyWhatChanged) {
+  eng::Sprite back = SpriteOf("art/white.svg"), quarters = SpriteOf("art/quarters.svg");
+  auto r = Make();
+  auto frame = [&](float x) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(back, {8, 0, 0, 12, 0, 0}, {0.2f, 0.6f, 0.4f, 1}));
+    r->DrawSprite(At(quarters, {1, 0, 0, 1, x, 400}));
+    r->EndFrame();
+  };
+  frame(100);
+  EXPECT_TRUE(r->drewWhole());
+  frame(100);
+  EXPECT_FALSE(r->drewWhole());
+  EXPECT_TRUE(r->damage().empty());
+  frame(130);
+  ASSERT_FALSE(r->drewWhole());
+  ASSERT_EQ(r->damage().size(), 1u);
+  SDL_Rect d = r->damage()[0];
+  // The moved picture's old and new place, grown to the whole backdrop tiles
+  // there (a scaled copy cannot be cut exactly).
+  EXPECT_TRUE(d.x <= 100 && d.y <= 400 && d.x + d.w >= 230 && d.y + d.h >= 500);
+  EXPECT_LE(d.w * d.h, 800 * 1200 / 20) << "more than the tiles around the picture";
+  eng::Image im = Capture(*r);
+  EXPECT_TRUE(Same(Pixel(im, 135, 410), kRed)) << Pixel(im, 135, 410);
+  EXPECT_TRUE(Same(Pixel(im, 110, 410), RGB{51, 153, 102})) << "the old place shows the backdrop again";
 }
 
 }  // namespace
