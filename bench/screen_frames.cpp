@@ -114,8 +114,17 @@ void BM_ScreenFrame(benchmark::State& state) {
   if (screen.setUp) screen.setUp(world, step);
   for (int i = 0; i < 30; ++i) step();  // past the first rasters
   long frame = 0;
+  double drawn = 0;  // seconds in the frames themselves
+  double whole = 0, area = 0;  // frames drawn whole; the share of the screen drawn
+  const double screenArea = double(game::kDesignSize.x) * game::kDesignSize.y;
   for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
     step();
+    drawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    whole += renderer->drewWhole() ? 1 : 0;
+    if (renderer->drewWhole()) area += 1;
+    for (const SDL_Rect& r : renderer->drewWhole() ? std::vector<SDL_Rect>{} : renderer->damage())
+      area += double(r.w) * r.h / screenArea;
     if (screen.again) {
       state.PauseTiming();
       screen.again(world, ++frame);
@@ -123,8 +132,11 @@ void BM_ScreenFrame(benchmark::State& state) {
     }
   }
   state.SetLabel(screen.setUp ? "winner" : screen.scene);
-  state.counters["copies"] = benchmark::Counter(DramFrameCopy(), benchmark::Counter::kIsIterationInvariantRate |
-                                                                         benchmark::Counter::kInvert);
+  if (state.iterations() == 0) return;
+  const double n = double(state.iterations());
+  state.counters["copies"] = drawn / n / DramFrameCopy();
+  state.counters["whole"] = whole / n;
+  state.counters["area"] = area / n;
 }
 BENCHMARK(BM_ScreenFrame)
     ->ArgNames({"screen", "changes"})

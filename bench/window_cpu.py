@@ -2,7 +2,8 @@
 """CPU a window costs while the player does nothing, as a share of one core.
 
 Runs build/makeover in a window under Xvfb at 540 x 960 on an idle screen (the
-main menu, the dress-up) for a long and a short stretch, alternately, and takes
+main menu, the dress-up), nobody touching it, for a long and a short stretch
+(then closed with SIGTERM), alternately, and takes
 the difference of their CPU time (user + system) over the difference of their
 lengths, so start-up and shut-down cancel out.  Prints the median of the pairs
 and the machine's load average, which on a shared machine says how far to
@@ -10,6 +11,7 @@ trust the figure.  $MAKEOVER_BINARY names another build of the game.  Usage: ben
 """
 import os
 import resource
+import signal
 import statistics
 import subprocess
 import sys
@@ -35,17 +37,16 @@ def start_display():
 
 
 def cpu_seconds(display, data_dir, scene, seconds):
-    with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as f:
-        f.write(f"wait {seconds}\nquit\n")
-        script = f.name
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", MAKEOVER_OFFLINE="1")
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    out = subprocess.run([BINARY, "--data-dir", data_dir, "--scene", scene, "--size", "540x960", "--script", script],
-                         capture_output=True, text=True, env=env, timeout=120)
+    game = subprocess.Popen([BINARY, "--data-dir", data_dir, "--scene", scene, "--size", "540x960"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    time.sleep(seconds)
+    game.send_signal(signal.SIGTERM)  # the game closes as when its window is closed
+    _, err = game.communicate(timeout=60)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    os.unlink(script)
-    if out.returncode != 0:
-        sys.exit(f"{scene}: the game failed:\n{out.stdout}{out.stderr}")
+    if game.returncode not in (0, 128 + signal.SIGTERM):
+        sys.exit(f"{scene}: the game failed:\n{err.decode(errors='replace')}")
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 

@@ -306,14 +306,20 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
                              SDL_FRect local, const eng::Affine& m, eng::Color c) {
   int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
-  bool faded = level < TiledRaster::kFadeLevels && level > 0;
-  if (faded && r.fadedLevel() != level) {
-    layer_->Settle();  // held draws may use the copies about to be rewritten
-    faded = r.PrepareFade(level, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
-    textures_.Recount(&r);
+  const FadedCopy* faded = nullptr;
+  if (level < TiledRaster::kFadeLevels && level > 0) {
+    size_t before = r.bytes();
+    faded = r.Fade(
+        level, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); },
+        [this] { layer_->Settle(); });  // held draws use the copy about to be rewritten
+    if (r.bytes() != before) {
+      if (!textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
+      textures_.Recount(&r);
+    }
   }
   if (faded) c.a = 1;
-  for (const RasterTile& tile : r.tiles) DrawTile(tile, faded ? tile.faded : tile.texture, r, place, local, m, c);
+  for (size_t i = 0; i < r.tiles.size(); ++i)
+    DrawTile(r.tiles[i], faded ? faded->tiles[i] : r.tiles[i].texture, r, place, local, m, c);
 }
 
 void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place,
@@ -354,7 +360,8 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale,
 TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, std::weak_ptr<const void> owner) {
   raster = WithAlpha(raster);
   if (!raster) return nullptr;
-  layer_->Settle();  // making room may free textures held draws use
+  if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * 4))
+    layer_->Settle();  // making room may free textures held draws use
   TiledRaster r = TiledRaster::Build(raster, TiledRaster::kTile,
                                      [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
   SDL_FreeSurface(raster);

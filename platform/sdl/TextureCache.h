@@ -52,6 +52,8 @@ class TextureCache {
   // Starts frame `frame`: drops what has not been drawn for the stale span.
   void NextFrame(long frame);
   void Clear();
+  // Whether `extra` more bytes fit the budget, so that nothing has to leave for them.
+  bool Fits(size_t extra) const { return bytes_ + extra <= budget_; }
   size_t bytes() const { return bytes_; }
   size_t count() const { return order_.size(); }
 

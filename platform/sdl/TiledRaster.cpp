@@ -98,18 +98,22 @@ TiledRaster& TiledRaster::operator=(TiledRaster&& o) noexcept {
   fullW = o.fullW;
   fullH = o.fullH;
   tiles = std::move(o.tiles);
-  fadedLevel_ = o.fadedLevel_;
+  fades_ = std::move(o.fades_);
   o.tiles.clear();
+  o.fades_.clear();
   return *this;
 }
 
 void TiledRaster::Release() {
   for (RasterTile& t : tiles) {
     if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.faded) SDL_DestroyTexture(t.faded);
     if (t.pixels) SDL_FreeSurface(t.pixels);
   }
+  for (FadedCopy& f : fades_)
+    for (SDL_Texture* t : f.tiles)
+      if (t) SDL_DestroyTexture(t);
   tiles.clear();
+  fades_.clear();
 }
 
 TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload) {
@@ -132,7 +136,7 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
 
 size_t TiledRaster::bytes() const {
   size_t n = 0;
-  for (const RasterTile& t : tiles) n += Bytes(t.rect) * (1 + (t.faded ? 1 : 0) + (t.pixels ? 1 : 0));
+  for (const RasterTile& t : tiles) n += Bytes(t.rect) * (1 + fades_.size() + (t.pixels ? 1 : 0));
   return n;
 }
 
@@ -143,26 +147,51 @@ bool TiledRaster::KeepPixels(SDL_Surface* raster) {
   return true;
 }
 
-bool TiledRaster::PrepareFade(int level, const std::function<SDL_Surface*()>& reload, const Upload& upload) {
-  if (fadedLevel_ == level) return true;
-  if (tiles.empty()) return false;
+const FadedCopy* TiledRaster::Fade(int level, long frame, const std::function<SDL_Surface*()>& reload,
+                                   const Upload& upload, const std::function<void()>& rewriting) {
+  if (tiles.empty()) return nullptr;
+  for (FadedCopy& f : fades_)
+    if (f.level == level) {
+      f.frame = frame;
+      return &f;
+    }
   if (!tiles.front().pixels) {
     SDL_Surface* raster = reload();
     bool kept = raster && KeepPixels(raster);
     if (raster) SDL_FreeSurface(raster);
-    if (!kept) return false;
+    if (!kept) return nullptr;
   }
-  fadedLevel_ = -1;
-  for (RasterTile& t : tiles) {
-    if (!t.faded && !(t.faded = upload(t.pixels, false, true))) return false;
+  size_t one = 0;
+  for (const RasterTile& t : tiles) one += Bytes(t.rect);
+  size_t most = std::clamp<size_t>(kFadeBytes / std::max<size_t>(one, 1), 1, kFadeLevels);
+  FadedCopy* copy = nullptr;
+  if (fades_.size() < most) {
+    copy = &fades_.emplace_back();
+  } else {
+    copy = &*std::min_element(fades_.begin(), fades_.end(),
+                              [](const FadedCopy& a, const FadedCopy& b) { return a.frame < b.frame; });
+    if (copy->frame == frame) rewriting();
+  }
+  if (!Rewrite(*copy, level, upload)) return nullptr;
+  copy->frame = frame;
+  return copy;
+}
+
+// Writes the tiles at `level` into the copy's textures, made the first time.
+bool TiledRaster::Rewrite(FadedCopy& copy, int level, const Upload& upload) {
+  copy.level = -1;
+  copy.tiles.resize(tiles.size(), nullptr);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    SDL_Texture*& t = copy.tiles[i];
+    if (!t && !(t = upload(tiles[i].pixels, false, true))) return false;
     void* to = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(t.faded, nullptr, &to, &pitch) != 0) return false;
-    WriteFaded(t.pixels, to, pitch, level);
-    SDL_UnlockTexture(t.faded);
-    MarkTextureChanged(t.faded);
+    if (SDL_LockTexture(t, nullptr, &to, &pitch) != 0) return false;
+    WriteFaded(tiles[i].pixels, to, pitch, level);
+    SDL_UnlockTexture(t);
+    MarkTextureChanged(t);
   }
-  fadedLevel_ = level;
+  copy.level = level;
   return true;
 }
 

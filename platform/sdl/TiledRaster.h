@@ -17,8 +17,14 @@ struct RasterTile {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect{0, 0, 0, 0};     // where it sits in the whole raster
   bool opaque = false;           // no transparent pixel: copied without blending
-  SDL_Texture* faded = nullptr;  // the tile with its alpha scaled, rewritten in place as the fade moves
   SDL_Surface* pixels = nullptr; // its pixels, kept once the picture fades
+};
+
+// The tiles with their alpha scaled to one level, in the order of the tiles.
+struct FadedCopy {
+  int level = -1;
+  long frame = -1;  // the last frame that drew it
+  std::vector<SDL_Texture*> tiles;
 };
 
 // Owns its textures: a raster leaves the cache whole, faded copies included.
@@ -44,10 +50,17 @@ class TiledRaster {
   // `upload` makes each tile's texture.
   static TiledRaster Build(SDL_Surface* raster, int side, const Upload& upload);
 
-  // Brings the faded copies to alpha `level` / kFadeLevels; `reload` gives the
-  // raster again the first time (its result is freed here). False when it cannot.
-  bool PrepareFade(int level, const std::function<SDL_Surface*()>& reload, const Upload& upload);
-  int fadedLevel() const { return fadedLevel_; }
+  // Small rasters keep a copy for each alpha level they are drawn at (particles
+  // fading each at its own pace), large ones as many as fit this many bytes.
+  static constexpr size_t kFadeBytes = size_t(1) << 20;
+
+  // The copy at alpha `level` / kFadeLevels drawn in `frame`: one kept from
+  // before, else a new one, else the one drawn least lately rewritten. A copy
+  // this frame drew already is rewritten only when no other can be, and then
+  // `rewriting` is called first. `reload` gives the raster again the first
+  // time (its result is freed here). Null when no copy can be made.
+  const FadedCopy* Fade(int level, long frame, const std::function<SDL_Surface*()>& reload, const Upload& upload,
+                        const std::function<void()>& rewriting);
   // Texture memory held, faded copies and kept pixels included.
   size_t bytes() const;
 
@@ -56,8 +69,9 @@ class TiledRaster {
 
  private:
   bool KeepPixels(SDL_Surface* raster);
+  bool Rewrite(FadedCopy& copy, int level, const Upload& upload);
   void Release();
-  int fadedLevel_ = -1;
+  std::vector<FadedCopy> fades_;
 };
 
 }  // namespace plat

@@ -308,7 +308,7 @@ TEST_F(SdlRendererTest, ComposedFramesLookLikeFramesDrawnFromScratch) {
   EXPECT_EQ(scratch->composedDraws(), 0u);
 }
 
-// Faded copies are memory like any raster; a raster no frame draws any more leaves.
+// Faded copies are memory like any raster, kept within a budget; a raster no frame draws any more leaves.
 TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
   eng::Sprite s = SpriteOf("art/white.svg"), other = SpriteOf("art/quarters.svg");
   auto r = Make();
@@ -323,11 +323,13 @@ TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
   frame(s, 0.5f);
   EXPECT_GT(r->rasterBytes(), plain) << "the faded copy is not counted";
   int loads = r->stats().rasterised + r->stats().diskHits;
-  frame(s, 0.25f);  // rewritten in place: no new copy, the same bytes
-  size_t faded = r->rasterBytes();
+  frame(s, 0.25f);  // a second level: a copy of its own
+  size_t two = r->rasterBytes();
   EXPECT_NEAR(Pixel(Capture(*r), 250, 350).r, 64, 4);
-  frame(s, 0.75f);
-  EXPECT_EQ(r->rasterBytes(), faded);
+  frame(s, 0.5f);
+  EXPECT_EQ(r->rasterBytes(), two) << "a level drawn before was not kept";
+  for (int level = 1; level < plat::TiledRaster::kFadeLevels; ++level) frame(s, float(level) / plat::TiledRaster::kFadeLevels);
+  EXPECT_LE(r->rasterBytes(), 2 * plain + plat::TiledRaster::kFadeBytes) << "faded copies beyond their budget";
   EXPECT_EQ(r->stats().rasterised + r->stats().diskHits, loads) << "a new fade level loaded the picture again";
   for (int i = 0; i < 700; ++i) frame(other, 1);
   EXPECT_EQ(r->rasterCount(), 1u) << "the raster no frame drew stayed";
