@@ -15,6 +15,7 @@
 #include "engine/run/Random.h"
 #include "engine/run/Scheduler.h"
 #include "engine/run/Time.h"
+#include "engine/ui/RaycastUI.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ World::World(std::string contentDir, std::string dataDir)
   scheduler_ = std::make_unique<Scheduler>(*time_, destroyNotice_);
   tweens_ = std::make_unique<TweenManager>(destroyNotice_);
   mainThread_ = std::make_unique<MainThreadQueue>();
-  pointer_ = std::make_unique<PointerRouter>(*this);
+  raycaster_ = std::make_unique<UIRaycaster>(*this);
+  pointer_ = std::make_unique<PointerRouter>(*this, *raycaster_);
   settings_ = std::make_unique<Settings>(dataDir_.empty() ? "" : dataDir_ + "/settings.json");
   random_ = std::make_unique<Random>();
   scenes_ = std::make_unique<SceneLoader>(*this);

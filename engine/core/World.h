@@ -13,6 +13,7 @@ class MainThreadQueue;
 class Scheduler;
 class TweenManager;
 class PointerRouter;
+class UIRaycaster;
 class RenderSystem;
 class Settings;
 class Random;
@@ -145,6 +146,7 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<UIRaycaster> raycaster_;
   std::unique_ptr<PointerRouter> pointer_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Random> random_;

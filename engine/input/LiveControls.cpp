@@ -7,6 +7,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastUI.h"
 
 namespace eng {
 

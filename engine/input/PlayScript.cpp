@@ -25,7 +25,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -510,7 +509,7 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
   } else if (cmd == "wheel") {
     float x, y;
     ParseFloat(a[1], x), ParseFloat(a[2], y), ParseFloat(a[3], f);
-    ScrollView::WheelAt(world, {x, y}, f);
+    world.pointer().Wheel({x, y}, f);
     host.StepFrame();
   } else if (cmd == "quit") {
     quit = true;

@@ -13,7 +13,6 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/run/MainThreadQueue.h"
-#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -167,7 +166,7 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
       pointer.Release(pointer_);
       return "release";
     case Kind::Wheel:
-      ScrollView::WheelAt(world, c.at, c.notches);
+      world.pointer().Wheel(c.at, c.notches);
       return "wheel " + Number(c.at.x) + " " + Number(c.at.y) + " " + Number(c.notches);
     case Kind::Type:
       KeyboardFocus::Type(c.text);

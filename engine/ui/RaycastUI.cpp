@@ -1,8 +1,9 @@
+#include "engine/ui/RaycastUI.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "engine/core/World.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"

@@ -113,15 +113,6 @@ void ScrollView::OnWheel(float notches) {
   drag_->velocity = {};
 }
 
-bool ScrollView::WheelAt(World& world, Vec2 screen, float notches) {
-  UIHit hit = RaycastUI(world, screen);
-  auto* view = dynamic_cast<ScrollView*>(hit.dragTaker);
-  if (!view) view = dynamic_cast<ScrollView*>(hit.target);
-  if (!view) return false;
-  view->OnWheel(notches);
-  return true;
-}
-
 void ScrollView::Animate(float dt) {
   Drag& d = *drag_;
   if (!content || dt <= 0) return;
