@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
 namespace eng {
-class World;
+class Engine;
 class PlayScriptRecorder;
 class RecordingGallery;
 class RecordingHttp;
@@ -46,7 +47,7 @@ class Game : public eng::ScriptHost {
   bool StartRecording(uint64_t seed, const std::string& scene);
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
-  bool StartAds(uint64_t seed);
+  bool MakeAds(uint64_t seed, const std::string& dataDir);
   void Advance(float dt);
   int RunInteractive();
   void WindowFrame(bool draw);
@@ -56,7 +57,7 @@ class Game : public eng::ScriptHost {
 
   Options options_;
   std::unique_ptr<plat::SdlApp> sdl_;
-  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::Engine> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
   std::unique_ptr<plat::SdlAudio> audio_;
   std::unique_ptr<plat::DesktopDevice> device_;

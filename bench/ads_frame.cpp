@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdmobAdsManager.h"
@@ -57,7 +58,7 @@ struct AdWorld {
     M::isSmallBannerLoadedFirst = false;
     net->Fire([view] { view->OnAdLoaded.Fire(); });
   }
-  eng::World world;
+  eng::Engine world;
   plat::FakeDevice device;
   plat::FakeAnalytics analytics;
   std::unique_ptr<plat::SimulatedAdNetwork> net;
@@ -67,7 +68,7 @@ struct AdWorld {
 void BM_FrameWithoutAds(benchmark::State& state) {
   eng::Log::SetEcho(false);
   eng::RegisterEngineTypes();
-  eng::World world;
+  eng::Engine world;
   world.Step(kDt);
   for (auto _ : state) world.Step(kDt);
 }

@@ -13,7 +13,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -50,7 +51,7 @@ std::string Content() {
   return std::string(MAKEOVER_SOURCE_DIR) + "/content";
 }
 
-void WindBack(eng::World& world) {
+void WindBack(eng::Runtime& world) {
   for (game::ScoreScript* s : world.FindObjectsOfType<game::ScoreScript>())
     if (!s->CheckScore) {
       s->i = 0;
@@ -67,7 +68,7 @@ void BM_DressupCompetitionFrame(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  eng::World world(content);
+  eng::Engine world(content);
   world.rendering().SetDesignSize(game::kDesignSize);
   world.renderer = h.renderer.get();
   auto step = [&] {
@@ -121,7 +122,7 @@ void BM_DressupOpen(benchmark::State& state) {
     h.renderer = plat::SdlRenderer::Create(ro);
     return h.renderer != nullptr;
   };
-  eng::World world(content);
+  eng::Engine world(content);
   world.rendering().SetDesignSize(game::kDesignSize);
   auto open = [&] {
     world.renderer = h.renderer.get();

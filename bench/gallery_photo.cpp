@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -33,7 +34,7 @@ const eng::Image& Frame() {
     o.designSize = game::kDesignSize;
     o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
     auto r = plat::SdlRenderer::Create(o);
-    eng::World world(o.contentDir, "");
+    eng::Engine world(o.contentDir, "");
     world.rendering().SetDesignSize(game::kDesignSize);
     world.renderer = r.get();
     eng::Image im = Synthetic();

@@ -1,6 +1,7 @@
 #include "engine/input/LiveControls.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
@@ -26,33 +27,33 @@ bool AimAtControl(GameObject& o, Vec2& at) {
   return PlayScript::ScreenCenter(o, at);
 }
 
-void AddControls(World& world, std::vector<LiveControl>& out) {
+void AddControls(Runtime& world, std::vector<LiveControl>& out) {
   for (Component* c : world.components()) {
     auto* target = dynamic_cast<PointerTarget*>(c);
     if (!target || c->removed() || !c->isActiveAndEnabled() || !target->AcceptsPointer()) continue;
     GameObject* o = c->gameObject();
     Vec2 at;
     if (!AimAtControl(*o, at) || !OnScreen(at)) continue;
-    UIHit hit = RaycastUI(world, at);
+    UIHit hit = RaycastUI(world.objects(), at);
     if (hit.targetObject == o || hit.dragTakerObject == o) out.push_back({o, at, target->TakesOverDrags()});
   }
 }
 
-void AddColliders(World& world, std::vector<LiveControl>& out) {
-  Camera* cam = Camera::main();
+void AddColliders(Runtime& world, std::vector<LiveControl>& out) {
+  Camera* cam = Camera::main(world);
   if (!cam) return;
   for (BoxCollider2D* c : world.FindObjectsOfType<BoxCollider2D>()) {
     if (!c->enabled()) continue;
     Vec2 w = c->WorldCenter();
     Vec2 at = cam->WorldToScreenPoint({w.x, w.y, 0});
-    if (!OnScreen(at) || RaycastUI(world, at).blocked) continue;
+    if (!OnScreen(at) || RaycastUI(world.objects(), at).blocked) continue;
     if (world.pointer().TopmostCollider(at) == c->gameObject()) out.push_back({c->gameObject(), at});
   }
 }
 
 }  // namespace
 
-std::vector<LiveControl> FindLiveControls(World& world) {
+std::vector<LiveControl> FindLiveControls(Runtime& world) {
   std::vector<LiveControl> out;
   AddControls(world, out);
   AddColliders(world, out);

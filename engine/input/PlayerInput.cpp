@@ -1,6 +1,7 @@
 #include "engine/input/PlayerInput.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 
 namespace eng {

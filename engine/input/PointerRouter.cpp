@@ -20,7 +20,7 @@ bool PointerRouter::Wheel(Vec2 screen, float notches) {
 }
 
 GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(world_);
   if (!cam) return nullptr;
   Vec3 w = cam->ScreenToWorldPoint(screen);
   GameObject* best = nullptr;

@@ -51,7 +51,7 @@ void RenderSystem::Draw(IRenderer& out) {
 }
 
 void RenderSystem::DrawScene(IRenderer& out) {
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(world_);
   out.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   worldRenderers_.clear();
   std::vector<GameObject*> canvases;
@@ -89,7 +89,7 @@ void RenderSystem::ReadBack(IRenderer& out) {
     return;
   }
   capture_ = std::move(image);
-  captureFrame_ = world_.time().frameCount;
+  captureFrame_ = time_.frameCount;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@ namespace eng {
 class World;
 class GameObject;
 class Renderer;
+struct Time;
 
 // Collects what is visible and draws it: world renderers by sorting order,
 // then every canvas (by its sorting order) in hierarchy order.
@@ -18,7 +19,7 @@ class Renderer;
 class RenderSystem {
  public:
 
-  explicit RenderSystem(World& world) : world_(world) {}
+  RenderSystem(World& world, const Time& time) : world_(world), time_(time) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
   // Whether every frame is drawn (the default) or only the requested ones.
@@ -47,6 +48,7 @@ class RenderSystem {
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
   World& world_;
+  const Time& time_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -29,7 +29,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
 }
 
 Affine ScrollView::SpaceToScreen(const Transform* space) const {
-  Affine canvas = gameObject()->world().rendering().CanvasToScreen();
+  Affine canvas = Runtime::Of(*this).rendering().CanvasToScreen();
   return space ? canvas * space->WorldMatrix() : canvas;
 }
 

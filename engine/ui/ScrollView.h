@@ -6,7 +6,6 @@
 namespace eng {
 
 class Transform;
-class World;
 
 // A viewport (the graphic's rectangle, drawn as nothing but taking the pointer)
 // that clips its children and moves `content` when dragged.

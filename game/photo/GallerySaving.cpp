@@ -1,15 +1,15 @@
 #include "game/photo/GallerySaving.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
 
 namespace game {
 
-std::string GallerySaving::SaveImageToGallery(eng::ImageRef image, const std::string& album,
+std::string GallerySaving::SaveImageToGallery(eng::Runtime& world, eng::ImageRef image, const std::string& album,
                                               const std::string& fileName) {
-  eng::World& world = eng::TheWorld();
   if (!world.gallery) {
     eng::Log::Info("no gallery: " + fileName + " is not saved");
     return "";

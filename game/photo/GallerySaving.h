@@ -3,6 +3,10 @@
 
 #include "engine/core/Assets.h"
 
+namespace eng {
+class Runtime;
+}
+
 namespace game {
 
 // The thin layer around the gallery's save: every saved picture's path
@@ -11,7 +15,7 @@ struct GallerySaving {
   static inline std::string CapturePath;
 
   // The path the gallery yields, also when the write later fails; "" without a gallery.
-  static std::string SaveImageToGallery(eng::ImageRef image, const std::string& album, const std::string& fileName);
+  static std::string SaveImageToGallery(eng::Runtime& world, eng::ImageRef image, const std::string& album, const std::string& fileName);
   static void ResetStatics() { CapturePath.clear(); }
 };
 

@@ -23,7 +23,7 @@ void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
 }
 
 // The frame read back at this frame's end; black at design size when the screen could not be read.
-eng::ImageRef ScreenOfThisFrame(eng::World& world) {
+eng::ImageRef ScreenOfThisFrame(eng::Runtime& world) {
   const eng::RenderSystem& r = world.rendering();
   if (r.capture() && r.captureFrame() == world.time().frameCount) return r.capture();
   auto blank = std::make_shared<eng::Image>();
@@ -85,7 +85,7 @@ void ScreenshotBase::HideControlsForCapture() {
 void ScreenshotBase::SaveCapturedScreen() {
   std::string fileName = CaptureFileName(ScreenShotName, Now());
   world().settings().SetString("ImageName", ScreenShotName);
-  GallerySaving::SaveImageToGallery(ScreenOfThisFrame(world()), GameName, fileName);
+  GallerySaving::SaveImageToGallery(world(), ScreenOfThisFrame(world()), GameName, fileName);
 }
 
 void ScreenshotBase::GetFromGaller() {

@@ -7,7 +7,7 @@
 
 namespace plat {
 
-SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
+SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio)
     : direct_(world), view_(std::move(view)), audio_(audio) {
   const char* feed = std::getenv("MAKEOVER_FEED_EVENTS");
   if (!feed || !*feed) return;

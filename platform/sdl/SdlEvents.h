@@ -19,7 +19,7 @@ class SdlAudio;
 class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
-  SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+  SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
 
   // Where the player's input goes from now on (a recorder); by default straight to the world.
   void SendInputTo(eng::PlayerInput& input) { input_ = &input; }

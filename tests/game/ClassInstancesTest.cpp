@@ -1,7 +1,8 @@
 // Class-wide `instance` values are handles: a copy taken by a caller (a grid,
 // a drag, a button) resolves to nothing once its object is gone, instead of
 // pointing at a freed behaviour.
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "game/GameTypes.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/HeaderSelection.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -31,7 +31,7 @@ class ShippedSceneTest : public ::testing::Test {
       if (l.rfind("error: ", 0) == 0) out += l + "\n";
     return out;
   }
-  eng::World world{SourceDir() + "/content"};
+  eng::Engine world{SourceDir() + "/content"};
 };
 
 }  // namespace test

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
@@ -69,7 +69,7 @@ class WorldTest : public ::testing::Test {
       if (it->rfind("error: ", 0) == 0) return *it;
     return "";
   }
-  eng::World world;
+  eng::Engine world;
 };
 
 }  // namespace test

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/input/PlayScriptRecorder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ class Fetcher : public eng::Behaviour {
 // The focused text field: what it is given, at which frame.
 class NotedField : public eng::KeyboardFocus {
  public:
-  NotedField(eng::World& w, Journal& j) : world_(w), journal_(j) { Set(this); }
+  NotedField(eng::Runtime& w, Journal& j) : world_(w), journal_(j) { Set(this); }
   ~NotedField() override { Clear(this); }
   void OnTextTyped(const std::string& utf8) override {
     Note("type " + utf8);
@@ -81,7 +82,7 @@ class NotedField : public eng::KeyboardFocus {
 
  private:
   void Note(const std::string& what) { journal_.push_back(std::to_string(world_.time().frameCount) + " " + what); }
-  eng::World& world_;
+  eng::Runtime& world_;
   Journal& journal_;
 };
 
@@ -105,7 +106,7 @@ struct Stage {
     EXPECT_TRUE(eng::PlayScript::ScreenCenter(*tool, p));
     return p;
   }
-  eng::World world;
+  eng::Engine world;
   eng::GameObject* tool = nullptr;
   Journal journal;
   NotedField field{world, journal};
@@ -113,19 +114,19 @@ struct Stage {
 
 class Host : public eng::ScriptHost {
  public:
-  explicit Host(eng::World& w) : world(w) {}
+  explicit Host(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
   eng::AudioSource* SoundEntry(const std::string&, int, std::string& error) override {
     return error = "none", nullptr;
   }
-  eng::World& world;
+  eng::Runtime& world;
 };
 
 // Steps a recorded world as the window does; `input(frame)` is what the player did
 // just before that frame.
-void Record(eng::World& world, eng::PlayScriptRecorder& recorder, int frames, const std::function<void(int)>& input) {
+void Record(eng::Runtime& world, eng::PlayScriptRecorder& recorder, int frames, const std::function<void(int)>& input) {
   for (int frame = 0; frame < frames; ++frame) {
     input(frame);
     recorder.BeforeStep(world);
@@ -134,7 +135,7 @@ void Record(eng::World& world, eng::PlayScriptRecorder& recorder, int frames, co
   }
 }
 
-int Replay(const std::string& file, eng::World& world) {
+int Replay(const std::string& file, eng::Runtime& world) {
   eng::PlayScript script;
   std::string error;
   EXPECT_TRUE(script.Parse(test::ReadFile(file), file, error)) << error;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/IRenderer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "platform/ads/FakeAdNetwork.h"
@@ -82,7 +82,7 @@ class AdsTest : public ::testing::Test {
   plat::FakeAdNetwork net;
   plat::FakeDevice device;
   plat::FakeAnalytics analytics;
-  eng::World world;
+  eng::Engine world;
 };
 
 }  // namespace adstest

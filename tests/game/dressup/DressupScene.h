@@ -14,7 +14,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"
@@ -74,7 +74,7 @@ inline constexpr const char* kLastGrid[4] = {"Lips", "Socks", "Neklace", "BGs"};
 
 class DressupScene {
  public:
-  explicit DressupScene(eng::World& w) : w_(w) {
+  explicit DressupScene(eng::Runtime& w) : w_(w) {
     w.audio = &audio;
     Build();
   }
@@ -229,7 +229,7 @@ class DressupScene {
     m->NextSceneName = "05_Spa";
   }
 
-  eng::World& w_;
+  eng::Runtime& w_;
 };
 
 inline void RegisterTypes() {

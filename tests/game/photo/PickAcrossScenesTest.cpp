@@ -3,6 +3,7 @@
 // it is dropped at the main-thread drain instead of reaching a destroyed screen.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/io/ImageCodec.h"
 #include "game/GameTypes.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
@@ -17,7 +18,7 @@ TEST(PickAcrossScenes, AnAnswerAfterTheSceneWentIsDroppedOneInTimeFillsTheSlot) 
   game::RegisterGameTypes();
   eng::TypeRegistry::Instance().ResetAllStatics();
   test::TempDir dir;
-  eng::World world{test::SourceDir() + "/content"};
+  eng::Engine world{test::SourceDir() + "/content"};
   plat::DesktopGallery gallery({dir / "Pictures", false}, world.mainThread());
   world.gallery = &gallery;
   eng::Image picture;

@@ -16,7 +16,7 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IDevice.h"
@@ -184,7 +184,7 @@ class ShellTest : public ::testing::Test {
   }
 
   test::TempDir content;  // before the world: the world reads scenes from it
-  eng::World world{content.str()};
+  eng::Engine world{content.str()};
 };
 
 // A device that grants the storage right only when told to, and notes every request.

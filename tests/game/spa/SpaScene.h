@@ -14,7 +14,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/IDevice.h"
@@ -110,7 +110,7 @@ struct Layout {
 
 class SpaScene {
  public:
-  explicit SpaScene(eng::World& w) : w_(w) {
+  explicit SpaScene(eng::Runtime& w) : w_(w) {
     w.audio = &audio;
     w.device = &device;
     Build();
@@ -276,7 +276,7 @@ class SpaScene {
     c->LoadingObj = Make("Loading", false);
   }
 
-  eng::World& w_;
+  eng::Runtime& w_;
   std::map<std::string, PresetProbe*> probes_;
 };
 
