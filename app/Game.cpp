@@ -15,7 +15,6 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/Engine.h"
-#include "engine/core/World.h"
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
 #include "engine/input/RecordingHttp.h"
@@ -76,7 +75,7 @@ Game::~Game() {
   if (ads_) ads_->Shutdown();
   // The objects go while every backend still stands; the galleries then finish
   // the saves under way, posting to the world's queue, so they go before the world.
-  if (world_) world_->objects().DestroyAll();
+  if (world_) world_->DestroyAll();
   recordingGallery_.reset();
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.

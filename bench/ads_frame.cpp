@@ -25,14 +25,7 @@ struct AdWorld {
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
-    plat::FillPlan plan = plat::FillPlan::Default(false);
-    std::string error;
-    plan.Apply({"*", "fill", "0.1"}, error);
-    net = std::make_unique<plat::SimulatedAdNetwork>(plan, 1, [] { return true; });
     net->Attach(world);
-    world.ads = net.get();
-    world.device = &device;
-    world.analytics = &analytics;
     eng::GameObject* o = world.CreateDetached("AdmobAdsManager");
     manager = o->AddComponent<M>();
     for (game::ADMobID* id : {&manager->AndroidAdmob_ID, &manager->TestAdmob_ID}) {
@@ -58,10 +51,16 @@ struct AdWorld {
     M::isSmallBannerLoadedFirst = false;
     net->Fire([view] { view->OnAdLoaded.Fire(); });
   }
-  eng::Engine world;
+  static std::unique_ptr<plat::SimulatedAdNetwork> MakeNetwork() {
+    plat::FillPlan plan = plat::FillPlan::Default(false);
+    std::string error;
+    plan.Apply({"*", "fill", "0.1"}, error);
+    return std::make_unique<plat::SimulatedAdNetwork>(plan, 1, [] { return true; });
+  }
   plat::FakeDevice device;
   plat::FakeAnalytics analytics;
-  std::unique_ptr<plat::SimulatedAdNetwork> net;
+  std::unique_ptr<plat::SimulatedAdNetwork> net = MakeNetwork();
+  eng::Engine world{"", "", {.device = &device, .ads = net.get(), .analytics = &analytics}};
   M* manager = nullptr;
 };
 

@@ -68,9 +68,8 @@ void BM_DressupCompetitionFrame(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  eng::Engine world(content);
+  eng::Engine world(content, "", {.renderer = h.renderer.get()});
   world.rendering().SetDesignSize(game::kDesignSize);
-  world.renderer = h.renderer.get();
   auto step = [&] {
     world.Step(kFrame);
     if (h.renderer) h.renderer->EndFrame();
@@ -112,7 +111,9 @@ void BM_DressupOpen(benchmark::State& state) {
   const std::filesystem::path cache =
       std::filesystem::temp_directory_path() / ("makeover_bench_rasters_" + std::to_string(getpid()));
   Headless h;
+  std::unique_ptr<eng::Engine> world;  // one a renderer: the world is handed it once
   auto freshRenderer = [&] {
+    world.reset();
     h.renderer.reset();  // finishes its disk writes
     plat::SdlRendererOptions ro;
     ro.designSize = game::kDesignSize;
@@ -122,13 +123,14 @@ void BM_DressupOpen(benchmark::State& state) {
     h.renderer = plat::SdlRenderer::Create(ro);
     return h.renderer != nullptr;
   };
-  eng::Engine world(content);
-  world.rendering().SetDesignSize(game::kDesignSize);
   auto open = [&] {
-    world.renderer = h.renderer.get();
-    if (!world.LoadSceneNow(kScene)) return false;
-    world.rendering().RequestFrame();
-    world.Step(kFrame);
+    if (!world || world->renderer != h.renderer.get()) {
+      world = std::make_unique<eng::Engine>(content, "", eng::Services{.renderer = h.renderer.get()});
+      world->rendering().SetDesignSize(game::kDesignSize);
+    }
+    if (!world->LoadSceneNow(kScene)) return false;
+    world->rendering().RequestFrame();
+    world->Step(kFrame);
     h.renderer->EndFrame();
     return true;
   };
@@ -154,7 +156,7 @@ void BM_DressupOpen(benchmark::State& state) {
   // Per opening: a warm cache rasterises nothing.
   state.counters["rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
   state.counters["fromDisk"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
-  world.renderer = nullptr;
+  world.reset();
   h.renderer.reset();
   std::filesystem::remove_all(cache);
 }

@@ -34,15 +34,13 @@ const eng::Image& Frame() {
     o.designSize = game::kDesignSize;
     o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
     auto r = plat::SdlRenderer::Create(o);
-    eng::Engine world(o.contentDir, "");
+    eng::Engine world(o.contentDir, "", {.renderer = r.get()});
     world.rendering().SetDesignSize(game::kDesignSize);
-    world.renderer = r.get();
     eng::Image im = Synthetic();
     if (r && world.LoadSceneNow("06_Dressup")) {
       for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
       r->ReadScreen(im);
     }
-    world.renderer = nullptr;
     return im;
   }();
   return frame;

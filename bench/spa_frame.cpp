@@ -65,9 +65,8 @@ void BM_SpaFrame(benchmark::State& state) {
     }
   }
   {
-    eng::Engine world(content);
+    eng::Engine world(content, "", {.renderer = renderer.get()});
     world.rendering().SetDesignSize(game::kDesignSize);
-    world.renderer = renderer.get();
     auto step = [&] {
       world.Step(kFrame);
       if (renderer) renderer->EndFrame();

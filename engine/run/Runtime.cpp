@@ -68,6 +68,7 @@ void Runtime::RemoveComponent(Component* c) { world_->RemoveComponent(c); }
 void Runtime::DontDestroyOnLoad(GameObject* o) { world_->DontDestroyOnLoad(o); }
 void Runtime::DiscardDetached(GameObject* o) { world_->DiscardDetached(o); }
 void Runtime::SetActive(GameObject* o, bool active) { world_->SetActive(o, active); }
+void Runtime::DestroyAll() { world_->DestroyAll(); }
 const std::vector<GameObject*>& Runtime::roots() const { return world_->roots(); }
 const std::vector<Component*>& Runtime::components() const { return world_->components(); }
 GameObject* Runtime::FindWithTag(const std::string& tag) const { return world_->FindWithTag(tag); }

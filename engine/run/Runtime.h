@@ -56,6 +56,8 @@ class Runtime {
   void DontDestroyOnLoad(GameObject* o);
   void DiscardDetached(GameObject* o);
   void SetActive(GameObject* o, bool active);
+  // Destroys every object at once (the run ends), while the services still stand.
+  void DestroyAll();
   const std::vector<GameObject*>& roots() const;
   const std::vector<Component*>& components() const;
   template <class T>

@@ -73,13 +73,13 @@ TYPED_TEST(ClassInstanceTest, TheNewestCopyStaysTheInstanceWhenAnOlderOneGoes) {
 class GameManagerInstanceTest : public ClassInstanceTest<game::GameManager> {};
 
 TEST_F(GameManagerInstanceTest, AHeldInstanceResolvesToNothingAndTheNextUseMakesAnother) {
-  eng::Ref<game::GameManager> held = game::GameManager::Instance();
+  eng::Ref<game::GameManager> held = game::GameManager::Instance(world);
   ASSERT_TRUE(held);
   world.Destroy(held->gameObject());
   Frames(1);
   EXPECT_EQ(held.get(), nullptr);
   EXPECT_EQ(game::GameManager::instance.get(), nullptr);
-  EXPECT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_NE(game::GameManager::Instance(world), nullptr);
 }
 
 }  // namespace

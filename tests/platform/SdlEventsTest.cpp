@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"

@@ -46,6 +46,8 @@ class TempDir {
 
 class WorldTest : public ::testing::Test {
  protected:
+  // `services`: fakes of the deriving fixture, which the world may call until TearDown.
+  explicit WorldTest(eng::Services services = {}) : world("", "", services) {}
   void SetUp() override {
     eng::Log::SetEcho(false);
     eng::Log::Clear();
@@ -53,6 +55,8 @@ class WorldTest : public ::testing::Test {
     eng::TypeRegistry::Instance().ResetAllStatics();
     world.rendering().SetDesignSize(kTestScreen);
   }
+  // The objects go while the fixture's fakes still stand.
+  void TearDown() override { world.DestroyAll(); }
   void Frames(int n, float dt = 1.f / 60) {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }

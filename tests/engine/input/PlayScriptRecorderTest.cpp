@@ -88,7 +88,9 @@ class NotedField : public eng::KeyboardFocus {
 
 // A camera and one object to press on, its pointer events and the focused field's input noted.
 struct Stage {
-  Stage() {
+  // `queue`: the one the services given post to, made before them.
+  explicit Stage(eng::Services services = {}, std::unique_ptr<eng::MainThreadQueue> queue = nullptr)
+      : world("", "", services, std::move(queue)) {
     eng::Log::SetEcho(false);
     eng::RegisterEngineTypes();
     eng::TypeRegistry::Instance().Register<Noted>("RecorderNoted");
@@ -228,11 +230,11 @@ TEST(PlayScriptRecorder, OutsideAnswersGetAFrameOfTheirOwnAsTheirCommand) {
 TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
   test::TempDir dir;
   std::string file = dir / "picks.play";
-  Stage stage;
-  plat::FakeGallery fake{stage.world.mainThread()};
+  auto queue = std::make_unique<eng::MainThreadQueue>();
+  plat::FakeGallery fake{*queue};
   eng::PlayScriptRecorder recorder;
-  eng::RecordingGallery gallery(fake, recorder, stage.world.mainThread());
-  stage.world.gallery = &gallery;
+  eng::RecordingGallery gallery(fake, recorder, *queue);
+  Stage stage({.gallery = &gallery}, std::move(queue));
   std::string error;
   ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
   std::vector<std::string> picked;
@@ -268,9 +270,8 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
   std::string png = test::PngBytes(3, 2);
   Journal recorded;
   {
-    Stage stage;
+    auto queue = std::make_unique<eng::MainThreadQueue>();
     plat::FakeDevice device;
-    stage.world.device = &device;
     plat::FakeHttp fake;
     fake.AnswerText("http://h/link.txt", "https://x.example/a?b=\"c\"", 200);
     eng::HttpResult picture;
@@ -280,8 +281,8 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
     fake.Answer("http://h/p.png", picture);
     fake.AnswerText("http://h/odd.txt", std::string("a\0b\\\r\n\"", 8), 404);
     fake.Hold("http://h/late.txt");
-    eng::RecordingHttp http(fake, stage.world.mainThread(), file);
-    stage.world.http = &http;
+    eng::RecordingHttp http(fake, *queue, file);
+    Stage stage({.device = &device, .http = &http}, std::move(queue));
     eng::PlayScriptRecorder recorder;
     ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
     auto* fetcher = stage.tool->AddComponent<Fetcher>();
@@ -308,11 +309,10 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
   ASSERT_EQ(recorded.size(), 5u);
   EXPECT_EQ(recorded.back(), "13 offline");
 
-  Stage replay;
+  auto queue = std::make_unique<eng::MainThreadQueue>();
   plat::FakeDevice device;
-  replay.world.device = &device;
-  plat::ScriptedHttp http(plat::HttpLimits{}, replay.world.mainThread());
-  replay.world.http = &http;
+  plat::ScriptedHttp http(plat::HttpLimits{}, *queue);
+  Stage replay({.device = &device, .http = &http}, std::move(queue));
   auto* fetcher = replay.tool->AddComponent<Fetcher>();
   fetcher->journal = &replay.journal;
   fetcher->asks = asks;

@@ -50,6 +50,9 @@ inline eng::Vec2 Screen(float canvasX, float canvasY) {
 }
 
 class UITest : public test::WorldTest {
+ public:
+  using WorldTest::WorldTest;
+
  protected:
   void SetUp() override {
     WorldTest::SetUp();

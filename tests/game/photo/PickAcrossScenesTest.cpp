@@ -18,9 +18,16 @@ TEST(PickAcrossScenes, AnAnswerAfterTheSceneWentIsDroppedOneInTimeFillsTheSlot) 
   game::RegisterGameTypes();
   eng::TypeRegistry::Instance().ResetAllStatics();
   test::TempDir dir;
-  eng::Engine world{test::SourceDir() + "/content"};
-  plat::DesktopGallery gallery({dir / "Pictures", false}, world.mainThread());
-  world.gallery = &gallery;
+  // The gallery posts to the world's queue, and goes before the world, after the world's objects.
+  struct Stage {
+    explicit Stage(const std::string& pictures)
+        : world(test::SourceDir() + "/content", "", {.gallery = &gallery}), gallery({pictures, false}, world.mainThread()) {}
+    ~Stage() { world.DestroyAll(); }
+    eng::Engine world;
+    plat::DesktopGallery gallery;
+  } stage(dir / "Pictures");
+  eng::Engine& world = stage.world;
+  plat::DesktopGallery& gallery = stage.gallery;
   eng::Image picture;
   picture.width = 30;
   picture.height = 20;

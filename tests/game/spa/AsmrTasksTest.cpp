@@ -313,10 +313,12 @@ using Act = std::function<void(ASMR&, eng::GameObject& relay)>;
 // One spa scene in a world of its own, with its animated tools playing, acted on once.
 std::string RunOnce(const Act& act) {
   RegisterTypes();
-  eng::Engine w;
+  CountingAudio audio;
+  CountingDevice device;
+  eng::Engine w("", "", {.audio = &audio, .device = &device});
   std::string result;
   {
-    SpaScene sc(w);
+    SpaScene sc(w, audio, device);
     eng::GameObject* relay = w.CreateObject("AnimatedTool");
     relay->AddComponent<game::CurrentAnimationCompleted>();
     w.Step(1.f / 60);
@@ -324,9 +326,8 @@ std::string RunOnce(const Act& act) {
     act(*sc.c, *relay);
     w.Step(1.f / 60);
     result = Snapshot(w, sc);
-    w.audio = nullptr;
-    w.device = nullptr;
   }
+  w.DestroyAll();
   return result;
 }
 
