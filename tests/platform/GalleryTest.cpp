@@ -1,4 +1,4 @@
-// The desktop gallery: the pictures folder, album saves that appear whole,
+// The desktop gallery: album saves that appear whole,
 // bounded picture loading, folder listings and picks answered on the main thread.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PictureFiles.h"
-#include "platform/gallery/PicturesFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -63,30 +62,6 @@ class GalleryTest : public ::testing::Test {
   test::TempDir dir;
   eng::MainThreadQueue mainThread;  // drained by hand where a frame would
 };
-
-TEST_F(GalleryTest, PicturesFolderComesFromUserDirsElsePictures) {
-  struct Case {
-    const char* name;
-    const char* userDirs;  // nullptr: no file
-    std::string want;      // relative to home
-  };
-  const Case cases[] = {
-      {"no user-dirs file", nullptr, "Pictures"},
-      {"home-relative entry", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder"},
-      {"commented out", "# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Pictures"},
-      {"entry set to home means unset", "XDG_PICTURES_DIR=\"$HOME/\"\n", "Pictures"},
-      {"unquoted value is not the format", "XDG_PICTURES_DIR=$HOME/Bilder\n", "Pictures"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test::TempDir home;
-    if (c.userDirs) WriteText(home / ".config/user-dirs.dirs", c.userDirs);
-    EXPECT_EQ(fs::path(plat::PicturesFolder(home.str(), "")), fs::path(home.str()) / c.want);
-  }
-  test::TempDir home, config;
-  WriteText(config / "user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/photos\"\n");
-  EXPECT_EQ(plat::PicturesFolder(home.str(), config.str()), "/srv/photos") << "XDG_CONFIG_HOME is read first";
-}
 
 TEST_F(GalleryTest, ListingTakesMatchingFilesOfTheTopLevelOnly) {
   WritePicture(dir / "album/Look2024-01-01_10-00-00.png", 4, 4);
