@@ -13,7 +13,8 @@ using E = AdmobEvents;
 }  // namespace
 
 void AdmobAdsManager::LoadMediumBanner() {
-  if (!RequestAllowed(false, isMediumBannerLoaded, mediumBannerStatus, MediumBanner_Medium_Ecpm || MediumBanner_Low_Ecpm))
+  if (!RequestAllowed(false, isMediumBannerLoaded, mediumBannerStatus,
+                      MediumBanner_Medium_Ecpm || MediumBanner_Low_Ecpm))
     return;
   const bool mediumTier = MediumBanner_Medium_Ecpm;
   std::shared_ptr<eng::BannerView> view;
@@ -49,7 +50,8 @@ void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std:
     case kLoaded:
       mediumBannerStatus = AdsLoadingStatus::Loaded;
       isMediumBannerLoaded = true;
-      Admob_LogHelper::LogSender(world().analytics, mediumTier ? E::MediumBanner_Loaded_MediumEcpm : E::MediumBanner_Loaded_LowEcpm);
+      Admob_LogHelper::LogSender(world().analytics,
+                                 mediumTier ? E::MediumBanner_Loaded_MediumEcpm : E::MediumBanner_Loaded_LowEcpm);
       if (mediumTier) removeOne();
       break;
     case kFailed:
@@ -65,7 +67,8 @@ void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std:
       }
       break;
     case kOpening:
-      Admob_LogHelper::LogSender(world().analytics, mediumTier ? E::MediumBanner_Displayed_MediumEcpm : E::MediumBanner_Displayed_LowEcpm);
+      Admob_LogHelper::LogSender(world().analytics,
+                                 mediumTier ? E::MediumBanner_Displayed_MediumEcpm : E::MediumBanner_Displayed_LowEcpm);
       if (mediumTier) removeOne();
       break;
     case kClosed:
@@ -81,7 +84,8 @@ void AdmobAdsManager::ShowMediumBanner(eng::AdPosition position) {
   if (!isAdmobInitialized) return;
   try {
     const bool mediumTier = MediumBanner_Medium_Ecpm;
-    Admob_LogHelper::LogSender(world().analytics, mediumTier ? E::MediumBanner_Show_MediumEcpm : E::MediumBanner_Show_LowEcpm);
+    Admob_LogHelper::LogSender(world().analytics,
+                               mediumTier ? E::MediumBanner_Show_MediumEcpm : E::MediumBanner_Show_LowEcpm);
     if (auto& view = mediumTier ? MediumBannerMediumEcpm : MediumBannerLowEcpm) {
       view->Hide();
       view->Show();

@@ -53,8 +53,8 @@ void RecordEvent(eng::IAnalytics* analytics, const std::string& name) {
   if (analytics) analytics->LogEvent(name);
 }
 
-void LevelEvent(eng::IAnalytics* analytics, const std::string& kind, const std::string& consoleWord, const std::string& GameMode,
-                int LevelNumber) {
+void LevelEvent(eng::IAnalytics* analytics, const std::string& kind, const std::string& consoleWord,
+                const std::string& GameMode, int LevelNumber) {
   Logging::Log(kind + GameMode + consoleWord + std::to_string(LevelNumber));
   RecordEvent(analytics, kind + GameMode + "_Level_" + std::to_string(LevelNumber));
 }
@@ -77,15 +77,18 @@ void Admob_LogHelper::LogGAEvent(eng::IAnalytics* analytics, const std::string& 
   RecordEvent(analytics, eventName);
 }
 
-void Admob_LogHelper::MissionOrLevelStartedEventLog(eng::IAnalytics* analytics, const std::string& GameMode, int LevelNumber) {
+void Admob_LogHelper::MissionOrLevelStartedEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                    int LevelNumber) {
   LevelEvent(analytics, "LevelStarted_", "_Level_", GameMode, LevelNumber);
 }
 
-void Admob_LogHelper::MissionOrLevelFailEventLog(eng::IAnalytics* analytics, const std::string& GameMode, int LevelNumber) {
+void Admob_LogHelper::MissionOrLevelFailEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                 int LevelNumber) {
   LevelEvent(analytics, "LevelFail_", "_Level_Number_", GameMode, LevelNumber);
 }
 
-void Admob_LogHelper::MissionOrLevelCompletedEventLog(eng::IAnalytics* analytics, const std::string& GameMode, int LevelNumber) {
+void Admob_LogHelper::MissionOrLevelCompletedEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                      int LevelNumber) {
   LevelEvent(analytics, "LevelComplete_", "_Level_", GameMode, LevelNumber);
 }
 

@@ -15,7 +15,8 @@ struct GallerySaving {
   static inline std::string CapturePath;
 
   // The path the gallery yields, also when the write later fails; "" without a gallery.
-  static std::string SaveImageToGallery(eng::Runtime& world, eng::ImageRef image, const std::string& album, const std::string& fileName);
+  static std::string SaveImageToGallery(eng::Runtime& world, eng::ImageRef image, const std::string& album,
+                                        const std::string& fileName);
   static void ResetStatics() { CapturePath.clear(); }
 };
 

@@ -21,7 +21,8 @@ TEST(PickAcrossScenes, AnAnswerAfterTheSceneWentIsDroppedOneInTimeFillsTheSlot) 
   // The gallery posts to the world's queue, and goes before the world, after the world's objects.
   struct Stage {
     explicit Stage(const std::string& pictures)
-        : world(test::SourceDir() + "/content", "", {.gallery = &gallery}), gallery({pictures, false}, world.mainThread()) {}
+        : world(test::SourceDir() + "/content", "", {.gallery = &gallery}),
+          gallery({pictures, false}, world.mainThread()) {}
     ~Stage() { world.DestroyAll(); }
     eng::Engine world;
     plat::DesktopGallery gallery;
