@@ -15,10 +15,7 @@ namespace {
 class EngineSystems : public FrameSystems {
  public:
   explicit EngineSystems(Runtime& r)
-      : raycaster_(r.objects()),
-        pointer_(r.objects(), raycaster_),
-        tweens_(r.destroyNotice(), r.time()),
-        render_(r.objects(), r.time()) {}
+      : raycaster_(r), pointer_(r, raycaster_), tweens_(r.destroyNotice(), r.time()), render_(r) {}
 
   PointerRouter& pointer() override { return pointer_; }
   TweenManager& tweens() override { return tweens_; }

@@ -46,22 +46,6 @@ class World {
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   const std::vector<Component*>& components() const { return components_; }
-  // Live objects (active in hierarchy) whose component is T or derives from it.
-  template <class T>
-  T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (!c->removed() && c->gameObject()->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-  }
-  template <class T>
-  std::vector<T*> FindObjectsOfType() const {
-    std::vector<T*> out;
-    for (Component* c : components_)
-      if (!c->removed() && c->gameObject()->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    return out;
-  }
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   // "A/B/C" from a root, or a unique object name anywhere; inactive objects included.

@@ -34,7 +34,7 @@ void AddControls(Runtime& world, std::vector<LiveControl>& out) {
     GameObject* o = c->gameObject();
     Vec2 at;
     if (!AimAtControl(*o, at) || !OnScreen(at)) continue;
-    UIHit hit = RaycastUI(world.objects(), at);
+    UIHit hit = RaycastUI(world, at);
     if (hit.targetObject == o || hit.dragTakerObject == o) out.push_back({o, at, target->TakesOverDrags()});
   }
 }
@@ -46,7 +46,7 @@ void AddColliders(Runtime& world, std::vector<LiveControl>& out) {
     if (!c->enabled()) continue;
     Vec2 w = c->WorldCenter();
     Vec2 at = cam->WorldToScreenPoint({w.x, w.y, 0});
-    if (!OnScreen(at) || RaycastUI(world.objects(), at).blocked) continue;
+    if (!OnScreen(at) || RaycastUI(world, at).blocked) continue;
     if (world.pointer().TopmostCollider(at) == c->gameObject()) out.push_back({c->gameObject(), at});
   }
 }

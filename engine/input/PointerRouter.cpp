@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"

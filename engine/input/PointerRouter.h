@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class GameObject;
 class Component;
 class PointerTarget;
@@ -18,7 +18,7 @@ class PointerTarget;
 // controls take the pointer first, then the topmost 2D collider under it.
 class PointerRouter {
  public:
-  PointerRouter(World& world, const UIHitTest& ui) : world_(world), ui_(ui) {}
+  PointerRouter(Runtime& world, const UIHitTest& ui) : world_(world), ui_(ui) {}
 
   void Press(Vec2 screen);
   void MoveTo(Vec2 screen);
@@ -54,7 +54,7 @@ class PointerRouter {
   void HoldUI(PointerTarget* target, GameObject* object);
   PointerTarget* HeldUI() const;  // null once the held control is destroyed
 
-  World& world_;
+  Runtime& world_;
   const UIHitTest& ui_;
   std::deque<Event> queue_;
   Vec2 position_, pressAt_;

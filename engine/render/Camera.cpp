@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/run/Runtime.h"
 #include "engine/render/RenderSystem.h"
 
@@ -11,9 +10,7 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main(Runtime& runtime) { return main(runtime.objects()); }
-
-Camera* Camera::main(const World& world) {
+Camera* Camera::main(Runtime& world) {
   Camera* first = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;

@@ -6,7 +6,6 @@
 namespace eng {
 
 class Runtime;
-class World;
 
 // Orthographic camera; the screen is the game's design resolution, origin top-left, y down.
 class Camera : public Component {
@@ -15,7 +14,6 @@ class Camera : public Component {
   Color backgroundColor{0.97f, 0.84f, 0.9f, 1};
 
   // The camera tagged "MainCamera", else the first live camera; null when there is none.
-  static Camera* main(const World& world);
   static Camera* main(Runtime& runtime);
   Affine WorldToScreen() const;
   // Screen point to the world point at `depth` in front of the camera.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -89,7 +90,7 @@ void RenderSystem::ReadBack(IRenderer& out) {
     return;
   }
   capture_ = std::move(image);
-  captureFrame_ = time_.frameCount;
+  captureFrame_ = world_.time().frameCount;
 }
 
 }  // namespace eng

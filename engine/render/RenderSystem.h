@@ -5,10 +5,9 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class GameObject;
 class Renderer;
-struct Time;
 
 // Collects what is visible and draws it: world renderers by sorting order,
 // then every canvas (by its sorting order) in hierarchy order.
@@ -19,7 +18,7 @@ struct Time;
 class RenderSystem {
  public:
 
-  RenderSystem(World& world, const Time& time) : world_(world), time_(time) {}
+  explicit RenderSystem(Runtime& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
   // Whether every frame is drawn (the default) or only the requested ones.
@@ -47,8 +46,7 @@ class RenderSystem {
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
-  World& world_;
-  const Time& time_;
+  Runtime& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;

@@ -22,7 +22,6 @@ class SceneLoader;
 class Settings;
 class TweenManager;
 class World;
-class WorldHost;
 struct Time;
 
 // One run of the game: its world of objects, the frame that steps it and the
@@ -60,6 +59,7 @@ class Runtime {
   void DestroyAll();
   const std::vector<GameObject*>& roots() const;
   const std::vector<Component*>& components() const;
+  // Live objects (active in hierarchy) whose component is T or derives from it.
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components())

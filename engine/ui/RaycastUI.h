@@ -4,20 +4,20 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 
 // The control under a screen point: canvases from the top sorting order down,
 // in each the topmost raycast-target graphic, clipped by its scroll views.
-UIHit RaycastUI(World& world, Vec2 screen);
+UIHit RaycastUI(Runtime& world, Vec2 screen);
 
 // The same, as the pointer router is handed it.
 class UIRaycaster : public UIHitTest {
  public:
-  explicit UIRaycaster(World& world) : world_(world) {}
+  explicit UIRaycaster(Runtime& world) : world_(world) {}
   UIHit Hit(Vec2 screen) const override { return RaycastUI(world_, screen); }
 
  private:
-  World& world_;
+  Runtime& world_;
 };
 
 }  // namespace eng

@@ -18,7 +18,7 @@ class RaycastUITest : public UITest {
     return o;
   }
   eng::GameObject* TargetAt(eng::Vec2 canvasPoint) {
-    return eng::RaycastUI(world.objects(), Screen(canvasPoint.x, canvasPoint.y)).targetObject;
+    return eng::RaycastUI(world, Screen(canvasPoint.x, canvasPoint.y)).targetObject;
   }
 };
 
@@ -47,12 +47,12 @@ TEST_F(RaycastUITest, AFullScreenGraphicBlocksWhatIsUnderIt) {
   ButtonAt(canvas, "Play", {0, 0}, {300, 150});
   auto* blocker = Child(canvas, "Overlay");
   Add<eng::UIImage>(blocker, test::kTestScreen);
-  eng::UIHit hit = eng::RaycastUI(world.objects(), Screen(0, 0));
+  eng::UIHit hit = eng::RaycastUI(world, Screen(0, 0));
   EXPECT_TRUE(hit.blocked);
   EXPECT_EQ(hit.target, nullptr);
   blocker->SetActive(false);
-  EXPECT_TRUE(eng::RaycastUI(world.objects(), Screen(0, 0)).target);
-  EXPECT_FALSE(eng::RaycastUI(world.objects(), Screen(0, 700)).blocked);
+  EXPECT_TRUE(eng::RaycastUI(world, Screen(0, 0)).target);
+  EXPECT_FALSE(eng::RaycastUI(world, Screen(0, 700)).blocked);
 }
 
 TEST_F(RaycastUITest, ScrollViewClipsItsChildrenAndTakesOverTheirDrags) {
@@ -63,10 +63,10 @@ TEST_F(RaycastUITest, ScrollViewClipsItsChildrenAndTakesOverTheirDrags) {
   sv->GetComponent<eng::ScrollView>()->content = content;
   auto* inside = ButtonAt(content, "Inside", {0, 0}, {100, 100});
   ButtonAt(content, "Clipped", {0, 400}, {100, 100});
-  eng::UIHit hit = eng::RaycastUI(world.objects(), Screen(0, 0));
+  eng::UIHit hit = eng::RaycastUI(world, Screen(0, 0));
   EXPECT_EQ(hit.targetObject, inside);
   EXPECT_EQ(hit.dragTakerObject, sv);
-  EXPECT_FALSE(eng::RaycastUI(world.objects(), Screen(0, 400)).blocked);
+  EXPECT_FALSE(eng::RaycastUI(world, Screen(0, 400)).blocked);
 }
 
 TEST_F(RaycastUITest, TheWheelScrollsTheViewUnderThePointerWithinBounds) {
