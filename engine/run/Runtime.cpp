@@ -117,7 +117,8 @@ void Runtime::Step(float dt) {
   scheduler_->RunEndOfFrame();
   world_->FlushRemovals();
   ApplySceneLoad();
-  settings_->Save();
+  // Unscaled: a game paused by timeScale still keeps what the player changed.
+  settings_->SaveWhenDue(t.unscaledTime);
   systems_->EndFrame();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PictureFiles.h"
+#include "platform/gallery/RowShrinker.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -103,7 +104,11 @@ TEST_F(GalleryTest, ScalingAveragesWhatItCovers) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 64; ++x)
       for (int c = 0; c < 3; ++c) stripes.pixels.push_back(x % 2 ? 255 : 0);
-  eng::Image small = plat::ScaleDown(stripes, 10, 2);
+  plat::RowShrinker shrink(64, 8, 3, 10, 2);
+  for (int y = 0; y < 8; ++y) shrink.AddRow(stripes.pixels.data() + size_t(y) * 64 * 3);
+  ASSERT_TRUE(shrink.done());
+  eng::Image small = shrink.Take();
+  ASSERT_EQ(small.pixels.size(), 10u * 2 * 3);
   for (unsigned char v : small.pixels) EXPECT_NEAR(v, 128, 14);
 }
 
