@@ -16,7 +16,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -52,11 +52,11 @@ double DramFrameCopy() {
 struct Screen {
   const char* scene;
   // Brings the loaded scene to the moment measured; `again` keeps it moving between frames.
-  std::function<void(eng::World&, const std::function<void()>& step)> setUp;
-  std::function<void(eng::World&, long frame)> again;
+  std::function<void(eng::Runtime&, const std::function<void()>& step)> setUp;
+  std::function<void(eng::Runtime&, long frame)> again;
 };
 
-void ToWinner(eng::World&, const std::function<void()>& step) {
+void ToWinner(eng::Runtime&, const std::function<void()>& step) {
   game::DressupManager& m = *game::DressupManager::instance;
   m.StepCategory_index = 4;
   m.Step_ForwardButtonClicked();
@@ -75,7 +75,7 @@ const std::vector<Screen>& Screens() {
       {"05_Spa", nullptr, nullptr},
       {"06_Dressup", nullptr, nullptr},
       {"06_Dressup", ToWinner,
-       [](eng::World&, long frame) {
+       [](eng::Runtime&, long frame) {
          if (frame % 150 == 0) game::DressupManager::instance->MoveWinCharacter();  // the burst again
        }},
   };
@@ -99,9 +99,8 @@ void BM_ScreenFrame(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  eng::World world(content);
+  eng::Engine world(content, "", {.renderer = renderer.get()});
   world.rendering().SetDesignSize(game::kDesignSize);
-  world.renderer = renderer.get();
   auto step = [&] {
     world.Step(kFrame);
     renderer->EndFrame();

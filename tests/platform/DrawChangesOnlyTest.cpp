@@ -7,7 +7,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -65,7 +65,7 @@ class DrawChangesOnlyTest : public ::testing::Test {
   }
 
   // Plays `frames` frames of the world, comparing every one; the frames that drew only a part.
-  int PlayAndCompare(eng::World& world, int frames) {
+  int PlayAndCompare(eng::Runtime& world, int frames) {
     int partial = 0;
     for (int i = 0; i < frames; ++i) {
       world.Step(1.f / 60);
@@ -88,9 +88,8 @@ class DrawChangesOnlyTest : public ::testing::Test {
 };
 
 TEST_F(DrawChangesOnlyTest, ShippedScreensLookAlikeDrawnEitherWay) {
-  eng::World world(content_);
+  eng::Engine world(content_, "", {.renderer = both_.get()});
   world.rendering().SetDesignSize(game::kDesignSize);
-  world.renderer = both_.get();
   for (const char* scene : {"02_MainMenu", "04_CharacterSelection", "05_Spa", "06_Dressup"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(world.LoadSceneNow(scene));
