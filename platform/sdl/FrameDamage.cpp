@@ -95,8 +95,10 @@ std::vector<char> InOrder(const std::vector<int>& match) {
   return kept;
 }
 
-// Overlapping rectangles become their box; too many become one box.
-void Merge(std::vector<SDL_Rect>& rects) {
+long Area(const SDL_Rect& r) { return long(r.w) * r.h; }
+
+// Overlapping rectangles become their box.
+void MergeOverlaps(std::vector<SDL_Rect>& rects) {
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < rects.size(); ++i)
@@ -109,10 +111,31 @@ void Merge(std::vector<SDL_Rect>& rects) {
           --j;
         }
   }
-  if (rects.size() <= kMaxRects) return;
-  SDL_Rect all = rects.front();
-  for (const SDL_Rect& r : rects) all = Union(all, r);
-  rects.assign(1, all);
+}
+
+// Overlapping rectangles become their box; of too many, the two whose box adds
+// least area are joined until few are left (scattered sparkles stay apart).
+void Merge(std::vector<SDL_Rect>& rects) {
+  MergeOverlaps(rects);
+  while (rects.size() > kMaxRects) {
+    // Many (a burst of particles): each joins its best partner, halving them per pass.
+    bool many = rects.size() > kMaxRects * 4;
+    for (size_t i = 0; i < rects.size() && rects.size() > kMaxRects; ++i) {
+      size_t bi = i, bj = i;
+      long best = -1;
+      for (size_t a = many ? i : 0; a < (many ? i + 1 : rects.size()); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+          long added = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]);
+          if (best < 0 || added < best) best = added, bi = a, bj = b;
+        }
+      if (bj == bi) continue;
+      rects[bi] = Union(rects[bi], rects[bj]);
+      rects[bj] = rects.back();
+      rects.pop_back();
+      if (!many) break;
+    }
+    MergeOverlaps(rects);
+  }
 }
 
 // Whether a draw reaches into the rectangles without lying inside one of them.
