@@ -297,7 +297,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
   int w = 0, h = 0;
-  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()), w, h);
+  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()), d.color.a < 1, w, h);
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
@@ -342,7 +342,7 @@ void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRa
   DrawQuad(t, src, part, m, c);
 }
 
-TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale, int& w, int& h) {
+TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale, bool fading, int& w, int& h) {
   w = h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
     float k = BucketScale(outputScale);
@@ -354,16 +354,17 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale,
   TextureKeyView key{TextureKeyView::Picture, s.path, {}, w, h};
   if (TiledRaster* known = textures_.Find(key)) return known;
   if (reported_.count(s.path)) return nullptr;
-  return Keep(key, LoadRaster(s.path, w, h));
+  return Keep(key, LoadRaster(s.path, w, h), fading);
 }
 
-TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, std::weak_ptr<const void> owner) {
+TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading,
+                               std::weak_ptr<const void> owner) {
   raster = WithAlpha(raster);
   if (!raster) return nullptr;
-  if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * 4))
+  if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * (fading ? 8 : 4)))
     layer_->Settle();  // making room may free textures held draws use
-  TiledRaster r = TiledRaster::Build(raster, TiledRaster::kTile,
-                                     [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
+  TiledRaster r = TiledRaster::Build(
+      raster, TiledRaster::kTile, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); }, fading);
   SDL_FreeSurface(raster);
   return textures_.Put(key, std::move(r), std::move(owner));
 }
@@ -439,7 +440,7 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   // The box width, not the wrap it leads to, keys the raster: measuring waits for a miss.
   TextureKeyView key{TextureKeyView::Text, d.font, d.text, px, int(boxWidthPx), int(d.align)};
   TiledRaster* r = textures_.Find(key);
-  if (!r) r = Keep(key, TextSurface(d, px, boxWidthPx));
+  if (!r) r = Keep(key, TextSurface(d, px, boxWidthPx), d.color.a < 1);
   if (!r) return;
   float w = r->fullW / sx, h = r->fullH / sy;
   float x = d.align == eng::TextAlign::Left ? 0 : d.align == eng::TextAlign::Right ? d.box.x - w : (d.box.x - w) * 0.5f;
@@ -497,7 +498,7 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   // The picture behind a shared image never changes, so its address names it while it lives.
   TextureKeyView key{TextureKeyView::Image, {}, {}, im.width, im.height, im.channels, reinterpret_cast<uintptr_t>(&im)};
   TiledRaster* r = textures_.Find(key);
-  if (!r) r = Keep(key, ImageSurface(im), d.image);
+  if (!r) r = Keep(key, ImageSurface(im), d.color.a < 1, d.image);
   if (!r) return;
   SDL_FRect place{0, 0, d.box.x, d.box.y};
   DrawRaster(

@@ -94,7 +94,7 @@ class SdlRenderer : public eng::IRenderer {
   void ChooseFormats();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
   SDL_Rect Clip() const;
-  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale, int& w, int& h);
+  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale, bool fading, int& w, int& h);
   // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
@@ -103,7 +103,8 @@ class SdlRenderer : public eng::IRenderer {
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
   SDL_Surface* ImageSurface(const eng::Image& image);
-  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, std::weak_ptr<const void> owner = {});
+  // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand.
+  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading, std::weak_ptr<const void> owner = {});
   SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
   SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;

@@ -116,7 +116,7 @@ void TiledRaster::Release() {
   fades_.clear();
 }
 
-TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload) {
+TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload, bool fading) {
   TiledRaster r;
   r.fullW = raster->w;
   r.fullH = raster->h;
@@ -131,6 +131,9 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
       if (part) SDL_FreeSurface(part);
       if (t) r.tiles.push_back({t, cell, coverage == 2});
     }
+  if (fading && !r.KeepPixels(raster))
+    for (RasterTile& t : r.tiles)
+      if (t.pixels) SDL_FreeSurface(t.pixels), t.pixels = nullptr;
   return r;
 }
 

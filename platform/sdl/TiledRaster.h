@@ -47,8 +47,9 @@ class TiledRaster {
   TiledRaster& operator=(const TiledRaster&) = delete;
 
   // Cuts `raster` (not taken; 32-bit with alpha) into tiles of `side` pixels;
-  // `upload` makes each tile's texture.
-  static TiledRaster Build(SDL_Surface* raster, int side, const Upload& upload);
+  // `upload` makes each tile's texture. `fading`: the picture is drawn faded
+  // from the start, so its pixels are kept for the faded copies at once.
+  static TiledRaster Build(SDL_Surface* raster, int side, const Upload& upload, bool fading = false);
 
   // Small rasters keep a copy for each alpha level they are drawn at (particles
   // fading each at its own pace), large ones as many as fit this many bytes.

@@ -335,6 +335,17 @@ TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
   EXPECT_EQ(r->rasterCount(), 1u) << "the raster no frame drew stayed";
 }
 
+// A picture faded from its first frame (a dimming shade) keeps its pixels for the copies: it is not loaded twice.
+TEST_F(SdlRendererTest, APictureFadedFromTheStartIsLoadedOnce) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto r = Make();
+  r->BeginFrame(kClear);
+  r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}, {1, 1, 1, 0.5f}));
+  r->EndFrame();
+  EXPECT_EQ(r->stats().rasterised + r->stats().diskHits, 1);
+  EXPECT_NEAR(Pixel(Capture(*r), 250, 350).r, 128, 4);
+}
+
 TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {
   eng::Sprite s = SpriteOf("art/white.svg");
   auto r = Make();
