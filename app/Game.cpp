@@ -293,11 +293,11 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   if (!firstFrameDone_) {
     firstFrameDone_ = true;
     lastScene_ = scene;
-    eng::Log::Info("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
+    eng::Log::Report("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
     return;
   }
   if (sceneLoadStartedMs_ >= 0) {
-    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
+    eng::Log::Report("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
                    " ms" + drawn);
     sceneLoadStartedMs_ = -1;
   }
@@ -315,7 +315,7 @@ std::string Game::ScreenshotPath(const std::string& file) {
     std::string pattern = (fs::temp_directory_path() / "makeover-screenshots-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     options_.screenshotDir = pattern;
-    eng::Log::Info("screenshots go to " + pattern);
+    eng::Log::Report("screenshots go to " + pattern);
   }
   return (fs::path(options_.screenshotDir) / file).string();
 }
@@ -432,7 +432,7 @@ int Game::Run() {
   }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
-    eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");
+    eng::Log::Report("ended by signal " + std::to_string(signal) + "; settings saved");
     return 128 + signal;
   }
   return status;

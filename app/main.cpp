@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
 #include "game/GameTypes.h"
 
 #ifndef MAKEOVER_VERSION
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::fputs(eng::TypeRegistry::Instance().DumpJson().c_str(), stdout);
     return 0;
   }
+  eng::Log::SetVerbose(options.verbose);
   app::Game game(options);
   return game.Run();
 }

@@ -62,7 +62,7 @@ bool DesktopDevice::IsWebURL(const std::string& url) {
 
 void DesktopDevice::OpenURL(const std::string& url) {
   if (!IsWebURL(url)) {
-    eng::Log::Info("OpenURL refused (not an http or https link): " + url);
+    eng::Log::Warn("OpenURL refused (not an http or https link): " + url);
     return;
   }
   eng::Log::Info("OpenURL " + url);

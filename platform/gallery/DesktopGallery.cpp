@@ -11,8 +11,8 @@ namespace plat {
 
 namespace {
 // Any thread: a console line for the main thread to write.
-void PostLine(eng::MainThreadQueue& queue, std::string line) {
-  queue.Post([line = std::move(line)] { eng::Log::Info(line); });
+void PostLine(eng::MainThreadQueue& queue, std::string line, bool warning) {
+  queue.Post([line = std::move(line), warning] { warning ? eng::Log::Warn(line) : eng::Log::Info(line); });
 }
 }  // namespace
 
@@ -20,7 +20,7 @@ DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQue
     : options_(std::move(options)),
       mainThread_(mainThread),
       loader_(mainThread, std::min(8u, std::thread::hardware_concurrency())),
-      writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
+      writer_([&mainThread](std::string report, bool failed) { PostLine(mainThread, std::move(report), failed); }) {}
 
 std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
   std::string path = FreePath((std::filesystem::path(options_.picturesDir) / album / fileName).string());
@@ -63,7 +63,7 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
   } else if (options_.systemChooser) {
     // The chooser answers on its own thread; the answer travels with the pick's own handler.
     chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](PickAnswer a, std::string note) mutable {
-      if (!note.empty()) PostLine(queue, "Gallery: " + note);
+      if (!note.empty()) PostLine(queue, "Gallery: " + note, true);
       queue.Post([done = std::move(done), a = std::move(a)] { done(a); });
     });
   } else {

@@ -14,17 +14,22 @@ constexpr eng::PngOptions kFastPng{.strips = 4};
 }  // namespace
 
 void GalleryWriter::Save(eng::ImageRef image, std::string path) {
-  worker_.Post([this, image = std::move(image), path = std::move(path)] { report_(Write(image, path)); });
+  worker_.Post([this, image = std::move(image), path = std::move(path)] {
+    bool failed = false;
+    std::string line = Write(image, path, failed);
+    report_(std::move(line), failed);
+  });
 }
 
-std::string GalleryWriter::Write(const eng::ImageRef& image, const std::string& path) {
+std::string GalleryWriter::Write(const eng::ImageRef& image, const std::string& path, bool& failed) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string error;
   if (!image) error = "no picture";
   else if (!ec) eng::WritePng(*image, path, error, kFastPng);
   else error = "cannot make the album folder: " + ec.message();
-  return error.empty() ? "Gallery: saved " + path : "Gallery: the picture was not saved (" + path + "): " + error;
+  failed = !error.empty();
+  return !failed ? "Gallery: saved " + path : "Gallery: the picture was not saved (" + path + "): " + error;
 }
 
 }  // namespace plat

@@ -13,8 +13,8 @@ namespace plat {
 // that does not end in ".png", flushed, renamed) or not at all.
 class GalleryWriter {
  public:
-  // Gets each finished save's console line, on the worker thread.
-  using Report = std::function<void(std::string line)>;
+  // Gets each finished save's console line, on the worker thread; `failed` when nothing was saved.
+  using Report = std::function<void(std::string line, bool failed)>;
   explicit GalleryWriter(Report report) : report_(std::move(report)) {}
 
   void Save(eng::ImageRef image, std::string path);
@@ -22,7 +22,7 @@ class GalleryWriter {
   void Flush() { worker_.WaitIdle(); }
 
  private:
-  static std::string Write(const eng::ImageRef& image, const std::string& path);
+  static std::string Write(const eng::ImageRef& image, const std::string& path, bool& failed);
 
   Report report_;
   eng::SerialWorker worker_;  // last: finishes the saves already asked for while the rest still lives

@@ -29,7 +29,7 @@ class PromoPlayTest : public ::testing::Test {
  protected:
   // Plays tests/e2e/SCRIPT on the main menu; `base` empty: no --promo-base.
   int Play(const std::string& script, const std::string& base) {
-    std::string args = "--headless --fps 30 --seed 1 --scene 02_MainMenu --data-dir " + Quote(dir / "data") +
+    std::string args = "--headless --verbose --fps 30 --seed 1 --scene 02_MainMenu --data-dir " + Quote(dir / "data") +
                        " --screenshot-dir " + Quote(dir.str()) + " --script " +
                        Quote(e2e::SourcePath("tests/e2e/" + script));
     if (!base.empty()) args += " --promo-base " + base;

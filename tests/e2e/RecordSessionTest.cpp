@@ -45,7 +45,7 @@ class RecordSessionTest : public e2e::OnXvfb {
   // Starts the game in a window on our display, recording to recording.play.
   pid_t StartRecording(const std::string& feed, std::vector<std::string> more = {}) {
     std::ofstream(dir / "feed.txt") << feed;
-    std::vector<std::string> args = {"--data-dir", dir / "window", "--record", dir / "recording.play",
+    std::vector<std::string> args = {"--verbose", "--data-dir", dir / "window", "--record", dir / "recording.play",
                                      "--record-checks"};
     args.insert(args.end(), more.begin(), more.end());
     return e2e::StartInWindow(display(), args, dir / "window.log",
