@@ -6,6 +6,11 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"
 
@@ -63,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"download 1 u 200 blob x\n", "expected \"download N URL"},
                       ParseCase{"download 1 u -5 text x\n", "expected \"download N URL"},
                       ParseCase{"download 1 u 200 file /etc/passwd\n", "relative to the script, inside its folder"},
-                      ParseCase{"download 1 u 200 file r.d/../../x\n", "relative to the script, inside its folder"}));
+                      ParseCase{"download 1 u 200 file r.d/../../x\n", "relative to the script, inside its folder"},
+                      ParseCase{"expect-text Score \"1 2\"\nexpect-picture Slot lips_*\nexpect-near A 1 -2 0.5\n", ""},
+                      ParseCase{"expect-text Score\n", "wrong number of arguments for expect-text"},
+                      ParseCase{"expect-near A 1 y 3\n", "t.play:1: \"y\" is not a coordinate"},
+                      ParseCase{"expect-near A 1 2 -3\n", "t.play:1: \"-3\" is not a tolerance >= 0"}));
 
 TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
   eng::PlayScript s;
@@ -166,6 +175,55 @@ TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {
   EXPECT_EQ(Run("expect-silent Fx 1\nexpect-silent Fx 7\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-silent Fx 7"));
   EXPECT_TRUE(eng::Log::Contains("no entry 7 in Fx"));
+}
+
+TEST_F(PlayScriptRunTest, ScreenExpectationsSeeTheTextThePictureAndThePlaceAPlayerSees) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* score = world.CreateObject("Score", canvas);
+  score->transform().localPosition = {100, -200, 0};
+  world.CreateObject("Label", score)->AddComponent<eng::Text>()->text = "87";
+  world.CreateObject("Title", canvas)->AddComponent<eng::Text>()->text = "WINNER!";
+  auto* slot = world.CreateObject("Slot", canvas)->AddComponent<eng::UIImage>();
+  auto lips = std::make_shared<eng::Sprite>();
+  lips->path = "art/items/lips_2.svg";
+  slot->sprite = lips;
+  auto photo = std::make_shared<eng::Image>();
+  photo->source = "/home/mia/Pictures/Makeover/Makeover_2026-01-02_10-11-12.png";
+  world.CreateObject("Photo", canvas)->AddComponent<eng::RawImage>()->texture = photo;
+  auto* hat = world.CreateObject("Hat");
+  hat->AddComponent<eng::SpriteRenderer>();
+  auto* cam = world.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<eng::Camera>();
+
+  EXPECT_EQ(Run("expect-text Score 87\nexpect-picture Slot lips_2\nexpect-picture Photo Makeover_*\n"
+                "expect-near Score 500 800 0.5\nexpect-near Label 505 795 8\n"),
+            0);
+  struct Case {
+    const char* line;
+    const char* found;
+  };
+  for (const Case& c : {Case{"expect-text Score 88", "it shows \"87\""},
+                        Case{"expect-text Canvas 87", "it has 2 texts; name the label"},
+                        Case{"expect-text Slot 87", "it has no text"},
+                        Case{"expect-picture Slot lips_3", "it shows \"lips_2\""},
+                        Case{"expect-picture Photo Spa_*", "it shows \"Makeover_2026-01-02_10-11-12\""},
+                        Case{"expect-picture Hat hat_1", "it shows no picture"},
+                        Case{"expect-picture Score lips_2", "it has no image, sprite or raw image"},
+                        Case{"expect-near Score 400 600 10", "it is at 500.0 800.0, 223.6 px away"}}) {
+    eng::Log::Clear();
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
+    EXPECT_TRUE(eng::Log::Contains(c.found)) << c.line;
+  }
+  // Hidden things show nothing, whatever they hold.
+  slot->SetEnabled(false);
+  score->SetActive(false);
+  EXPECT_EQ(Run("expect-picture Slot lips_2\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("its picture is not shown (it holds \"lips_2\")"));
+  EXPECT_EQ(Run("expect-text Score 87\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("its label is not shown (it holds \"87\")"));
 }
 
 }  // namespace
