@@ -1,4 +1,4 @@
-#include "engine/input/ScreenChecks.h"
+#include "engine/drive/ScreenChecks.h"
 
 #include <cmath>
 #include <functional>
