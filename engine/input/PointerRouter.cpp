@@ -42,6 +42,22 @@ void PointerRouter::SendPress(GameObject* o) {
     if (Component* c = pressedComponents_[i].get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
 }
 
+void PointerRouter::JoinNewcomers(GameObject* o) {
+  for (auto& ref : pressedComponents_)
+    if (!ref || ref->removed()) return;
+  std::vector<Ref<Component>> newcomers;
+  for (auto& c : o->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    bool pressed = false;
+    for (auto& ref : pressedComponents_) pressed = pressed || ref.get() == c.get();
+    if (!pressed) newcomers.emplace_back(c.get());
+  }
+  for (auto& ref : newcomers) {
+    pressedComponents_.push_back(ref);
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+  }
+}
+
 void PointerRouter::SendHeld(bool release) {
   auto held = release ? std::move(pressedComponents_) : pressedComponents_;
   for (auto& ref : held) {
@@ -113,7 +129,10 @@ void PointerRouter::Process() {
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.
-  if (down_ && pressed_) SendHeld(false);
+  if (GameObject* o = down_ ? pressed_.get() : nullptr) {
+    JoinNewcomers(o);
+    SendHeld(false);
+  }
 }
 
 }  // namespace eng
