@@ -19,6 +19,7 @@ from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .effects import VFX_ID, flare, rating_buttons, star_burst
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
+from .ui import button as button_of
 
 NAME = "06_Dressup"
 NEXT_SCENE = "05_Spa"
@@ -183,11 +184,15 @@ def step(k, cats, ui):
     n = len(cats)
     icons = []
     for i, cat in enumerate(cats):
-        icons.append(obj("Icon_%s" % cat["grid"], [
-            image(cat["icon"], (ICON, ICON), raycast=False),
+        # The button holds the icon, so its press and the icon's own scaling do not fight.
+        icon = obj("Icon_%s" % cat["grid"], [
+            image(cat["icon"], (ICON, ICON)),
             tween("ScaleOff_Icon", "scale", to=0.85, duration=0.2),
-            tween("ScaleOn_Icon", "scale", to=1.15, frm=0.85, duration=0.3, ease="OutBack")],
-            position=(round((i - (n - 1) / 2) * ICON_STEP), ICONS_Y), scale=0.85, oid="icon%d_%d" % (k, i)))
+            tween("ScaleOn_Icon", "scale", to=1.15, frm=0.85, duration=0.3, ease="OutBack"),
+            tween("Shake_Icon", "shake", strength=[16, 0, 0], vibrato=10, duration=0.35, ease="Linear")],
+            scale=0.85, oid="icon%d_%d" % (k, i))
+        icons.append(obj("IconButton_%s" % cat["grid"], [button_of(call("#" + sid, "CategoryIconClicked", i))],
+                         children=[icon], position=(round((i - (n - 1) / 2) * ICON_STEP), ICONS_Y)))
     panels = [grid(cat, k, ui) for cat in cats]
     view = obj("ScrollView", [{"type": "ScrollView", "size": list(VIEW), "horizontal": True, "vertical": False}],
                children=panels, position=(0, GRID_Y), oid="scroll%d" % k)
