@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
@@ -207,7 +208,7 @@ void Monkey::Act(const std::vector<LiveControl>& live) {
   } else if (roll < 82) {
     int k = random_.Range(0, 4);
     Note("key " + std::to_string(k));
-    KeyboardFocus::Press(kKeys[k]);
+    PressKey(world_, kKeys[k]);
     Frames(1);
   } else if (roll < 86) {
     const char* text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];

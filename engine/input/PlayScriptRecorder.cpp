@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/World.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -173,7 +174,7 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
       KeyboardFocus::Type(c.text);
       return "type " + Quote(c.text);
     case Kind::Key:
-      KeyboardFocus::Press(c.key);
+      eng::PressKey(world, c.key);
       return std::string("key ") + KeyName(c.key);
     case Kind::Answer:
     case Kind::Note:

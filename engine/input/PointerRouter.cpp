@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 
 #include "engine/core/World.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@ namespace eng {
 void PointerRouter::Press(Vec2 screen) { queue_.push_back({Kind::Press, screen}); }
 void PointerRouter::MoveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void PointerRouter::Release(Vec2 screen) { queue_.push_back({Kind::Release, screen}); }
+void PointerRouter::Back() { queue_.push_back({Kind::Back, position_}); }
 
 GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
   Camera* cam = Camera::main();
@@ -126,6 +128,8 @@ void PointerRouter::Process() {
       if (PointerTarget* ui = HeldUI()) ui->OnUIDrag(e.at);
     } else if (e.kind == Kind::Release && down_) {
       DoRelease(e.at);
+    } else if (e.kind == Kind::Back) {
+      DispatchBack(world_);
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.

@@ -22,6 +22,9 @@ class PointerRouter {
   void Press(Vec2 screen);
   void MoveTo(Vec2 screen);
   void Release(Vec2 screen);
+  // The back key, offered to the screen's back targets in the input slot, in
+  // order with the pointer's events.
+  void Back();
 
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
@@ -37,7 +40,7 @@ class PointerRouter {
   static constexpr float kDragThreshold = 24;
 
  private:
-  enum class Kind { Press, Move, Release };
+  enum class Kind { Press, Move, Release, Back };
   struct Event {
     Kind kind;
     Vec2 at;
