@@ -17,6 +17,7 @@
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
 #include "engine/input/RecordingHttp.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/input/Monkey.h"
@@ -40,6 +41,8 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/WindowIdentity.h"
+#include "platform/sdl/X11Display.h"
 #include "platform/xdg/UserFolders.h"
 
 #ifndef MAKEOVER_VERSION
@@ -51,10 +54,8 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-// Thrown from a frame when a termination signal arrived: unwinds a play script to Run.
-struct Interrupted {
-  int signal;
-};
+// Thrown from a frame when a termination signal arrived or the display failed: unwinds a play script to Run.
+struct Interrupted {};
 
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -79,6 +80,7 @@ Game::~Game() {
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  displayWatch_.reset();  // its last words save the world's settings
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
@@ -95,6 +97,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(error);
     return false;
   }
+  plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
   if (!sdl_->ok()) return false;
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
@@ -111,6 +114,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error("cannot use the data folder " + data + " (" + error + ")");
     return false;
   }
+  if (!LockDataFolder(data)) return false;
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
@@ -119,9 +123,11 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
+  ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
+  displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
 
   try {
     eng::RegisterEngineTypes();
@@ -168,6 +174,27 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
+  return true;
+}
+
+// Two copies on one data folder would each write their own settings over the
+// other's, so the second one does not start. A folder that cannot be locked
+// at all (a file system without locks) still plays, with a warning.
+bool Game::LockDataFolder(const std::string& data) {
+  dataLock_ = std::make_unique<eng::FileLock>((fs::path(data) / "instance.lock").string());
+  switch (dataLock_->state()) {
+    case eng::FileLock::State::kHeld:
+      return true;
+    case eng::FileLock::State::kTaken:
+      eng::Log::Error("the data folder " + data +
+                      " is in use by another copy of the game; close that one first, or give this one another "
+                      "--data-dir");
+      return false;
+    case eng::FileLock::State::kFailed:
+      eng::Log::Error("cannot lock the data folder " + data + " (" + dataLock_->error() +
+                      "); a second copy started on it would not be stopped");
+      return true;
+  }
   return true;
 }
 
@@ -249,7 +276,7 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
-  if (int signal = TerminationSignal()) throw Interrupted{signal};
+  if (TerminationSignal() || !plat::DisplayError().empty()) throw Interrupted{};
   events_->Pump();
   double started = SinceStartMs();
   Advance(FrameSeconds());
@@ -377,6 +404,12 @@ int Game::RunMonkey() {
   return eng::Monkey(*world_, *this, monkey).Run();
 }
 
+// The connection to the display is gone: nothing more can be drawn or pumped, only kept.
+void Game::SaveAsTheDisplayGoes() {
+  if (world_) world_->settings().Save();
+  eng::Log::Error("the connection to the display was lost; settings saved, the game ends");
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -393,6 +426,10 @@ int Game::Run() {
   }
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
+  if (const std::string& error = plat::DisplayError(); !error.empty()) {
+    eng::Log::Error("the window was lost (X error: " + error + "); settings saved, the game ends");
+    return kDisplayLost;
+  }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
     eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");

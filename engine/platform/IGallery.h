@@ -14,8 +14,19 @@ namespace eng {
 // console line) reaches the game only through the world's main-thread queue.
 class IGallery {
  public:
-  // The picked file's path, or none when the player cancelled.
-  using PickDone = std::function<void(const std::optional<std::string>& path)>;
+  // How a pick ended: the picked file's path, or none when the player
+  // cancelled or, with `noChooser`, when no file chooser could be shown.
+  struct PickAnswer {
+    PickAnswer(std::optional<std::string> picked = std::nullopt) : path(std::move(picked)) {}  // NOLINT: a path is an answer
+    static PickAnswer NoChooser() {
+      PickAnswer none;
+      none.noChooser = true;
+      return none;
+    }
+    std::optional<std::string> path;
+    bool noChooser = false;
+  };
+  using PickDone = std::function<void(const PickAnswer& answer)>;
 
   virtual ~IGallery() = default;
 

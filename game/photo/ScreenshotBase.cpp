@@ -94,8 +94,8 @@ void ScreenshotBase::GetFromGaller() {
     return;
   }
   // The answer comes frames later; if this screen is gone by then it is dropped.
-  world().gallery->PickImage("", "image/*", eng::WhileAlive(this, [this](const std::optional<std::string>& path) {
-                               OnPicked(path);
+  world().gallery->PickImage("", "image/*", eng::WhileAlive(this, [this](const eng::IGallery::PickAnswer& answer) {
+                               OnPicked(answer.path);
                              }));
 }
 

@@ -62,7 +62,7 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
     Deliver(std::move(done), std::move(answer));
   } else if (options_.systemChooser) {
     // The chooser answers on its own thread; the answer travels with the pick's own handler.
-    chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](Answer a, std::string note) mutable {
+    chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](PickAnswer a, std::string note) mutable {
       if (!note.empty()) PostLine(queue, "Gallery: " + note);
       queue.Post([done = std::move(done), a = std::move(a)] { done(a); });
     });

@@ -9,6 +9,7 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/PictureRaster.h"
+#include "platform/sdl/WindowIdentity.h"
 
 namespace plat {
 
@@ -101,6 +102,7 @@ bool SdlRenderer::OpenWindow() {
                              options_.windowWidth, options_.windowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return false;
+  if (!options_.iconFile.empty()) SetWindowIcon(window_, (std::filesystem::path(options_.contentDir) / options_.iconFile).string());
   if (!options_.forceSoftware) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;

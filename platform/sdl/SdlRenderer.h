@@ -28,6 +28,7 @@ struct SdlRendererOptions {
   bool headless = true;  // off screen on a surface of the design size, no video subsystem needed
   int windowWidth = 540, windowHeight = 960;
   std::string title = "Makeover";
+  std::string iconFile;     // SVG, relative to contentDir; empty: no icon
   std::string contentDir;  // sprite paths are relative to it
   std::string cacheDir;    // rasters kept on disk; empty: none
   size_t textureBudgetBytes = size_t(256) << 20;

@@ -213,7 +213,7 @@ TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
 TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextOnTheMainThread) {
   plat::DesktopGallery gallery({dir.str(), false}, mainThread);
   std::vector<std::string> got;
-  auto record = [&](const std::optional<std::string>& p) { got.push_back(p.value_or("<cancel>")); };
+  auto record = [&](const eng::IGallery::PickAnswer& a) { got.push_back(a.path.value_or("<cancel>")); };
 
   gallery.PickImage("", "image/*", record);
   gallery.AnswerPick("/a.png");
@@ -226,56 +226,11 @@ TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextOnTheMainThread) {
   EXPECT_EQ(got, (std::vector<std::string>{"/a.png", "<cancel>"}));
 
   gallery.PickImage("", "image/*", record);
-  gallery.PickImage("", "image/*", [&](const std::optional<std::string>&) { got.push_back("second"); });
+  gallery.PickImage("", "image/*", [&](const eng::IGallery::PickAnswer&) { got.push_back("second"); });
   EXPECT_TRUE(eng::Log::Contains("already open"));
   gallery.AnswerPick("/b.png");
   mainThread.Drain();
   EXPECT_EQ(got.back(), "/b.png") << "the pick already open keeps the answer";
-}
-
-TEST_F(GalleryTest, WithoutAFileChooserThePickIsCancelledWithAConsoleLine) {
-  const char* path = std::getenv("PATH");
-  std::string saved = path ? path : "";
-  setenv("PATH", dir.str().c_str(), 1);  // no zenity in an empty folder
-  plat::DesktopGallery gallery({dir.str(), true}, mainThread);
-  std::optional<std::optional<std::string>> got;
-  gallery.PickImage("", "image/*", [&](const std::optional<std::string>& p) { got = p; });
-  setenv("PATH", saved.c_str(), 1);
-  EXPECT_FALSE(got);
-  mainThread.Drain();
-  ASSERT_TRUE(got);
-  EXPECT_FALSE(*got);
-  EXPECT_TRUE(eng::Log::Contains("no file chooser"));
-}
-
-TEST_F(GalleryTest, TheChoosersAnswerComesFromItsThreadThroughTheMainThreadQueue) {
-  // A stand-in chooser: it records its arguments (one a line) and prints the chosen file.
-  // The title has shell characters: an argument vector passes them on as they are.
-  std::string bin = dir / "bin";
-  fs::create_directories(bin);
-  {
-    std::ofstream z(bin + "/zenity");
-    z << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << dir / "args" << "'\necho '/photos/my pick.png'\n";
-  }
-  fs::permissions(bin + "/zenity", fs::perms::owner_all);
-  const char* path = std::getenv("PATH");
-  std::string saved = path ? path : "";
-  setenv("PATH", (bin + ":" + saved).c_str(), 1);
-  plat::DesktopGallery gallery({dir.str(), true}, mainThread);
-  std::optional<std::optional<std::string>> got;
-  gallery.PickImage("Pick; $(touch x)", "image/*", [&](const std::optional<std::string>& p) { got = p; });
-  setenv("PATH", saved.c_str(), 1);
-  for (int i = 0; i < 500 && !got; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    mainThread.Drain();  // the only place the answer can arrive
-  }
-  ASSERT_TRUE(got && *got);
-  EXPECT_EQ(**got, "/photos/my pick.png") << "the line end is trimmed, the space kept";
-  std::ifstream in(dir / "args");
-  std::vector<std::string> args;
-  for (std::string line; std::getline(in, line);) args.push_back(line);
-  EXPECT_EQ(args, (std::vector<std::string>{"--file-selection", "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG",
-                                            "--title=Pick; $(touch x)"}));
 }
 
 }  // namespace

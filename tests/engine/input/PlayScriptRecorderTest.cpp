@@ -236,8 +236,8 @@ TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
   ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
   std::vector<std::string> picked;
   auto pick = [&] {
-    gallery.PickImage("", "image/*", [&](const std::optional<std::string>& path) {
-      picked.push_back(std::to_string(stage.world.time().frameCount) + " " + path.value_or("cancelled"));
+    gallery.PickImage("", "image/*", [&](const eng::IGallery::PickAnswer& answer) {
+      picked.push_back(std::to_string(stage.world.time().frameCount) + " " + answer.path.value_or("cancelled"));
     });
   };
   Record(stage.world, recorder, 12, [&](int frame) {
