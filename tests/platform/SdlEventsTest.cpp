@@ -171,6 +171,19 @@ TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   EXPECT_TRUE(events.quit());
 }
 
+// Paused, no frame comes to repaint a window that was covered and is shown
+// again: the expose itself draws the picture; running, the next frame does.
+TEST_F(SdlEventsTest, AnExposeWhilePausedDrawsThePictureAgain) {
+  int redrawn = 0;
+  events.OnExposedWhilePaused([&] { ++redrawn; });
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 0);
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 2);
+}
+
 // No frame runs while the game is paused, so a change still waiting to be
 // written goes to disk as the pause begins, whatever pauses it.
 TEST_F(SdlEventsTest, APauseWritesTheChangesStillWaiting) {
