@@ -10,7 +10,10 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIImage.h"
 #include "platform/sdl/SdlEvents.h"
 #include "tests/support/TestWorld.h"
 
@@ -153,6 +156,28 @@ TEST_F(SdlEventsTest, TextAndKeysGoToTheFocusedField) {
   eng::KeyboardFocus::Clear(&field);
   EXPECT_EQ(field.typed, "Zoë");
   EXPECT_EQ(field.keys, (std::vector<eng::Key>{eng::Key::Backspace, eng::Key::Return, eng::Key::Escape}));
+}
+
+// With no field focused, Escape and a phone's back key are the game's back key.
+TEST_F(SdlEventsTest, EscapeAndThePhonesBackKeyPressTheBackButton) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* home = world.CreateObject("Home", canvas);
+  home->AddComponent<eng::UIImage>()->size = {100, 100};
+  int pressed = 0;
+  home->AddComponent<eng::Button>()->AddListener([&] { ++pressed; });
+  home->AddComponent<eng::BackButton>();
+  Frames(1);
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    events.Handle(e);
+    e.key.repeat = 1;  // held: once
+    events.Handle(e);
+    Frames(1);
+  }
+  EXPECT_EQ(pressed, 2);
 }
 
 TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
