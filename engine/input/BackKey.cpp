@@ -1,8 +1,9 @@
 #include "engine/input/BackKey.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
+#include "engine/run/Runtime.h"
 
 namespace eng {
 
@@ -22,13 +23,13 @@ bool Offer(GameObject* o) {
 
 }  // namespace
 
-bool DispatchBack(World& world) {
+bool DispatchBack(Runtime& world) {
   for (GameObject* c : CanvasesTopFirst(world))
     if (Offer(c)) return true;
   return false;
 }
 
-void PressKey(World& world, Key key) {
+void PressKey(Runtime& world, Key key) {
   if (!KeyboardFocus::Press(key) && key == Key::Escape) world.pointer().Back();
 }
 

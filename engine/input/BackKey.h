@@ -3,7 +3,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 
 // Something on screen that answers the back key: Escape, and a phone's back
 // key (SDL reports it as AC_BACK; a browser's back gesture maps to it too).
@@ -17,10 +17,10 @@ class BackTarget {
 // Offers a back press to the live back targets of the user interface, the
 // topmost first (canvases by sorting order, later siblings above earlier ones,
 // children above their parent), until one takes it; false when none did.
-bool DispatchBack(World& world);
+bool DispatchBack(Runtime& world);
 
 // A key the player pressed: the focused text field takes it first; an Escape
 // it leaves is a back press, answered in the next frame's input slot.
-void PressKey(World& world, Key key);
+void PressKey(Runtime& world, Key key);
 
 }  // namespace eng

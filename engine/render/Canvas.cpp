@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 
 namespace eng {
 
@@ -19,7 +20,7 @@ void CollectCanvases(GameObject* o, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-std::vector<GameObject*> CanvasesTopFirst(World& world) {
+std::vector<GameObject*> CanvasesTopFirst(Runtime& world) {
   std::vector<GameObject*> canvases;
   for (GameObject* r : world.roots()) CollectCanvases(r, canvases);
   std::reverse(canvases.begin(), canvases.end());

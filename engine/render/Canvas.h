@@ -17,11 +17,11 @@ class Canvas : public Component {
   static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 };
 
-class World;
+class Runtime;
 
 // The objects of the active canvases, the one drawn last first: the higher
 // sorting order, and of two alike the later one. What takes the pointer or the
 // back key is looked for in this order.
-std::vector<GameObject*> CanvasesTopFirst(World& world);
+std::vector<GameObject*> CanvasesTopFirst(Runtime& world);
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 #include "engine/ui/BackButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/run/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastUI.h"
 
 namespace eng {
 
@@ -11,7 +12,7 @@ bool BackButton::OnBack() {
   auto* button = gameObject()->GetComponent<Button>();
   auto* area = gameObject()->GetComponent<Graphic>();
   if (!button || !area || !button->AcceptsPointer()) return false;
-  if (RaycastUI(gameObject()->world(), area->ScreenBounds().center()).targetObject != gameObject()) return false;
+  if (RaycastUI(Runtime::Of(*this), area->ScreenBounds().center()).targetObject != gameObject()) return false;
   button->Click();
   return true;
 }

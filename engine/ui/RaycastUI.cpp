@@ -1,8 +1,10 @@
+#include "engine/ui/RaycastUI.h"
+
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/World.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -53,7 +55,7 @@ Graphic* TopmostGraphic(GameObject* o, Vec2 screen, std::optional<Bounds> clip) 
 
 }  // namespace
 
-UIHit RaycastUI(World& world, Vec2 screen) {
+UIHit RaycastUI(Runtime& world, Vec2 screen) {
   UIHit hit;
   for (GameObject* canvas : CanvasesTopFirst(world)) {
     Graphic* g = TopmostGraphic(canvas, screen, std::nullopt);
