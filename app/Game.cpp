@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -23,17 +24,14 @@
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
+#include "engine/run/SerialWorker.h"
 #include "engine/audio/AudioSource.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/analytics/FileAnalytics.h"
-#include "platform/device/DesktopDevice.h"
-#include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PicturesFolder.h"
-#include "platform/http/CurlHttp.h"
 #include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -94,7 +92,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(error);
     return false;
   }
-  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
+  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless || kDrawsOnScreenOnly);
   if (!sdl_->ok()) return false;
   std::string data = options_.dataDir.empty() ? plat::SdlApp::PrefPath() : options_.dataDir;
   std::error_code ec;
@@ -106,12 +104,12 @@ bool Game::Start(const eng::PlayScript::Start& header) {
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
-  ro.headless = options_.headless;
+  ro.headless = options_.headless && !kDrawsOnScreenOnly;
   ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
-  ro.cacheDir = (fs::path(data) / "cache").string();
+  if (kKeepsRastersOnDisk) ro.cacheDir = (fs::path(data) / "cache").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
 
@@ -126,19 +124,19 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   world_->renderer = renderer_.get();
   world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();
-  device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
+  device_ = std::make_unique<Device>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
   std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
+  gallery_ = std::make_unique<Gallery>(plat::DesktopGalleryOptions{pictures, chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
   // A script answers the downloads itself (download), unless it names a server to fetch from.
   if (!options_.script.empty() && options_.promoBase.empty())
     http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), world_->mainThread());
   else
-    http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
+    http_ = std::make_unique<NetworkHttp>(HttpLimits());
   world_->http = http_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
@@ -176,8 +174,12 @@ plat::HttpLimits Game::HttpLimits() const {
   return limits;
 }
 
-// The ad network first: what it reports now is handled in this frame's update.
+// Work the workers of a build without threads hold runs first (all of it in a
+// scripted run, so the frames stay the same; a slice in a window). Then the ad
+// network: what it reports now is handled in this frame's update.
 void Game::Advance(float dt) {
+  constexpr double kWorkSliceMs = 6;
+  eng::SerialWorker::RunQueued(options_.headless ? std::numeric_limits<double>::infinity() : kWorkSliceMs);
   ads_->Advance(dt);
   world_->Step(dt);
 }
@@ -200,12 +202,12 @@ bool Game::StartAds(uint64_t seed) {
       if (!options_.adsFile.empty()) return false;
     }
   }
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
                                                     [device] { return device->IsInternetReachable(); });
   ads_->Attach(*world_);
   world_->ads = ads_.get();
-  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
+  analytics_ = std::make_unique<Analytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
   world_->analytics = analytics_.get();
   return true;
 }
@@ -214,7 +216,7 @@ bool Game::StartAds(uint64_t seed) {
 // and the route bring, reach the game through the recorder.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   recorder_ = std::make_unique<eng::PlayScriptRecorder>();
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
     recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
   });

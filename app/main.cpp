@@ -6,6 +6,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
@@ -32,6 +35,14 @@ int main(int argc, char** argv) {
     std::fputs(eng::TypeRegistry::Instance().DumpJson().c_str(), stdout);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's frames come from the browser after main returns: the game stays.
+  static app::Game game(options);
+  int status = game.Run();
+  if (!options.script.empty() || status != 0) plat::EndOfRun(status);
+  return status;
+#else
   app::Game game(options);
   return game.Run();
+#endif
 }

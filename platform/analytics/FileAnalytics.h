@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/platform/IAnalytics.h"
-#include "platform/analytics/EventLog.h"
+#include "platform/analytics/EventFile.h"
 
 namespace plat {
 
@@ -31,15 +31,12 @@ class FileAnalytics : public eng::IAnalytics {
 
  private:
   void Loop();
-  void Write(const std::deque<AnalyticsEvent>& batch);
-  void RotateIfFull(uintmax_t adding);
 
-  std::string path_;
-  uintmax_t cap_;
+  EventFile file_;  // the writing thread's only
   std::mutex mutex_;
   std::condition_variable wake_, written_;
   std::deque<AnalyticsEvent> queue_;
-  bool stop_ = false, failed_ = false;
+  bool stop_ = false;
   uint64_t flushAsked_ = 0, flushDone_ = 0;  // Flush's tickets and the last one served
   std::thread thread_;
 };

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Threads.h"
 #include "engine/io/ImageCodec.h"
 
 namespace plat {
@@ -237,7 +238,7 @@ std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, i
   auto work = [&] {
     for (size_t i = next++; i < paths.size(); i = next++) out[i] = LoadPicture(paths[i], maxSide, errors[i]);
   };
-  size_t workers = std::min<size_t>(paths.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+  size_t workers = eng::kHasThreads ? std::min<size_t>(paths.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8)) : 1;
   std::vector<std::thread> pool;
   for (size_t i = 1; i < workers; ++i) pool.emplace_back([&] {
       work();
