@@ -14,8 +14,9 @@
 #define MAKEOVER_VERSION "dev"
 #endif
 
-int main(int argc, char** argv) {
-  app::Options options;
+namespace {
+
+int Main(int argc, char** argv, app::Options& options) {
   std::string error;
   if (!app::ParseCommandLine(argc, argv, options, error)) {
     std::fprintf(stderr, "makeover: %s\n%s", error.c_str(), app::Usage());
@@ -38,11 +39,20 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
   // The page's frames come from the browser after main returns: the game stays.
   static app::Game game(options);
-  int status = game.Run();
-  if (!options.script.empty() || status != 0) plat::EndOfRun(status);
-  return status;
 #else
   app::Game game(options);
-  return game.Run();
 #endif
+  return game.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  int status = Main(argc, argv, options);
+#ifdef __EMSCRIPTEN__
+  // A script's run, or one that could not start, has ended; a window's goes on.
+  if (!options.script.empty() || status != 0) plat::EndOfRun(status);
+#endif
+  return status;
 }

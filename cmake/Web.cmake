@@ -75,7 +75,7 @@ target_link_options(makeover PRIVATE ${WEB_COMPILE}
   # the linker for them; their names start with $, so they come from a file.
   "@${CMAKE_SOURCE_DIR}/platform/web/sdl-needs.rsp"
   -sEXIT_RUNTIME=0 -sINVOKE_RUN=0 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','callMain']"
   ${PACKAGE})
 
 # The page's own files. The service worker's cache is named after a digest of

@@ -2,12 +2,13 @@
 // storage in IndexedDB, the loading bar, the back gesture, the service worker.
 'use strict';
 
-// ?headless&script=run.play&seed=3 is the command line --headless --script=run.play --seed=3.
+// ?headless&script=run.play&seed=3 is the command line --headless --script run.play --seed 3.
 function gameArguments(search) {
   const args = [];
   for (const [key, value] of new URLSearchParams(search)) {
     if (!/^[a-z][a-z-]*$/.test(key)) continue;  // not an option name: left out
-    args.push(value === '' ? '--' + key : '--' + key + '=' + value);
+    args.push('--' + key);
+    if (value !== '') args.push(value);
   }
   return args;
 }
@@ -66,12 +67,17 @@ const loading = {
 };
 
 // The phone's back gesture (and the browser's back button) is the game's
-// back key: the page keeps one history entry of its own to take it.
-function catchBack(canvas) {
+// back key, Escape: the page keeps one history entry of its own to take it.
+// SDL reads a key by its keyCode, which a made-up event has to be given.
+function catchBack() {
   history.pushState({game: true}, '');
   addEventListener('popstate', () => {
-    for (const type of ['keydown', 'keyup'])
-      canvas.dispatchEvent(new KeyboardEvent(type, {key: 'AppBack', code: 'BrowserBack', bubbles: true}));
+    for (const type of ['keydown', 'keyup']) {
+      const key = new KeyboardEvent(type, {key: 'Escape', code: 'Escape', bubbles: true, cancelable: true});
+      Object.defineProperty(key, 'keyCode', {get: () => 27});
+      Object.defineProperty(key, 'which', {get: () => 27});
+      window.dispatchEvent(key);
+    }
     history.pushState({game: true}, '');
   });
 }
@@ -91,6 +97,7 @@ var Module = {
   printErr: text => console.error(text),
   setStatus: text => loading.show(text),
   preRun: [() => {
+    Module.ENV.MAKEOVER_CONTENT = '/content';  // the content package's place, wherever the run starts
     for (const dir of KEPT) {
       FS.mkdirTree(dir);
       FS.mount(IDBFS, {}, dir);
@@ -109,7 +116,7 @@ var Module = {
     }
     if (test && test.cwd) FS.chdir(test.cwd);
     loading.done();
-    catchBack(canvas);
+    catchBack();
     const started = performance.now();
     Module.callMain(args);
     requestAnimationFrame(() => {
