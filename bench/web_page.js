@@ -16,7 +16,8 @@ const ROOT = path.resolve(__dirname, '..');
 const puppeteer = require(path.join(ROOT, 'scripts/node_modules/puppeteer-core'));
 const {serve} = require(path.join(ROOT, 'scripts/web-build/server.js'));
 
-const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+// WEB_BENCH_DPR sets the device pixels per CSS pixel (SwiftShader's cost grows with them).
+const PHONE = {width: 390, height: 844, deviceScaleFactor: Number(process.env.WEB_BENCH_DPR || 3), isMobile: true, hasTouch: true};
 const SCREENS = ['01_Splash', '02_MainMenu', '03_CountrySelection', '04_CharacterSelection', '05_Spa', '06_Dressup'];
 const FRAMES = 240;
 const RUNS = Number(process.env.WEB_BENCH_RUNS || 3);
@@ -52,14 +53,14 @@ async function firstFrame(page, url) {
   const started = Date.now();
   await page.goto(url);
   await page.waitForFunction(() => window.makeoverFirstFrame, {timeout: 60000, polling: 20});
-  const at = await page.evaluate(() => window.makeoverFirstFrame.at);
+  const {at, ready, mainMs} = await page.evaluate(() => window.makeoverFirstFrame);
   await new Promise(r => setTimeout(r, 500));
   const bytes = [...transferred.values()].reduce((a, b) => a + b, 0);
-  return {ms: at, wallMs: Date.now() - started, bytes};
+  return {ms: at, readyMs: ready, mainMs, wallMs: Date.now() - started, bytes};
 }
 
 async function visits(browser, base) {
-  const cold = [], warm = [], bytes = [];
+  const cold = [], warm = [], bytes = [], parts = [];
   for (let i = 0; i < RUNS; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -72,10 +73,13 @@ async function visits(browser, base) {
     await page.close();
     const again = await context.newPage();
     await again.setViewport(PHONE);
-    warm.push((await firstFrame(again, base)).ms);
+    const second = await firstFrame(again, base);
+    warm.push(second.ms);
+    parts.push(`module and content ready at ${first.readyMs.toFixed(0)} / ${second.readyMs.toFixed(0)} ms, ` +
+               `start-up in main ${first.mainMs.toFixed(0)} / ${second.mainMs.toFixed(0)} ms`);
     await context.close();
   }
-  return {cold, warm, bytes};
+  return {cold, warm, bytes, parts};
 }
 
 async function screen(browser, base, scene) {
@@ -104,6 +108,7 @@ async function main() {
     console.log(`first visit: ${(median(v.bytes) / 1e6).toFixed(2)} MB transferred, first frame ${median(v.cold).toFixed(0)} ms ` +
                 `(median of ${RUNS}: ${v.cold.map(x => x.toFixed(0)).join(', ')})`);
     console.log(`second visit: first frame ${median(v.warm).toFixed(0)} ms (${v.warm.map(x => x.toFixed(0)).join(', ')})`);
+    for (const p of v.parts) console.log('  first / second visit: ' + p);
     for (const scene of SCREENS) {
       const s = await screen(browser, base, scene);
       console.log(`${scene.padEnd(22)} frame work median ${median(s.work).toFixed(2)} ms, p95 ${pct(s.work, 0.95).toFixed(2)} ms; ` +

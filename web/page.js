@@ -117,11 +117,10 @@ var Module = {
     if (test && test.cwd) FS.chdir(test.cwd);
     loading.done();
     catchBack();
-    const started = performance.now();
+    const ready = performance.now();
     Module.callMain(args);
-    requestAnimationFrame(() => {
-      window.makeoverFirstFrame = {at: performance.now(), mainMs: performance.now() - started};
-    });
+    const mainMs = performance.now() - ready;
+    requestAnimationFrame(() => { window.makeoverFirstFrame = {at: performance.now(), ready, mainMs}; });
   },
   // A scripted run (or one that could not start) ended: its storage is written, then told.
   makeoverEnded(status) {
