@@ -18,6 +18,7 @@
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
 #include "engine/input/RecordingHttp.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/input/Monkey.h"
@@ -31,13 +32,15 @@
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/gallery/PicturesFolder.h"
 #include "platform/http/ScriptedHttp.h"
+#include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/X11Display.h"
+#include "platform/xdg/UserFolders.h"
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
@@ -48,10 +51,8 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-// Thrown from a frame when a termination signal arrived: unwinds a play script to Run.
-struct Interrupted {
-  int signal;
-};
+// Thrown from a frame when a termination signal arrived or the display failed: unwinds a play script to Run.
+struct Interrupted {};
 
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -76,10 +77,11 @@ Game::~Game() {
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  displayWatch_.reset();  // its last words save the world's settings
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
-  analytics_.reset();  // writes the events still waiting
+  analytics_.reset();  // writes the events still waiting, if the disk answers in time
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -94,13 +96,21 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   }
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless || kDrawsOnScreenOnly);
   if (!sdl_->ok()) return false;
-  std::string data = options_.dataDir.empty() ? plat::SdlApp::PrefPath() : options_.dataDir;
-  std::error_code ec;
-  fs::create_directories(data, ec);
-  if (ec || !fs::is_directory(data)) {
-    eng::Log::Error("cannot use the data folder " + data);
+  plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
+  std::string data = options_.dataDir.empty() ? folders.data : options_.dataDir;
+  std::string pictures = options_.galleryDir.empty() ? folders.pictures : options_.galleryDir;
+  // Never the current folder: without a home the user says where.
+  if (data.empty() || pictures.empty()) {
+    eng::Log::Error(std::string("cannot tell where the ") + (data.empty() ? "data" : "pictures") +
+                    " folder is (HOME is not an absolute path and the password database has no home for this user); "
+                    "give " + (data.empty() ? "--data-dir DIR" : "--gallery-dir DIR"));
     return false;
   }
+  if (std::string error; !plat::CreatePrivateFolders(data, error)) {
+    eng::Log::Error("cannot use the data folder " + data + " (" + error + ")");
+    return false;
+  }
+  if (!LockDataFolder(data)) return false;
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
@@ -109,9 +119,10 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
-  if (kKeepsRastersOnDisk) ro.cacheDir = (fs::path(data) / "cache").string();
+  if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
+  displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
 
   try {
     eng::RegisterEngineTypes();
@@ -126,10 +137,9 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<Device>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
-  std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<Gallery>(plat::DesktopGalleryOptions{pictures, chooser},
+  gallery_ = std::make_unique<Gallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
   // A script answers the downloads itself (download), unless it names a server to fetch from.
@@ -162,6 +172,39 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   return true;
 }
 
+// Two copies on one data folder would each write their own settings over the
+// other's, so the second one does not start. A folder that cannot be locked
+// at all (a file system without locks) still plays, with a warning.
+bool Game::LockDataFolder(const std::string& data) {
+  dataLock_ = std::make_unique<eng::FileLock>((fs::path(data) / "instance.lock").string());
+  switch (dataLock_->state()) {
+    case eng::FileLock::State::kHeld:
+      return true;
+    case eng::FileLock::State::kTaken:
+      eng::Log::Error("the data folder " + data +
+                      " is in use by another copy of the game; close that one first, or give this one another "
+                      "--data-dir");
+      return false;
+    case eng::FileLock::State::kFailed:
+      eng::Log::Error("cannot lock the data folder " + data + " (" + dataLock_->error() +
+                      "); a second copy started on it would not be stopped");
+      return true;
+  }
+  return true;
+}
+
+// The rasters go to the user's cache folder; a data folder given on the command
+// line (tests, replays, a second profile) keeps its own, so it stays whole.
+// The folder they used to share with the settings is emptied of them once.
+std::string Game::CacheFolder(const std::string& data, const std::string& userCache) const {
+  std::string own = (fs::path(data) / "cache").string();
+  if (!options_.dataDir.empty()) return own;
+  plat::DiskRasterCache::Retire(own);
+  if (std::string error; !userCache.empty() && !plat::CreatePrivateFolders(userCache, error))
+    eng::Log::Error("cannot use the cache folder " + userCache + " (" + error + "); rasters are not kept on disk");
+  return userCache;
+}
+
 // Headless runs (tests, scripts, CI) reach no server but the one --promo-base
 // names, nor does any run with MAKEOVER_OFFLINE=1.
 plat::HttpLimits Game::HttpLimits() const {
@@ -189,18 +232,12 @@ void Game::Advance(float dt) {
 bool Game::StartAds(uint64_t seed) {
   if (options_.headless) device_->SetInternetReachable(true);
   plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
-  std::string file = options_.adsFile.empty() ? (fs::path(world_->dataDir()) / "ads.json").string() : options_.adsFile;
-  std::error_code ec;
-  if (!options_.adsFile.empty() || fs::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error = in ? "" : "cannot read it";
-    if (!in || !plat::FillPlan::Parse(text.str(), plan, error)) {
-      eng::Log::Error("ad fill file " + file + ": " + error);
-      // A file named on the command line is the user's intent; a stale one in the data folder is not.
-      if (!options_.adsFile.empty()) return false;
-    }
+  bool named = !options_.adsFile.empty();
+  std::string file = named ? options_.adsFile : (fs::path(world_->dataDir()) / "ads.json").string();
+  if (std::string error; !plat::FillPlan::Load(file, named, plan, error)) {
+    eng::Log::Error("ad fill file " + file + ": " + error);
+    // A file named on the command line is the user's intent; a stale one in the data folder is not.
+    if (named) return false;
   }
   Device* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
@@ -238,7 +275,7 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
-  if (int signal = TerminationSignal()) throw Interrupted{signal};
+  if (TerminationSignal() || !plat::DisplayError().empty()) throw Interrupted{};
   events_->Pump();
   double started = SinceStartMs();
   Advance(FrameSeconds());
@@ -336,10 +373,6 @@ bool Game::LoadScript(eng::PlayScript& script) {
 }
 
 int Game::RunInteractive() {
-  if (options_.headless) {
-    while (!events_->quit()) StepFrame();
-    return 0;
-  }
   RunWindowLoop(*events_, FrameSeconds(), [this](bool draw) { WindowFrame(draw); });
   return 0;
 }
@@ -370,6 +403,12 @@ int Game::RunMonkey() {
   return eng::Monkey(*world_, *this, monkey).Run();
 }
 
+// The connection to the display is gone: nothing more can be drawn or pumped, only kept.
+void Game::SaveAsTheDisplayGoes() {
+  if (world_) world_->settings().Save();
+  eng::Log::Error("the connection to the display was lost; settings saved, the game ends");
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -386,6 +425,10 @@ int Game::Run() {
   }
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
+  if (const std::string& error = plat::DisplayError(); !error.empty()) {
+    eng::Log::Error("the window was lost (X error: " + error + "); settings saved, the game ends");
+    return kDisplayLost;
+  }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
     eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");

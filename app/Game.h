@@ -12,6 +12,7 @@ class PlayScriptRecorder;
 class RecordingGallery;
 class RecordingHttp;
 class IHttp;
+class FileLock;
 }
 namespace plat {
 class SdlApp;
@@ -21,6 +22,7 @@ class SdlEvents;
 class SdlTextInput;
 struct HttpLimits;
 class SimulatedAdNetwork;
+class X11DisplayWatch;
 }  // namespace plat
 
 namespace app {
@@ -30,7 +32,11 @@ class Game : public eng::ScriptHost {
  public:
   explicit Game(Options options);
   ~Game() override;
-  // 0 on a normal end; 1 on a failed script expectation; 2 when start-up fails.
+  // The status of a run whose window the display took away (settings saved).
+  static constexpr int kDisplayLost = 4;
+
+  // 0 on a normal end; 1 on a failed script expectation; 2 when start-up fails;
+  // kDisplayLost; 128 + the signal that ended it.
   int Run();
 
   void StepFrame(const std::function<void()>& beforePresent = {}) override;
@@ -41,7 +47,9 @@ class Game : public eng::ScriptHost {
 
  private:
   bool Start(const eng::PlayScript::Start& header);
+  bool LockDataFolder(const std::string& data);
   bool StartRecording(uint64_t seed, const std::string& scene);
+  std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
   bool StartAds(uint64_t seed);
@@ -49,13 +57,16 @@ class Game : public eng::ScriptHost {
   int RunInteractive();
   void WindowFrame(bool draw);
   int RunMonkey();
+  void SaveAsTheDisplayGoes();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 
   Options options_;
+  std::unique_ptr<eng::FileLock> dataLock_;  // first in, last out: held until the world has saved
   std::unique_ptr<plat::SdlApp> sdl_;
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
+  std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;

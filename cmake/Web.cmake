@@ -26,7 +26,7 @@ file(COPY "${JSON_HEADERS}/nlohmann" DESTINATION "${CMAKE_BINARY_DIR}/json")
 target_include_directories(web_libs SYSTEM INTERFACE "${P}/include" "${CMAKE_BINARY_DIR}/json"
                            "${CMAKE_SOURCE_DIR}/platform/web/compat")
 # Static, in the order they need each other.
-foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype png16 z SDL2)
+foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype jpeg png16 z SDL2)
   target_link_libraries(web_libs INTERFACE "${P}/lib/lib${lib}.a")
 endforeach()
 
@@ -37,10 +37,11 @@ target_link_libraries(engine PUBLIC web_libs)
 
 # The desktop's backends the page shares, and the page's own in platform/web.
 # Left out: what starts programs or threads of its own (libcurl, the file
-# chooser, the link opener, the desktop's device and analytics writer).
+# chooser, the link opener, the desktop's device and analytics writer) and
+# the X display's watch.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
-     "platform/(http/CurlHttp|gallery/FileChooser|device/LinkOpener|device/DesktopDevice|analytics/FileAnalytics)\\.cpp$")
+     "platform/(http/CurlHttp|gallery/FileChooser|device/LinkOpener|device/DesktopDevice|analytics/FileAnalytics|sdl/X11Display)\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(platform PUBLIC engine)
 

@@ -13,9 +13,9 @@ function gameArguments(search) {
   return args;
 }
 
-// The folders the game keeps across visits: SDL's preference folder (settings,
-// analytics) and the pictures folder (the album).
-const KEPT = ['/libsdl', '/home/web_user/Pictures'];
+// The folder the game keeps across visits: the home of the page's files, with
+// the data folder (settings, analytics) and the pictures folder (the album).
+const KEPT = ['/home/web_user'];
 
 // Every change under a kept folder is written through to IndexedDB right
 // after the frame that made it; a change made while a write is under way

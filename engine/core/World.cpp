@@ -346,7 +346,8 @@ void World::Step(float dt) {
   scheduler_->RunEndOfFrame();
   FlushRemovals();
   ApplySceneLoad();
-  settings_->Save();
+  // Unscaled: a game paused by timeScale still keeps what the player changed.
+  settings_->SaveWhenDue(t.unscaledTime);
   KeyboardFocus::EndFrame();
 }
 

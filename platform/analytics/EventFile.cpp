@@ -1,62 +1,77 @@
 #include "platform/analytics/EventFile.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "engine/io/Log.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace plat {
 
-namespace fs = std::filesystem;
-
 namespace {
-// A line torn by a crash would swallow the next event: start on a line of its own.
-bool EndsMidLine(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0) return false;
-  in.seekg(-1, std::ios::end);
-  return in.get() != '\n';
+
+// Closes on every way out.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The file itself, never what a link there points to, never blocking on a FIFO; -1 with `why`.
+int OpenEventFile(const std::string& path, struct stat& st, std::string& why) {
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = errno == ELOOP ? "a symbolic link, not followed" : std::strerror(errno);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
+
+bool EndsMidLine(int fd, off_t size) {
+  char last = '\n';
+  return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+bool WriteAll(int fd, const std::string& bytes, std::string& why) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = n < 0 ? std::strerror(errno) : "nothing written";
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string UtcNow() {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[40];
-  size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
-  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
-  return text;
-}
-
-void EventFile::Append(const std::deque<AnalyticsEvent>& batch) {
-  std::string text;
-  if (EndsMidLine(path_)) text += '\n';
-  for (const AnalyticsEvent& e : batch) text += EventLine(e) + '\n';
-  RotateIfFull(text.size());
-  std::ofstream out(path_, std::ios::binary | std::ios::app);
-  out << text;
-  out.flush();
-  if (!out) {
-    // Said once: a full disk or a read-only folder would otherwise fill the console.
-    if (!failed_) eng::Log::Error("analytics: cannot write " + path_ + "; events are dropped");
-    failed_ = true;
-    return;
+bool AppendToEventFile(const std::string& path, uintmax_t capBytes, const std::string& lines, std::string& why) {
+  struct stat st {};
+  Fd file{OpenEventFile(path, st, why)};
+  if (file.fd < 0) return false;
+  std::string text = EndsMidLine(file.fd, st.st_size) ? "\n" + lines : lines;
+  if (static_cast<uintmax_t>(st.st_size) + text.size() > capBytes) {
+    ::close(file.fd);
+    file.fd = -1;
+    // Renames the entry itself; when it cannot be kept, start afresh rather than grow without end.
+    std::string older = path + ".1";
+    if (std::rename(path.c_str(), older.c_str()) != 0) ::unlink(path.c_str());
+    file.fd = OpenEventFile(path, st, why);
+    if (file.fd < 0) return false;
+    text = lines;
   }
-  failed_ = false;
-}
-
-void EventFile::RotateIfFull(uintmax_t adding) {
-  std::error_code ec;
-  uintmax_t size = fs::file_size(path_, ec);
-  if (ec || size + adding <= cap_) return;
-  fs::rename(path_, path_ + ".1", ec);
-  if (ec) fs::remove(path_, ec);  // cannot keep it: start afresh rather than grow without end
+  return WriteAll(file.fd, text, why);
 }
 
 }  // namespace plat

@@ -1,29 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <string>
-
-#include "platform/analytics/EventLog.h"
 
 namespace plat {
 
-// The analytics file of the data folder, appended to in batches. Past the
-// size cap the file moves to FILE.1 (one older file kept). A file that cannot
-// be written costs the events, never the game, and is reported once until a
-// write works again.
-class EventFile {
- public:
-  EventFile(std::string path, uintmax_t capBytes) : path_(std::move(path)), cap_(capBytes) {}
-  void Append(const std::deque<AnalyticsEvent>& batch);
-
- private:
-  void RotateIfFull(uintmax_t adding);
-  std::string path_;
-  uintmax_t cap_;
-  bool failed_ = false;
-};
-
-// Now in UTC, as the file writes it (ISO 8601 with milliseconds).
-std::string UtcNow();
+// Appends `lines` (whole lines, each ending in a newline) to the event file at
+// `path`. Only a regular file at the path itself is written: a link there is
+// not followed (the events stay in the data folder) and a FIFO or a device is
+// refused without waiting for it. A line torn by a crash is ended first, so it
+// costs only itself. Past `capBytes` the file moves to PATH.1 (one older file
+// kept) and a new one starts. False with the reason in `why`.
+bool AppendToEventFile(const std::string& path, uintmax_t capBytes, const std::string& lines, std::string& why);
 
 }  // namespace plat

@@ -15,7 +15,8 @@ class SdlAudio;
 // Turns SDL's events into the engine's input: the mouse or the first finger
 // in design pixels, the mouse wheel to the scroll view under it, typed text
 // and keys to the focused field, and the window's close, focus and minimise as
-// quit and pause flags.
+// quit and pause flags. No frame runs while paused, so a pause writes the
+// settings still waiting.
 class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
@@ -43,6 +44,7 @@ class SdlEvents {
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 
+  eng::World& world_;
   std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;
