@@ -1,90 +1,137 @@
 #include "engine/run/SerialWorker.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 #ifdef MAKEOVER_NO_THREADS
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
-#include <vector>
 #endif
 
 namespace eng {
 
-namespace {
-uint64_t NextOrder() {
-  static std::atomic<uint64_t> order{0};
-  return order++;
-}
-}  // namespace
-
-void SerialWorker::Post(std::function<void()> work) {
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back({NextOrder(), std::move(work)});
-  }
-  wake_.notify_one();
-}
-
 #ifndef MAKEOVER_NO_THREADS
 
-SerialWorker::SerialWorker() : thread_([this] { Loop(); }) {}
+struct SerialWorker::State {
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  std::deque<std::function<void()>> queue;
+  bool busy = false, stop = false;
+};
+
+SerialWorker::SerialWorker() : state_(std::make_shared<State>()), thread_([s = state_] { Loop(s); }) {}
 
 SerialWorker::~SerialWorker() {
   {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
+    std::lock_guard lock(state_->mutex);
+    state_->stop = true;
   }
-  wake_.notify_all();
-  thread_.join();
+  state_->wake.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void SerialWorker::Post(std::function<void()> work) {
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->stop) return;
+    state_->queue.push_back(std::move(work));
+  }
+  state_->wake.notify_one();
 }
 
 void SerialWorker::WaitIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  std::unique_lock lock(state_->mutex);
+  state_->idle.wait(lock, [this] { return state_->queue.empty() && !state_->busy; });
+}
+
+bool SerialWorker::StopWithin(std::chrono::milliseconds limit) {
+  if (!thread_.joinable()) return true;
+  std::unique_lock lock(state_->mutex);
+  bool idle = state_->idle.wait_for(lock, limit, [this] { return state_->queue.empty() && !state_->busy; });
+  state_->stop = true;
+  std::deque<std::function<void()>> dropped;
+  dropped.swap(state_->queue);
+  lock.unlock();
+  state_->wake.notify_all();
+  dropped.clear();  // what they hold goes here, off the lock
+  if (idle) {
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
+  return idle;
 }
 
 void SerialWorker::RunQueued(double) {}
 
-void SerialWorker::Loop() {
-  std::unique_lock lock(mutex_);
+void SerialWorker::Loop(const std::shared_ptr<State>& state) {
+  State& s = *state;
+  std::unique_lock lock(s.mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, nothing left
-    std::function<void()> work = std::move(queue_.front().work);
-    queue_.pop_front();
-    busy_ = true;
+    s.wake.wait(lock, [&s] { return s.stop || !s.queue.empty(); });
+    if (s.queue.empty()) return;  // stopping, nothing left
+    std::function<void()> work = std::move(s.queue.front());
+    s.queue.pop_front();
+    s.busy = true;
     lock.unlock();
     work();
     work = nullptr;  // what it held goes here, off the lock
     lock.lock();
-    busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    s.busy = false;
+    if (s.queue.empty()) s.idle.notify_all();
   }
 }
 
 #else
 
-// Only the main thread runs: no locking beyond the members' own, which cost nothing here.
+// Only the main thread runs: the queues need no lock.
+struct SerialWorker::State {
+  struct Piece {
+    uint64_t order;  // across workers, so RunQueued keeps the order the work came in
+    std::function<void()> work;
+  };
+  std::deque<Piece> queue;
+  bool stop = false;
+};
+
 namespace {
-std::vector<SerialWorker*>& Workers() {
-  static std::vector<SerialWorker*> workers;
-  return workers;
-}
+uint64_t gNextOrder = 0;
 }  // namespace
 
-SerialWorker::SerialWorker() { Workers().push_back(this); }
+std::vector<SerialWorker::State*>& SerialWorker::Queues() {
+  static std::vector<State*> queues;
+  return queues;
+}
+
+SerialWorker::SerialWorker() : state_(std::make_shared<State>()) { Queues().push_back(state_.get()); }
 
 SerialWorker::~SerialWorker() {
   WaitIdle();
-  std::erase(Workers(), this);
+  std::erase(Queues(), state_.get());
+}
+
+void SerialWorker::Post(std::function<void()> work) {
+  if (!state_->stop) state_->queue.push_back({gNextOrder++, std::move(work)});
 }
 
 void SerialWorker::WaitIdle() {
-  while (!queue_.empty()) Loop();
+  while (!state_->queue.empty()) Loop(state_);
 }
 
-// One piece of this worker's work (the oldest), run here and now.
-void SerialWorker::Loop() {
-  std::function<void()> work = std::move(queue_.front().work);
-  queue_.pop_front();
+bool SerialWorker::StopWithin(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!state_->queue.empty() && std::chrono::steady_clock::now() < end) Loop(state_);
+  state_->stop = true;
+  state_->queue.clear();
+  return true;  // nothing is left running: a piece runs whole or not at all
+}
+
+// One piece of the worker's work (its oldest), run here and now.
+void SerialWorker::Loop(const std::shared_ptr<State>& state) {
+  std::function<void()> work = std::move(state->queue.front().work);
+  state->queue.pop_front();
   work();
 }
 
@@ -94,11 +141,13 @@ void SerialWorker::RunQueued(double budgetMs) {
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double, std::milli>(endless ? 0 : budgetMs));
   do {
-    SerialWorker* oldest = nullptr;
-    for (SerialWorker* w : Workers())
-      if (!w->queue_.empty() && (!oldest || w->queue_.front().order < oldest->queue_.front().order)) oldest = w;
+    State* oldest = nullptr;
+    for (State* s : Queues())
+      if (!s->queue.empty() && (!oldest || s->queue.front().order < oldest->queue.front().order)) oldest = s;
     if (!oldest) return;
-    oldest->Loop();
+    std::function<void()> work = std::move(oldest->queue.front().work);
+    oldest->queue.pop_front();
+    work();
   } while (endless || Clock::now() < end);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
+#include <chrono>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace eng {
 
@@ -16,32 +14,33 @@ namespace eng {
 class SerialWorker {
  public:
   SerialWorker();
-  ~SerialWorker();  // runs what is queued, then stops
+  ~SerialWorker();  // runs what is queued, then stops (unless StopWithin already stopped it)
   SerialWorker(const SerialWorker&) = delete;
   SerialWorker& operator=(const SerialWorker&) = delete;
 
+  // Work posted after a stop is dropped.
   void Post(std::function<void()> work);
   // Returns once everything handed in so far has run.
   void WaitIdle();
+  // Runs what is queued for at most `limit`, then stops. False when a piece
+  // was still running then: the thread is left to finish it alone (so the
+  // work must own what it touches) and what had not started is dropped.
+  bool StopWithin(std::chrono::milliseconds limit);
 
   // Without threads: runs the work queued on every worker, oldest first,
-  // until `budgetMs` have gone by (at least one piece when any waits;
-  // an infinite budget runs all). With
-  // threads the workers run on their own and this does nothing.
+  // until `budgetMs` have gone by (at least one piece when any waits; an
+  // infinite budget runs all). With threads the workers run on their own and
+  // this does nothing.
   static void RunQueued(double budgetMs);
 
  private:
-  struct Piece {
-    uint64_t order;  // across workers, so RunQueued keeps the order the work came in
-    std::function<void()> work;
-  };
-  void Loop();
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<Piece> queue_;
+  struct State;  // shared with the thread, which may outlive the worker after StopWithin
+  static void Loop(const std::shared_ptr<State>& state);
+  std::shared_ptr<State> state_;
 #ifndef MAKEOVER_NO_THREADS
-  bool busy_ = false, stop_ = false;
   std::thread thread_;
+#else
+  static std::vector<State*>& Queues();  // every worker's, for RunQueued
 #endif
 };
 

@@ -4,6 +4,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/gallery/PortalFileChooser.h"
+#include "platform/gallery/ProgramFileChooser.h"
+
 #include <map>
 
 namespace plat {
@@ -67,20 +70,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void makeover_pick_ended(int id, const char* pat
   if (it == Waiting().end()) return;
   FileChooser::Done done = std::move(it->second);
   Waiting().erase(it);
-  done(path ? std::optional<std::string>(path) : std::nullopt, note);
+  eng::IGallery::PickAnswer answer;
+  if (path) answer.path = path;
+  done(std::move(answer), note);
 }
 
-FileChooser::~FileChooser() { Close(); }
+// The page has neither the desktop portal nor chooser programs: the chooser
+// never makes them, its members only name the portal's end.
+PortalFileChooser::~PortalFileChooser() = default;
 
-std::string FileChooser::FindProgram(const std::string&) { return ""; }
+FileChooser::FileChooser() = default;
+
+FileChooser::~FileChooser() { Close(); }
 
 void FileChooser::Open(const std::string&, const std::string& mime, Done done) {
   static int next = 1;
   int id = next++;
   running_ = true;
-  Waiting()[id] = [this, done = std::move(done)](std::optional<std::string> path, std::string note) {
+  Waiting()[id] = [this, done = std::move(done)](eng::IGallery::PickAnswer answer, std::string note) {
     running_ = false;
-    done(std::move(path), std::move(note));
+    done(std::move(answer), std::move(note));
   };
   js_pick_file(id, mime.empty() ? "image/*" : mime.c_str(), kLargestFileBytes);
 }

@@ -31,10 +31,14 @@ EM_JS(void, js_offer_picture, (const char* file), {
 });
 }  // namespace
 
-std::string WebGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
-  std::string path = DesktopGallery::SaveImage(std::move(image), album, fileName);
-  if (!PagePlaysHeadless()) offers_.Post([path] { js_offer_picture(path.c_str()); });
-  return path;
+// The offer goes with the save's outcome, once the file is whole.
+std::shared_future<eng::SaveOutcome> WebGallery::SaveImage(eng::ImageRef image, const std::string& album,
+                                                           const std::string& fileName, SaveDone done) {
+  return DesktopGallery::SaveImage(std::move(image), album, fileName,
+                                   [done = std::move(done)](const eng::SaveOutcome& outcome) {
+                                     if (outcome.saved() && !PagePlaysHeadless()) js_offer_picture(outcome.path.c_str());
+                                     if (done) done(outcome);
+                                   });
 }
 
 }  // namespace plat

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/run/SerialWorker.h"
 #include "platform/gallery/DesktopGallery.h"
 
 namespace plat {
@@ -14,12 +13,8 @@ class WebGallery : public DesktopGallery {
  public:
   using DesktopGallery::DesktopGallery;
 
-  std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
-
- private:
-  // Without threads every worker's work runs in the order it was posted, so an
-  // offer posted after a save comes once the file is written.
-  eng::SerialWorker offers_;
+  std::shared_future<eng::SaveOutcome> SaveImage(eng::ImageRef image, const std::string& album,
+                                                 const std::string& fileName, SaveDone done) override;
 };
 
 }  // namespace plat
