@@ -126,6 +126,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
+  // The last good promotion downloads live beside the rasters: as safe to delete, asked about again next start.
+  if (!ro.cacheDir.empty()) keptAnswersDir_ = (fs::path(ro.cacheDir) / "downloads").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
@@ -232,6 +234,7 @@ plat::HttpLimits Game::HttpLimits() const {
   limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
   limits.serverOverride = options_.promoBase;
   limits.keepPictureBytes = !options_.record.empty();
+  limits.keptAnswersDir = keptAnswersDir_;
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
   return limits;

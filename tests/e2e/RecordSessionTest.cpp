@@ -157,8 +157,9 @@ TEST_F(RecordSessionTest, DownloadsArriveInTheReplayFromTheRecording) {
             std::string::npos)
       << recording;
   EXPECT_NE(recording.find("\nexpect-active \"Canvas/Promo_1/Picture\"\n"), std::string::npos) << recording;
-  std::string checks = "expect-active Canvas/Promo_0/Picture/Badge\nexpect-active Canvas/Promo_1/Picture/Badge\n"
-                       "expect-active Canvas/Promo_2/Picture/Badge\nexpect-log \"link is " + link + "\"\n";
+  // The downloaded pictures, not the ones that came with the game.
+  std::string checks = "expect-picture Canvas/Promo_0/Picture cupcake\nexpect-picture Canvas/Promo_1/Picture puppy\n"
+                       "expect-picture Canvas/Promo_2/Picture nails\nexpect-log \"link is " + link + "\"\n";
   std::ofstream(dir / "recording.play", std::ios::app) << checks;
   fs::remove(opened);
   EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;
