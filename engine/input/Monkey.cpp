@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
@@ -208,7 +209,7 @@ void Monkey::Act(const std::vector<LiveControl>& live) {
   } else if (roll < 82) {
     int k = random_.Range(0, 4);
     Note("key " + std::to_string(k));
-    KeyboardFocus::Press(kKeys[k]);
+    PressKey(world_, kKeys[k]);
     Frames(1);
   } else if (roll < 86) {
     const char* text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];

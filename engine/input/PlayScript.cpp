@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -421,7 +422,7 @@ bool PlayScript::Execute(const Command& c, Runtime& world, ScriptHost& host, std
     host.StepFrame();
   } else if (cmd == "key") {
     Key k = a[1] == "return" ? Key::Return : a[1] == "escape" ? Key::Escape : a[1] == "down" ? Key::Down : Key::Backspace;
-    KeyboardFocus::Press(k);
+    PressKey(world, k);
     host.StepFrame();
   } else if (cmd == "wait-downloads" || cmd == "wait-active") {
     return WaitInRealTime(world, host, a, failure);

@@ -8,6 +8,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -87,6 +88,7 @@ void AdScreen::Attach(eng::Runtime& world) {
   countdown_ = Label(world, "AdCountdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
   eng::GameObject* close = Picture(world, "AdClose", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
   close->AddComponent<eng::Button>()->AddListener([this] { CloseFullScreen(); });
+  close->AddComponent<eng::BackButton>();  // a phone's back key closes an ad once it may be closed
   close->SetActive(false);
   full->SetActive(false);
   fullScreen_ = full;
