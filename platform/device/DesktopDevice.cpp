@@ -68,7 +68,7 @@ void DesktopDevice::OpenURL(const std::string& url) {
   eng::Log::Info("OpenURL " + url);
   std::string opener = LinkOpener(HasWindow());
   std::string error;
-  if (!opener.empty() && !OpenWithSystem(opener, url, error)) eng::Log::Error("OpenURL " + url + ": " + error);
+  if (!opener.empty() && !OpenWithSystem(opener, url, reaper_, error)) eng::Log::Error("OpenURL " + url + ": " + error);
 }
 
 void DesktopDevice::ShowCursor(bool visible) {

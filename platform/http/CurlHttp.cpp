@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "engine/io/Log.h"
@@ -57,11 +55,9 @@ struct CurlHttp::Shared {
   CURLM* multi = nullptr;
   std::atomic<bool> stop{false};
   std::atomic<size_t> inFlight{0};
-  std::mutex mutex;  // guards the three below
+  std::mutex mutex;  // guards the two below
   std::vector<std::unique_ptr<Job>> queued;
   std::vector<Finished> finished;
-  bool workerEnded = false;
-  std::condition_variable ended;
 
   ~Shared() { curl_multi_cleanup(multi); }
 };
@@ -189,9 +185,6 @@ class Worker {
     }
     for (auto& job : running_) Forget(*job);
     running_.clear();
-    std::lock_guard lock(s_->mutex);
-    s_->workerEnded = true;
-    s_->ended.notify_all();
   }
 
  private:
@@ -274,15 +267,14 @@ CurlHttp::CurlHttp(HttpLimits limits) : shared_(std::make_shared<Shared>()) {
   shared_->limits = std::move(limits);
   shared_->multi = curl_multi_init();
   if (shared_->limits.offline) eng::Log::Info("downloads are off in this run");
-  std::thread([s = shared_] { Worker(s).Run(); }).detach();
+  worker_.Post([s = shared_] { Worker(s).Run(); });
 }
 
 CurlHttp::~CurlHttp() {
   shared_->stop = true;
   curl_multi_wakeup(shared_->multi);
-  // The worker holds its own share of the state, so it may outlive us if it must.
-  std::unique_lock lock(shared_->mutex);
-  shared_->ended.wait_for(lock, kQuitGrace, [&] { return shared_->workerEnded; });
+  // The loop holds its own share of the state, so it may outlive us if it must.
+  worker_.StopWithin(kQuitGrace);
 }
 
 eng::HttpRequest CurlHttp::Get(const std::string& url, eng::HttpBody body) {
