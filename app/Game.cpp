@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -26,16 +27,13 @@
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
+#include "engine/run/SerialWorker.h"
 #include "engine/audio/AudioSource.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/analytics/FileAnalytics.h"
-#include "platform/device/DesktopDevice.h"
-#include "platform/gallery/DesktopGallery.h"
-#include "platform/http/CurlHttp.h"
 #include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/SdlApp.h"
@@ -101,7 +99,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
-  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
+  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless || kDrawsOnScreenOnly);
   if (!sdl_->ok()) return false;
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
   std::string data = options_.dataDir.empty() ? folders.data : options_.dataDir;
@@ -121,13 +119,15 @@ bool Game::Start(const eng::PlayScript::Start& header) {
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
-  ro.headless = options_.headless;
+  ro.headless = options_.headless && !kDrawsOnScreenOnly;
   ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
-  ro.cacheDir = CacheFolder(data, folders.cache);
+  if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
+  // The last good promotion downloads live beside the rasters: as safe to delete, asked about again next start.
+  if (!ro.cacheDir.empty()) keptAnswersDir_ = (fs::path(ro.cacheDir) / "downloads").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
@@ -142,16 +142,15 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   // The services first: the world is handed them once, as one set.
   auto queue = std::make_unique<eng::MainThreadQueue>();
   plat::SdlRenderer* r = renderer_.get();
-  device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
+  device_ = std::make_unique<Device>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
-                                                    *queue);
+  gallery_ = std::make_unique<Gallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser}, *queue);
   // A script answers the downloads itself (download), unless it names a server to fetch from.
   if (!options_.script.empty() && options_.promoBase.empty())
     http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), *queue);
   else
-    http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
+    http_ = std::make_unique<NetworkHttp>(HttpLimits());
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
     textInput_ = std::make_unique<plat::SdlTextInput>();
@@ -176,6 +175,12 @@ bool Game::Start(const eng::PlayScript::Start& header) {
                                 world_->settings().GetString("ImageName"));
   world_->rendering().SetDesignSize(game::kDesignSize);
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+  // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.
+  if (!options_.headless)
+    events_->OnExposedWhilePaused([this, r] {
+      world_->rendering().Redraw(*r);
+      r->EndFrame();
+    });
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
   world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
 
@@ -229,13 +234,18 @@ plat::HttpLimits Game::HttpLimits() const {
   limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
   limits.serverOverride = options_.promoBase;
   limits.keepPictureBytes = !options_.record.empty();
+  limits.keptAnswersDir = keptAnswersDir_;
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
   return limits;
 }
 
-// The ad network first: what it reports now is handled in this frame's update.
+// Work the workers of a build without threads hold runs first (all of it in a
+// scripted run, so the frames stay the same; a slice in a window). Then the ad
+// network: what it reports now is handled in this frame's update.
 void Game::Advance(float dt) {
+  constexpr double kWorkSliceMs = 6;
+  eng::SerialWorker::RunQueued(options_.headless ? std::numeric_limits<double>::infinity() : kWorkSliceMs);
   ads_->Advance(dt);
   world_->Step(dt);
 }
@@ -252,16 +262,16 @@ bool Game::MakeAds(uint64_t seed, const std::string& dataDir) {
     // A file named on the command line is the user's intent; a stale one in the data folder is not.
     if (named) return false;
   }
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
                                                     [device] { return device->IsInternetReachable(); });
-  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(dataDir) / "analytics.jsonl").string());
+  analytics_ = std::make_unique<Analytics>((fs::path(dataDir) / "analytics.jsonl").string());
   return true;
 }
 
 // From here on the player's input and the route's changes reach the game through the recorder too.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
     recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
   });
@@ -296,11 +306,11 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   if (!firstFrameDone_) {
     firstFrameDone_ = true;
     lastScene_ = scene;
-    eng::Log::Info("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
+    eng::Log::Report("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
     return;
   }
   if (sceneLoadStartedMs_ >= 0) {
-    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
+    eng::Log::Report("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
                    " ms" + drawn);
     sceneLoadStartedMs_ = -1;
   }
@@ -318,7 +328,7 @@ std::string Game::ScreenshotPath(const std::string& file) {
     std::string pattern = (fs::temp_directory_path() / "makeover-screenshots-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     options_.screenshotDir = pattern;
-    eng::Log::Info("screenshots go to " + pattern);
+    eng::Log::Report("screenshots go to " + pattern);
   }
   return (fs::path(options_.screenshotDir) / file).string();
 }
@@ -446,7 +456,7 @@ int Game::Run() {
   }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
-    eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");
+    eng::Log::Report("ended by signal " + std::to_string(signal) + "; settings saved");
     return 128 + signal;
   }
   return status;

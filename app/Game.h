@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
@@ -19,12 +20,9 @@ class SdlApp;
 class SdlRenderer;
 class SdlAudio;
 class SdlEvents;
-class DesktopDevice;
 class SdlTextInput;
-class DesktopGallery;
 struct HttpLimits;
 class SimulatedAdNetwork;
-class FileAnalytics;
 class X11DisplayWatch;
 }  // namespace plat
 
@@ -72,12 +70,12 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<plat::SdlRenderer> renderer_;
   std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;
-  std::unique_ptr<plat::DesktopDevice> device_;
+  std::unique_ptr<Device> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
-  std::unique_ptr<plat::DesktopGallery> gallery_;
+  std::unique_ptr<Gallery> gallery_;
   std::unique_ptr<eng::IHttp> http_;
   std::unique_ptr<plat::SimulatedAdNetwork> ads_;
-  std::unique_ptr<plat::FileAnalytics> analytics_;
+  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<plat::SdlEvents> events_;
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;
@@ -85,6 +83,7 @@ class Game : public eng::ScriptHost {
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;
+  std::string keptAnswersDir_;  // where the downloads' last good answers are kept
   double sceneLoadStartedMs_ = -1;
 };
 

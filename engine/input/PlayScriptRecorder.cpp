@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -173,7 +174,7 @@ std::string PlayScriptRecorder::Apply(Command& c, Runtime& world) {
       KeyboardFocus::Type(c.text);
       return "type " + Quote(c.text);
     case Kind::Key:
-      KeyboardFocus::Press(c.key);
+      eng::PressKey(world, c.key);
       return std::string("key ") + KeyName(c.key);
     case Kind::Answer:
     case Kind::Note:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/PointerRouter.h"
 
 namespace eng {
@@ -11,6 +12,6 @@ void DirectInput::MoveTo(Vec2 design) { world_.pointer().MoveTo(design); }
 void DirectInput::Release(Vec2 design) { world_.pointer().Release(design); }
 void DirectInput::Wheel(Vec2 design, float notches) { world_.pointer().Wheel(design, notches); }
 void DirectInput::Type(const std::string& utf8) { KeyboardFocus::Type(utf8); }
-void DirectInput::PressKey(Key key) { KeyboardFocus::Press(key); }
+void DirectInput::PressKey(Key key) { eng::PressKey(world_, key); }
 
 }  // namespace eng

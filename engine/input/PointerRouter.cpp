@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@ namespace eng {
 void PointerRouter::Press(Vec2 screen) { queue_.push_back({Kind::Press, screen}); }
 void PointerRouter::MoveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void PointerRouter::Release(Vec2 screen) { queue_.push_back({Kind::Release, screen}); }
+void PointerRouter::Back() { queue_.push_back({Kind::Back, position_}); }
 
 bool PointerRouter::Wheel(Vec2 screen, float notches) {
   PointerTarget* view = ui_.Hit(screen).dragTaker;
@@ -48,6 +50,22 @@ void PointerRouter::SendPress(GameObject* o) {
     if (c->isActiveAndEnabled()) pressedComponents_.emplace_back(c.get());
   for (size_t i = 0; i < pressedComponents_.size(); ++i)
     if (Component* c = pressedComponents_[i].get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+}
+
+void PointerRouter::JoinNewcomers(GameObject* o) {
+  for (auto& ref : pressedComponents_)
+    if (!ref || ref->removed()) return;
+  std::vector<Ref<Component>> newcomers;
+  for (auto& c : o->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    bool pressed = false;
+    for (auto& ref : pressedComponents_) pressed = pressed || ref.get() == c.get();
+    if (!pressed) newcomers.emplace_back(c.get());
+  }
+  for (auto& ref : newcomers) {
+    pressedComponents_.push_back(ref);
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+  }
 }
 
 void PointerRouter::SendHeld(bool release) {
@@ -118,10 +136,15 @@ void PointerRouter::Process() {
       if (PointerTarget* ui = HeldUI()) ui->OnUIDrag(e.at);
     } else if (e.kind == Kind::Release && down_) {
       DoRelease(e.at);
+    } else if (e.kind == Kind::Back) {
+      DispatchBack(world_);
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.
-  if (down_ && pressed_) SendHeld(false);
+  if (GameObject* o = down_ ? pressed_.get() : nullptr) {
+    JoinNewcomers(o);
+    SendHeld(false);
+  }
 }
 
 }  // namespace eng

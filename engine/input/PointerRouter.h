@@ -25,6 +25,9 @@ class PointerRouter {
   void Release(Vec2 screen);
   // A mouse wheel turned at `screen`, at once: to the scroll view under it; false when there is none.
   bool Wheel(Vec2 screen, float notches);
+  // The back key, offered to the screen's back targets in the input slot, in
+  // order with the pointer's events.
+  void Back();
 
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
@@ -40,7 +43,7 @@ class PointerRouter {
   static constexpr float kDragThreshold = 24;
 
  private:
-  enum class Kind { Press, Move, Release };
+  enum class Kind { Press, Move, Release, Back };
   struct Event {
     Kind kind;
     Vec2 at;
@@ -48,8 +51,14 @@ class PointerRouter {
   void DoPress(Vec2 at);
   void DoRelease(Vec2 at);
   // The press goes to the object's live components, and its drags and release
-  // to those same ones only: a component added mid-press was not pressed.
+  // to those same ones.
   void SendPress(GameObject* o);
+  // A component that arrives on the pressed object mid-press (a tool that may
+  // be dragged again while the finger already rests on it) joins the press:
+  // it gets the press now, then the drags and the release. Not once a pressed
+  // component has been taken off: that press did its work on the object (a
+  // tool that hit its spot), and the newcomer waits for the next one.
+  void JoinNewcomers(GameObject* o);
   void SendHeld(bool release);
   void HoldUI(PointerTarget* target, GameObject* object);
   PointerTarget* HeldUI() const;  // null once the held control is destroyed

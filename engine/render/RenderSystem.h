@@ -22,6 +22,9 @@ class RenderSystem {
   explicit RenderSystem(Runtime& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
+  // Draws the current picture again, no frame passing: for a window whose
+  // contents were lost while no frames run. The caller presents it.
+  void Redraw(IRenderer& out) { DrawScene(out); }
   // Whether every frame is drawn (the default) or only the requested ones.
   void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
   // The screen will be read at the end of this frame: asked before the frame's drawing

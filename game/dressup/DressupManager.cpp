@@ -180,4 +180,7 @@ void DressupManager::HomeButtonClicked() {
 
 void DressupManager::ReloadButtonClicked() { HomeButtonClicked(); }
 
+// A gear that looks live opens the switches the main menu has.
+void DressupManager::SettingButtonClicked() { SetActive(SettingsPanel, true); }
+
 }  // namespace game

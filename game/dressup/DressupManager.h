@@ -35,6 +35,7 @@ class DressupManager : public eng::Behaviour {
   eng::ObjectRef CameraButton;
   eng::ObjectRef LoadingObj;
   std::string NextSceneName;
+  eng::ObjectRef SettingsPanel;  // the music and sound switches, opened by the settings button
 
   void Awake() override { instance = this; }
   void Start() override;
@@ -46,7 +47,7 @@ class DressupManager : public eng::Behaviour {
   void NextButtonClicked_GamePlay();
   void HomeButtonClicked();
   void ReloadButtonClicked();
-  void SettingButtonClicked() {}
+  void SettingButtonClicked();
 
   // Called by the steps and the grids.
   void EnableButton_StepForward();

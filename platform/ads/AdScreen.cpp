@@ -8,6 +8,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -21,7 +22,7 @@ constexpr int kSortingOrder = 1000;  // above every canvas of the game
 eng::SpriteRef Art(eng::Runtime& w, const std::string& name) {
   std::string error;
   eng::SpriteRef s = w.scenes().LoadSprite("art/ads/" + name, 100, {0.5f, 0.5f}, error);
-  if (!s) eng::Log::Info("ad network: " + error);
+  if (!s) eng::Log::Warn("ad network: " + error);
   return s;
 }
 
@@ -87,6 +88,7 @@ void AdScreen::Attach(eng::Runtime& world) {
   countdown_ = Label(world, "AdCountdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
   eng::GameObject* close = Picture(world, "AdClose", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
   close->AddComponent<eng::Button>()->AddListener([this] { CloseFullScreen(); });
+  close->AddComponent<eng::BackButton>();  // a phone's back key closes an ad once it may be closed
   close->SetActive(false);
   full->SetActive(false);
   fullScreen_ = full;

@@ -172,6 +172,9 @@ void SdlEvents::Window(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimised_ = false;
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (paused() && redraw_) redraw_();
+      break;
     default:
       break;
   }

@@ -24,6 +24,9 @@ class SdlEvents {
 
   // Where the player's input goes from now on (a recorder); by default straight to the world.
   void SendInputTo(eng::PlayerInput& input) { input_ = &input; }
+  // What draws the current picture again when the window's contents are lost
+  // (an expose) while paused: no frame comes to repaint it then.
+  void OnExposedWhilePaused(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
   void Pump();  // handles every pending event
   void Handle(const SDL_Event& e);
@@ -49,6 +52,7 @@ class SdlEvents {
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;
   std::function<Letterbox()> view_;
+  std::function<void()> redraw_;
   SdlAudio* audio_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false;
   bool down_ = false;          // a press inside the frame is held

@@ -11,7 +11,10 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIImage.h"
 #include "platform/sdl/SdlEvents.h"
 #include "tests/support/TestWorld.h"
 
@@ -156,6 +159,28 @@ TEST_F(SdlEventsTest, TextAndKeysGoToTheFocusedField) {
   EXPECT_EQ(field.keys, (std::vector<eng::Key>{eng::Key::Backspace, eng::Key::Return, eng::Key::Escape}));
 }
 
+// With no field focused, Escape and a phone's back key are the game's back key.
+TEST_F(SdlEventsTest, EscapeAndThePhonesBackKeyPressTheBackButton) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* home = world.CreateObject("Home", canvas);
+  home->AddComponent<eng::UIImage>()->size = {100, 100};
+  int pressed = 0;
+  home->AddComponent<eng::Button>()->AddListener([&] { ++pressed; });
+  home->AddComponent<eng::BackButton>();
+  Frames(1);
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    events.Handle(e);
+    e.key.repeat = 1;  // held: once
+    events.Handle(e);
+    Frames(1);
+  }
+  EXPECT_EQ(pressed, 2);
+}
+
 TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   EXPECT_FALSE(events.paused());
   events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
@@ -170,6 +195,19 @@ TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   quit.type = SDL_QUIT;
   events.Handle(quit);
   EXPECT_TRUE(events.quit());
+}
+
+// Paused, no frame comes to repaint a window that was covered and is shown
+// again: the expose itself draws the picture; running, the next frame does.
+TEST_F(SdlEventsTest, AnExposeWhilePausedDrawsThePictureAgain) {
+  int redrawn = 0;
+  events.OnExposedWhilePaused([&] { ++redrawn; });
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 0);
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 2);
 }
 
 // No frame runs while the game is paused, so a change still waiting to be

@@ -173,6 +173,7 @@ class DressupScene {
       eng::GameObject* icon = Make("Icon" + std::to_string(k), so);
       Preset(icon, "ScaleOff_Icon");
       Preset(icon, "ScaleOn_Icon");
+      Preset(icon, "Shake_Icon");
       c->IconzMainCategory.push_back(icon);
       bool last = k == kCategories[s] - 1;
       eng::GameObject* panel = Make(last ? kLastGrid[s] : "Grid" + std::to_string(s + 1) + std::to_string(k), so, false);
