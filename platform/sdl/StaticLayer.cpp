@@ -11,6 +11,11 @@ namespace plat {
 namespace {
 // A shorter shared run saves less than the layer's copy costs.
 constexpr size_t kMinSharedDraws = 2;
+// Past this share of the frame changed, drawing it whole costs less; a screen
+// changing that much several frames in a row (a show in full swing) is drawn
+// whole for a while without looking for its changes.
+constexpr double kWholeShare = 0.5;
+constexpr int kBusyFrames = 3, kWholeFrames = 30;
 uintptr_t gNextSerial = 1;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -66,8 +71,10 @@ void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vecto
   appliedClip_ = {-1, -1, -1, -1};
   holding_ = false;
   damage_.clear();
-  deferred_ = incremental_ && drawnBefore_ && SameColor(shownClear_, clear) && SameRect(shownFrame_, frame) &&
+  deferred_ = incremental_ && drawnBefore_ && wholeFramesLeft_ == 0 && SameColor(shownClear_, clear) &&
+              SameRect(shownFrame_, frame) &&
               std::equal(bars.begin(), bars.end(), shownBars_.begin(), shownBars_.end(), SameRect);
+  if (wholeFramesLeft_ > 0) --wholeFramesLeft_;
   whole_ = !deferred_;
   if (deferred_) return;
   if (!enabled_) return ClearOutput();
@@ -133,6 +140,12 @@ void StaticLayer::DrawWhole() {
 void StaticLayer::DrawDamage() {
   deferred_ = false;
   damage_ = FrameDamage(prev_, cur_);
+  double changed = 0;
+  for (const SDL_Rect& r : damage_) changed += double(r.w) * r.h;
+  bool busy = changed > kWholeShare * double(frame_.w) * frame_.h;
+  busyFrames_ = busy ? busyFrames_ + 1 : 0;
+  if (busyFrames_ >= kBusyFrames) wholeFramesLeft_ = kWholeFrames, busyFrames_ = 0;
+  if (busy) return DrawComposed();
   for (const SDL_Rect& r : damage_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
@@ -155,6 +168,29 @@ void StaticLayer::Diverge() {
   for (const DrawCommand& c : cur_) Execute(c);
 }
 
+// The whole frame, from the composed layer where the frame begins with its run
+// (or with enough of the last frame's draws to compose one now).
+void StaticLayer::DrawComposed() {
+  whole_ = true;
+  damage_.clear();
+  size_t run = 0;
+  if (enabled_ && layerReady_ && SameColor(layerClear_, clear_) && SameRect(layerFrame_, frame_) &&
+      cur_.size() >= layerCmds_.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cur_.begin())) {
+    run = layerCmds_.size();
+  } else if (enabled_) {
+    size_t n = std::min(cur_.size(), prev_.size());
+    while (run < n && cur_[run] == prev_[run]) ++run;
+    targetLen_ = run;
+    if (run < kMinSharedDraws || !BuildLayer()) run = 0;
+  }
+  if (run == 0) {
+    ClearOutput();
+  } else {
+    CopyLayer();
+  }
+  for (size_t i = run; i < cur_.size(); ++i) Execute(cur_[i]);
+}
+
 void StaticLayer::Arrive() {
   holding_ = false;
   if (!layerReady_ && !BuildLayer()) {
@@ -163,6 +199,10 @@ void StaticLayer::Arrive() {
     for (const DrawCommand& c : cur_) Execute(c);
     return;
   }
+  CopyLayer();
+}
+
+void StaticLayer::CopyLayer() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   appliedClip_ = {-1, -1, -1, -1};
   SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);

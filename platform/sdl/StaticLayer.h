@@ -72,6 +72,8 @@ class StaticLayer {
   void Execute(const DrawCommand& c);
   void DrawDamage();
   void DrawWhole();
+  void DrawComposed();
+  void CopyLayer();
   void ClearOutput();
   void Diverge();
   void Arrive();
@@ -101,6 +103,8 @@ class StaticLayer {
   bool deferred_ = false;     // this frame's draws wait for its end
   bool drawnBefore_ = false;  // prev_ is what the output shows
   bool whole_ = true;
+  int busyFrames_ = 0;       // frames in a row that changed much
+  int wholeFramesLeft_ = 0;  // frames to draw whole before drawing only changes again
   std::vector<SDL_Rect> damage_;
   SDL_Color shownClear_{0, 0, 0, 0};
   SDL_Rect shownFrame_{0, 0, 0, 0};

@@ -90,12 +90,13 @@ class DrawChangesOnlyTest : public ::testing::Test {
 TEST_F(DrawChangesOnlyTest, ShippedScreensLookAlikeDrawnEitherWay) {
   eng::Engine world(content_, "", {.renderer = both_.get()});
   world.rendering().SetDesignSize(game::kDesignSize);
+  int partial = 0;
   for (const char* scene : {"02_MainMenu", "04_CharacterSelection", "05_Spa", "06_Dressup"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(world.LoadSceneNow(scene));
-    int partial = PlayAndCompare(world, 40);
-    EXPECT_GT(partial, 0) << "no frame drew only what changed";
+    partial += PlayAndCompare(world, 40);
   }
+  EXPECT_GT(partial, 40) << "hardly a frame drew only what changed";
 }
 
 }  // namespace
