@@ -11,9 +11,9 @@ namespace plat {
 namespace {
 // A shorter shared run saves less than the layer's copy costs.
 constexpr size_t kMinSharedDraws = 2;
-// Past this share of the frame changed, drawing it whole costs less; a screen
-// changing that much several frames in a row (a show in full swing) is drawn
-// whole for a while without looking for its changes.
+// A screen changing more than this share of itself several frames in a row (a
+// show in full swing) is drawn whole for a while without looking for its changes:
+// its changes cost more to find and draw than the whole frame from the composed layer.
 constexpr double kWholeShare = 0.5;
 constexpr int kBusyFrames = 3, kWholeFrames = 30;
 uintptr_t gNextSerial = 1;
@@ -142,10 +142,12 @@ void StaticLayer::DrawDamage() {
   damage_ = FrameDamage(prev_, cur_);
   double changed = 0;
   for (const SDL_Rect& r : damage_) changed += double(r.w) * r.h;
-  bool busy = changed > kWholeShare * double(frame_.w) * frame_.h;
-  busyFrames_ = busy ? busyFrames_ + 1 : 0;
-  if (busyFrames_ >= kBusyFrames) wholeFramesLeft_ = kWholeFrames, busyFrames_ = 0;
-  if (busy) return DrawComposed();
+  busyFrames_ = changed > kWholeShare * double(frame_.w) * frame_.h ? busyFrames_ + 1 : 0;
+  if (busyFrames_ >= kBusyFrames) {
+    wholeFramesLeft_ = kWholeFrames;
+    busyFrames_ = 0;
+    return DrawComposed();
+  }
   for (const SDL_Rect& r : damage_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
