@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
 namespace eng {
-class World;
+class Engine;
 class PlayScriptRecorder;
 class RecordingGallery;
 class RecordingHttp;
@@ -54,8 +55,9 @@ class Game : public eng::ScriptHost {
   std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
-  bool StartAds(uint64_t seed);
+  bool MakeAds(uint64_t seed, const std::string& dataDir);
   void Advance(float dt);
+  void FinishSaves();
   int RunInteractive();
   void WindowFrame(bool draw);
   int RunMonkey();
@@ -66,7 +68,7 @@ class Game : public eng::ScriptHost {
   Options options_;
   std::unique_ptr<eng::FileLock> dataLock_;  // first in, last out: held until the world has saved
   std::unique_ptr<plat::SdlApp> sdl_;
-  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::Engine> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
   std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;

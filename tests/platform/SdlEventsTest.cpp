@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Settings.h"
@@ -178,7 +179,7 @@ TEST_F(SdlEventsTest, APauseWritesTheChangesStillWaiting) {
   background.type = SDL_APP_WILLENTERBACKGROUND;
   for (SDL_Event pause : {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED), background}) {
     test::TempDir dir;
-    eng::World stored("", dir.str());
+    eng::Engine stored("", dir.str());
     plat::SdlEvents window{stored, [] { return plat::Letterbox::Fit(kDesign, 400, 300, 400, 300); }};
     stored.settings().SetInt("BGSound", 1);
     stored.Step(1.f / 60);
