@@ -6,7 +6,7 @@
 namespace app {
 
 const char* Usage() {
-  return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE]\n"
+  return "usage: makeover [--data-dir DIR] [--headless [--draw-every-frame]] [--script FILE [--real-time]]\n"
          "                [--seed N] [--fps N] [--scene NAME] [--size WxH] [--screenshot-dir DIR]\n"
          "                [--software-renderer] [--gallery-dir DIR] [--ads FILE] [--record FILE [--record-checks]]\n"
          "                [--promo-base URL]\n"
@@ -19,6 +19,8 @@ const char* Usage() {
          "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
          "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
          "                        the seed, scene, fps and stored settings of its header apply unless given here\n"
+         "  --real-time           with --script in a window: play at the real pace of --fps, drawing every\n"
+         "                        frame as a player's window does (without it a window's script runs unpaced)\n"
          "  --monkey SECONDS      a random player plays this much game time (seeded by --seed), then exits;\n"
          "                        status 1 when it finds no way forward\n"
          "  --seed N              seed of the game's random draws\n"
@@ -80,6 +82,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
       out.softwareRenderer = true;
     } else if (a == "--draw-every-frame") {
       out.drawEveryFrame = true;
+    } else if (a == "--real-time") {
+      out.realTime = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--script") {
@@ -145,6 +149,11 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
   }
   if (out.monkey > 0 && !out.script.empty()) {
     error = "--monkey and --script both drive the game; give one";
+    return false;
+  }
+  // A window without a script is a player's, in real time already; headless has no wall clock to keep.
+  if (out.realTime && (out.script.empty() || out.headless)) {
+    error = "--real-time paces a window's --script; it needs --script FILE and no --headless";
     return false;
   }
   return CheckRecording(out, error);

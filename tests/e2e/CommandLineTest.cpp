@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"promo_base_file", "--promo-base file:///etc --script QUIT",
                                  "--promo-base needs an http:// or https:// address"},
                       BadCommand{"monkey_no_time", "--monkey 0", "--monkey needs whole seconds from 1 to 604800"},
-                      BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"}),
+                      BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"},
+                      BadCommand{"real_time_headless", "--real-time --script QUIT", "--real-time paces a window's --script"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class SignalTest : public ::testing::TestWithParam<int> {};
