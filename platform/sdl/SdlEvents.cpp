@@ -2,13 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/core/World.h"
+#include "engine/run/Time.h"
 #include "engine/io/Log.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
 
 SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
-    : direct_(world), view_(std::move(view)), audio_(audio) {
+    : world_(world), direct_(world), view_(std::move(view)), audio_(audio) {
   const char* feed = std::getenv("MAKEOVER_FEED_EVENTS");
   if (!feed || !*feed) return;
   feed_ = std::make_unique<SdlEventFeed>();
@@ -20,7 +22,7 @@ SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudi
 }
 
 void SdlEvents::Pump() {
-  if (feed_) feed_->PushDue();
+  if (feed_) feed_->PushDue(world_.time().unscaledTime);
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
 }

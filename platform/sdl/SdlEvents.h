@@ -43,6 +43,7 @@ class SdlEvents {
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 
+  eng::World& world_;
   std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;
