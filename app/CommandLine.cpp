@@ -13,9 +13,11 @@ const char* Usage() {
          "                [--monkey SECONDS]\n"
          "       makeover --help | --version | --dump-registry\n"
          "\n"
-         "  --data-dir DIR        where settings and caches live (default: the user's preference folder)\n"
+         "  --data-dir DIR        where settings and data live, the raster cache too (default: the data\n"
+         "                        folder under $XDG_DATA_HOME or ~/.local/share, the cache under ~/.cache)\n"
          "  --headless            no window and no audio device; fixed time step, as fast as it can;\n"
-         "                        draws off screen only the frames that are read (screenshots)\n"
+         "                        draws off screen only the frames that are read (screenshots);\n"
+         "                        needs --script or --monkey\n"
          "  --draw-every-frame    with --headless: draw every frame, as a window does\n"
          "  --script FILE         play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
          "                        the seed, scene, fps and stored settings of its header apply unless given here\n"
@@ -156,7 +158,13 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     error = "--real-time paces a window's --script; it needs --script FILE and no --headless";
     return false;
   }
-  return CheckRecording(out, error);
+  if (!CheckRecording(out, error)) return false;
+  // With no window and nothing to drive it, a headless run would step frames for ever.
+  if (out.headless && out.script.empty() && out.monkey <= 0 && !out.help && !out.version && !out.dumpRegistry) {
+    error = "--headless needs --script FILE or --monkey SECONDS to play (there is no player without a window)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

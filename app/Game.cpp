@@ -32,14 +32,15 @@
 #include "platform/analytics/FileAnalytics.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/gallery/DesktopGallery.h"
-#include "platform/gallery/PicturesFolder.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/http/ScriptedHttp.h"
+#include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/xdg/UserFolders.h"
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
@@ -81,7 +82,7 @@ Game::~Game() {
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
-  analytics_.reset();  // writes the events still waiting
+  analytics_.reset();  // writes the events still waiting, if the disk answers in time
   events_.reset();
   audio_.reset();
   renderer_.reset();
@@ -96,11 +97,18 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   }
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
   if (!sdl_->ok()) return false;
-  std::string data = options_.dataDir.empty() ? plat::SdlApp::PrefPath() : options_.dataDir;
-  std::error_code ec;
-  fs::create_directories(data, ec);
-  if (ec || !fs::is_directory(data)) {
-    eng::Log::Error("cannot use the data folder " + data);
+  plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
+  std::string data = options_.dataDir.empty() ? folders.data : options_.dataDir;
+  std::string pictures = options_.galleryDir.empty() ? folders.pictures : options_.galleryDir;
+  // Never the current folder: without a home the user says where.
+  if (data.empty() || pictures.empty()) {
+    eng::Log::Error(std::string("cannot tell where the ") + (data.empty() ? "data" : "pictures") +
+                    " folder is (HOME is not an absolute path and the password database has no home for this user); "
+                    "give " + (data.empty() ? "--data-dir DIR" : "--gallery-dir DIR"));
+    return false;
+  }
+  if (std::string error; !plat::CreatePrivateFolders(data, error)) {
+    eng::Log::Error("cannot use the data folder " + data + " (" + error + ")");
     return false;
   }
 
@@ -111,7 +119,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
-  ro.cacheDir = (fs::path(data) / "cache").string();
+  ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
 
@@ -128,10 +136,9 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   world_->device = device_.get();
-  std::string pictures = options_.galleryDir.empty() ? plat::PicturesFolderOfUser() : options_.galleryDir;
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser},
+  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
                                                     world_->mainThread());
   world_->gallery = gallery_.get();
   // A script answers the downloads itself (download), unless it names a server to fetch from.
@@ -164,6 +171,18 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   return true;
 }
 
+// The rasters go to the user's cache folder; a data folder given on the command
+// line (tests, replays, a second profile) keeps its own, so it stays whole.
+// The folder they used to share with the settings is emptied of them once.
+std::string Game::CacheFolder(const std::string& data, const std::string& userCache) const {
+  std::string own = (fs::path(data) / "cache").string();
+  if (!options_.dataDir.empty()) return own;
+  plat::DiskRasterCache::Retire(own);
+  if (std::string error; !userCache.empty() && !plat::CreatePrivateFolders(userCache, error))
+    eng::Log::Error("cannot use the cache folder " + userCache + " (" + error + "); rasters are not kept on disk");
+  return userCache;
+}
+
 // Headless runs (tests, scripts, CI) reach no server but the one --promo-base
 // names, nor does any run with MAKEOVER_OFFLINE=1.
 plat::HttpLimits Game::HttpLimits() const {
@@ -187,18 +206,12 @@ void Game::Advance(float dt) {
 bool Game::StartAds(uint64_t seed) {
   if (options_.headless) device_->SetInternetReachable(true);
   plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
-  std::string file = options_.adsFile.empty() ? (fs::path(world_->dataDir()) / "ads.json").string() : options_.adsFile;
-  std::error_code ec;
-  if (!options_.adsFile.empty() || fs::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error = in ? "" : "cannot read it";
-    if (!in || !plat::FillPlan::Parse(text.str(), plan, error)) {
-      eng::Log::Error("ad fill file " + file + ": " + error);
-      // A file named on the command line is the user's intent; a stale one in the data folder is not.
-      if (!options_.adsFile.empty()) return false;
-    }
+  bool named = !options_.adsFile.empty();
+  std::string file = named ? options_.adsFile : (fs::path(world_->dataDir()) / "ads.json").string();
+  if (std::string error; !plat::FillPlan::Load(file, named, plan, error)) {
+    eng::Log::Error("ad fill file " + file + ": " + error);
+    // A file named on the command line is the user's intent; a stale one in the data folder is not.
+    if (named) return false;
   }
   plat::DesktopDevice* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
@@ -335,10 +348,6 @@ bool Game::LoadScript(eng::PlayScript& script) {
 }
 
 int Game::RunInteractive() {
-  if (options_.headless) {
-    while (!events_->quit()) StepFrame();
-    return 0;
-  }
   RunWindowLoop(*events_, FrameSeconds(), [this](bool draw) { WindowFrame(draw); });
   return 0;
 }

@@ -46,6 +46,7 @@ class Game : public eng::ScriptHost {
  private:
   bool Start(const eng::PlayScript::Start& header);
   bool StartRecording(uint64_t seed, const std::string& scene);
+  std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
   bool StartAds(uint64_t seed);

@@ -1,9 +1,7 @@
-// Photos: the capture frame's read-back on the main thread, the worker's PNG
-// encode against libpng's defaults, and the album grid opening 30 and 100 pictures.
+// Photos: the capture frame's read-back on the main thread and the worker's PNG
+// encode against libpng's defaults (the album's opening: album_open.cpp).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <filesystem>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
@@ -13,12 +11,10 @@
 #include "game/GameTypes.h"
 #include "platform/sdl/SdlApp.h"
 #include "engine/io/Log.h"
-#include "platform/gallery/PictureFiles.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 eng::Image Synthetic();
 
@@ -94,28 +90,6 @@ BENCHMARK_CAPTURE(BM_Encode, level1_sub_rle, eng::PngOptions{1, true, true})->Un
 // The gallery's encoder: bands with the up filter, on one thread and on four.
 BENCHMARK_CAPTURE(BM_Encode, strips1_up, eng::PngOptions{.strips = 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Encode, strips4_up, eng::PngOptions{.strips = 4})->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_AlbumOpen(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / "makeover-bench-album-strips";
-  fs::create_directories(dir);
-  const eng::Image& frame = Frame();
-  std::vector<std::string> paths;
-  std::string error;
-  for (int i = 0; i < state.range(0); ++i) {
-    paths.push_back((dir / ("Look" + std::to_string(i) + ".png")).string());
-    if (!fs::exists(paths.back())) eng::WritePng(frame, paths.back(), error, {.strips = 4});  // as the gallery saves
-  }
-  for (auto _ : state) {
-    std::vector<std::string> errors;
-    auto listed = plat::ListFolder(dir.string(), "*.png");
-    listed.resize(size_t(state.range(0)));
-    benchmark::DoNotOptimize(plat::LoadPictures(listed, 300, errors));
-  }
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  state.counters["peak_MB"] = double(use.ru_maxrss) / 1024;
-}
-BENCHMARK(BM_AlbumOpen)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

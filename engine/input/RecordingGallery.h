@@ -27,8 +27,8 @@ class RecordingGallery : public IGallery {
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
   void AnswerPick(std::optional<std::string> path) override { inner_.AnswerPick(std::move(path)); }
   ImageRef LoadImage(const std::string& path, int maxSide) override { return inner_.LoadImage(path, maxSide); }
-  std::vector<ImageRef> LoadImages(const std::vector<std::string>& paths, int maxSide) override {
-    return inner_.LoadImages(paths, maxSide);
+  LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override {
+    return inner_.LoadImagesLater(std::move(paths), maxSide, std::move(done));
   }
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override {
     return inner_.ListFiles(folder, pattern);

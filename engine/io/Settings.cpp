@@ -1,16 +1,11 @@
 #include "engine/io/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataFile.h"
+#include "engine/io/JsonInt.h"
 #include "engine/io/Log.h"
 
 namespace eng {
@@ -53,41 +48,18 @@ void Settings::Load() {
 // Reads the file only when it is a regular file of a sane size. Anything else
 // is set aside; a file that exists but cannot be read is kept and never replaced.
 bool Settings::ReadFile(std::string& text) {
-  // Non-blocking, so a FIFO planted at the path cannot stall start-up.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return false;  // no file yet
-    keepFile_ = true;
-    Log::Error("settings: cannot read " + path_ + " (" + std::strerror(errno) +
-               "); it is kept as it is and nothing is saved this run");
-    return false;
+  std::string error;
+  DataFileRead read = ReadDataFile(path_, kMaxFileBytes, text, error);
+  switch (read) {
+    case DataFileRead::Read: return true;
+    case DataFileRead::Missing: return false;  // no file yet
+    case DataFileRead::Unreadable:
+      keepFile_ = true;
+      Log::Error("settings: cannot read " + path_ + " (" + error + "); it is kept as it is and nothing is saved this run");
+      return false;
+    case DataFileRead::NotRegular:
+    case DataFileRead::TooLarge: SetAside(DescribeDataFileRead(read, kMaxFileBytes, error)); return false;
   }
-  struct stat st {};
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool readError = false;
-  if (regular) {
-    text.resize(kMaxFileBytes + 1);
-    size_t got = 0;
-    while (got < text.size()) {
-      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        readError = n < 0;
-        break;
-      }
-      got += static_cast<size_t>(n);
-    }
-    text.resize(got);
-  }
-  ::close(fd);
-  const char* why = !regular ? "not a regular file" : text.size() > kMaxFileBytes ? "larger than 1 MiB" : nullptr;
-  if (readError) {
-    keepFile_ = true;
-    Log::Error("settings: cannot read " + path_ + "; it is kept as it is and nothing is saved this run");
-    return false;
-  }
-  if (!why) return true;
-  SetAside(why);
   return false;
 }
 
@@ -100,13 +72,6 @@ void Settings::SetAside(const std::string& why) {
              "; starting with defaults");
 }
 
-static bool FitsInt(const json& v) {
-  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX);
-  if (!v.is_number_integer()) return false;
-  int64_t n = v.get<int64_t>();
-  return n >= INT_MIN && n <= INT_MAX;
-}
-
 void Settings::Parse(const std::string& text) {
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
@@ -114,13 +79,15 @@ void Settings::Parse(const std::string& text) {
     return;
   }
   for (auto& [key, v] : j.items()) {
-    if (FitsInt(v)) {
-      values_[key] = v.get<int>();
+    if (int n = 0; ReadInt32(v, n)) {
+      values_[key] = n;
     } else if (v.is_string()) {
       values_[key] = v.get<std::string>();
     } else {
       (*foreign_)[key] = v;
-      Log::Error("settings: " + path_ + ": key \"" + key + "\" holds a value the game cannot use; read as absent and kept as it is");
+      Log::Error("settings: " + path_ + ": key \"" + key +
+                 "\" holds a value the game cannot use; read as absent and kept in the file until the game "
+                 "writes that key, which replaces it");
     }
   }
 }

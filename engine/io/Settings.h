@@ -10,7 +10,8 @@ namespace eng {
 // The persistent store of integers and texts. Absent integers read as 0 and
 // absent texts as empty. Kept as one JSON file, replaced atomically on save.
 // Values the game cannot use (another type, an integer beyond 32 bits) read
-// as absent and are written back exactly as they were.
+// as absent and are written back exactly as they were, until the game sets
+// that key: its own value replaces them.
 class Settings {
  public:
   // A settings file is a few hundred bytes; anything larger is not ours.

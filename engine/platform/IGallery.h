@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,14 @@ class IGallery {
   // A picture file as an RGBA texture whose longer side is at most `maxSide`
   // (0: its own size); null after a console line when it cannot be read.
   virtual ImageRef LoadImage(const std::string& path, int maxSide) = 0;
-  // The same for many files, decoded side by side; returns when all are done.
-  virtual std::vector<ImageRef> LoadImages(const std::vector<std::string>& paths, int maxSide) = 0;
+  // The same for many files, off the frame: `done` gets each picture (or null,
+  // after a console line) with its index in `paths`, on the main thread from
+  // the main-thread queue, as each is ready. Dropping the returned request
+  // abandons its decodes not yet begun; a result already on its way may still
+  // arrive, so a caller that asks again tells its answers apart itself.
+  using Loaded = std::function<void(size_t index, ImageRef image)>;
+  using LoadRequest = std::shared_ptr<const void>;
+  virtual LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) = 0;
   // Full paths of the folder's files (not sub-folders) matching a "*.png"-style pattern.
   virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) = 0;
 };

@@ -32,7 +32,9 @@ struct TextDraw {
 };
 
 struct ImageDraw {
-  const Image* image = nullptr;
+  // Shared, not a bare address: a cache of the picture's raster must tell a new
+  // picture at a reused address from the one it was made from.
+  ImageRef image;
   Affine toScreen;  // maps the box (origin top-left, y down, 0..box) to screen pixels
   Vec2 box;
   Color color;

@@ -6,7 +6,7 @@ void RawImage::Draw(IRenderer& out, const Affine& spaceToScreen) {
   Color c = DrawColor();
   if (!texture || c.a <= 0) return;
   ImageDraw d;
-  d.image = texture.get();
+  d.image = texture;
   d.toScreen = RectToScreen(spaceToScreen);
   d.box = size;
   d.color = c;

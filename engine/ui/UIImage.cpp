@@ -36,7 +36,7 @@ void UIImage::Draw(IRenderer& out, const Affine& spaceToScreen) {
     rect = sprite->sizePx * k;
   }
   if (sprite->texture) {
-    out.DrawImage({sprite->texture.get(), BoxToScreen(spaceToScreen, sprite->sizePx, rect), sprite->sizePx, c});
+    out.DrawImage({sprite->texture, BoxToScreen(spaceToScreen, sprite->sizePx, rect), sprite->sizePx, c});
     return;
   }
   SpriteDraw d;

@@ -1,5 +1,6 @@
 #include "game/photo/AlbumImages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -35,6 +36,9 @@ void AlbumImages::OnEnable() {
     GetPictureAndShowIt();
 }
 
+// A closed panel needs none of the pictures still being decoded for it.
+void AlbumImages::OnDisable() { request_.reset(); }
+
 void AlbumImages::ListAlbum(const std::string& savedPath) {
   std::string prefix = world().settings().GetString("ImageName");
   size_t at = savedPath.find(prefix);
@@ -44,12 +48,27 @@ void AlbumImages::ListAlbum(const std::string& savedPath) {
   if (files.empty()) eng::Log::Info("Length is 0");
 }
 
+unsigned AlbumImages::NewShowing() {
+  request_.reset();
+  return ++showing_;
+}
+
 void AlbumImages::GetPictureAndShowItOnebyOne(int index) {
   ListAlbum(world().settings().GetString("OldPath"));
   for (size_t i = 0; i < files.size(); ++i) eng::Log::Info(std::to_string(i) + "   " + files[i]);
-  if (index < 0 || index >= static_cast<int>(files.size())) return;
-  const std::string& path = files[static_cast<size_t>(index)];
-  eng::ImageRef texture = world().gallery->LoadImage(path, 0);
+  unsigned showing = NewShowing();
+  if (index < 0 || index >= static_cast<int>(files.size()) || !ScreenImg) return;
+  std::string path = files[static_cast<size_t>(index)];
+  // The picture at the size of the view, never larger: a huge file costs no more than a screenful.
+  request_ = world().gallery->LoadImagesLater(
+      {path}, LongerSide(ScreenImg.get()),
+      eng::WhileAlive(this, [this, showing, path](size_t, const eng::ImageRef& texture) {
+        ShowOneByOne(showing, path, texture);
+      }));
+}
+
+void AlbumImages::ShowOneByOne(unsigned showing, const std::string& path, const eng::ImageRef& texture) {
+  if (showing != showing_) return;  // an answer to an earlier step never replaces a later one
   if (!texture) {
     eng::Log::Info("Couldn't load texture from " + path);
     return;
@@ -58,11 +77,8 @@ void AlbumImages::GetPictureAndShowItOnebyOne(int index) {
   if (ScreenImg) ScreenImg->sprite = SpriteOver(texture);
 }
 
-// A cell shows its picture no larger than the cell itself, so a full album
-// costs a few small textures instead of a full screen per picture.
-int AlbumImages::CellSide() const {
-  auto* image = ImgCreateTemplate ? ImgCreateTemplate->GetComponent<eng::UIImage>() : nullptr;
-  return image ? static_cast<int>(std::ceil(std::max(image->size.x, image->size.y))) : 0;
+int AlbumImages::LongerSide(const eng::UIImage* image) {
+  return image ? std::max(1, static_cast<int>(std::ceil(std::max(image->size.x, image->size.y)))) : 1;
 }
 
 void AlbumImages::GetPictureAndShowIt() {
@@ -71,14 +87,22 @@ void AlbumImages::GetPictureAndShowIt() {
   if (files.empty() || !Parent || !ImgCreateTemplate) return;
   std::vector<eng::Transform*> old = Parent->transform().children();
   for (eng::Transform* child : old) world().Destroy(child->gameObject);
-  // Decoded side by side while the frame waits, then placed in list order.
-  std::vector<eng::ImageRef> textures = world().gallery->LoadImages(files, CellSide());
-  for (const eng::ImageRef& texture : textures) {
+  // Every cell at once, in list order; each picture lands in its cell as it is decoded.
+  std::vector<eng::Ref<eng::UIImage>> cells;
+  for (size_t i = 0; i < files.size(); ++i) {
     eng::GameObject* cell = world().Instantiate(*ImgCreateTemplate, Parent, true);
     cell->transform().localScale = {1, 1, 1};
-    auto* image = cell->GetComponent<eng::UIImage>();
-    if (image && texture) image->sprite = SpriteOver(texture);
+    cells.emplace_back(cell->GetComponent<eng::UIImage>());
   }
+  unsigned showing = NewShowing();
+  // A cell shows its picture no larger than the cell itself, so a full album
+  // costs a few small textures instead of a full screen per picture.
+  int side = LongerSide(ImgCreateTemplate->GetComponent<eng::UIImage>());
+  request_ = world().gallery->LoadImagesLater(
+      files, side, eng::WhileAlive(this, [this, showing, cells](size_t i, const eng::ImageRef& texture) {
+        if (showing != showing_ || !texture) return;  // a file that cannot be read leaves its cell as it is
+        if (eng::UIImage* image = cells[i].get()) image->sprite = SpriteOver(texture);
+      }));
 }
 
 void AlbumImages::Next() {

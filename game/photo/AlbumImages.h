@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/IGallery.h"
 #include "engine/run/Behaviour.h"
 #include "engine/ui/UIImage.h"
 
 namespace game {
 
-// The album panel: the saved pictures of the album folder, one at a time or as a grid.
+// The album panel: the saved pictures of the album folder, one at a time or as
+// a grid. Pictures are decoded off the frame at the size they are shown and
+// arrive a frame or more later; only the latest showing's may land.
 class AlbumImages : public eng::Behaviour {
  public:
   std::vector<std::string> files;
@@ -18,6 +21,7 @@ class AlbumImages : public eng::Behaviour {
   int a = 0;
 
   void OnEnable() override;
+  void OnDisable() override;
   void GetPictureAndShowItOnebyOne(int index);
   void GetPictureAndShowIt();
   void Next();
@@ -29,7 +33,13 @@ class AlbumImages : public eng::Behaviour {
 
  private:
   void ListAlbum(const std::string& savedPath);
-  int CellSide() const;
+  // Starts a new showing: what earlier ones asked for is given up.
+  unsigned NewShowing();
+  void ShowOneByOne(unsigned showing, const std::string& path, const eng::ImageRef& texture);
+  static int LongerSide(const eng::UIImage* image);
+
+  eng::IGallery::LoadRequest request_;
+  unsigned showing_ = 0;
 };
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "platform/ads/FillPlan.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+
+#include "engine/io/DataFile.h"
+#include "engine/io/JsonInt.h"
 
 namespace plat {
 
@@ -38,6 +43,15 @@ std::string Words(const std::string& unit, const UnitFill& f) {
   return line + number;
 }
 
+bool ReadCode(const std::string& word, int& code) {
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(word.c_str(), &end, 10);
+  if (word.empty() || *end || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  code = static_cast<int>(v);
+  return true;
+}
+
 bool ValidSeconds(double v) { return std::isfinite(v) && v >= 0 && v <= 3600; }
 
 bool ReadSeconds(const std::string& word, float& seconds) {
@@ -59,12 +73,9 @@ bool ReadUnit(const json& j, const UnitFill& base, UnitFill& out, std::string& e
     error = "fill: expected \"fill\", \"no-fill\" or \"error\"";
     return false;
   }
-  if (j.contains("code")) {
-    if (!j["code"].is_number_integer()) {
-      error = "code: expected a whole number";
-      return false;
-    }
-    out.code = j["code"].get<int>();
+  if (j.contains("code") && !eng::ReadInt32(j["code"], out.code)) {
+    error = "code: expected a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX);
+    return false;
   }
   if (j.contains("latency")) {
     if (!j["latency"].is_number() || !ValidSeconds(j["latency"].get<double>())) {
@@ -126,6 +137,17 @@ bool FillPlan::Parse(const std::string& text, FillPlan& out, std::string& error)
   return true;
 }
 
+bool FillPlan::Load(const std::string& path, bool required, FillPlan& out, std::string& error) {
+  std::string text;
+  eng::DataFileRead read = eng::ReadDataFile(path, kMaxFileBytes, text, error);
+  if (read == eng::DataFileRead::Missing && !required) return true;
+  if (read != eng::DataFileRead::Read) {
+    error = eng::DescribeDataFileRead(read, kMaxFileBytes, error);
+    return false;
+  }
+  return Parse(text, out, error);
+}
+
 bool FillPlan::Apply(const std::vector<std::string>& words, std::string& error) {
   if (words.size() < 2) {
     error = "expected UNIT fill|no-fill|error CODE [LATENCY]";
@@ -139,9 +161,8 @@ bool FillPlan::Apply(const std::vector<std::string>& words, std::string& error) 
   }
   size_t next = 2;
   if (u.kind == UnitFill::Kind::Error) {
-    char* end = nullptr;
-    if (words.size() < 3 || (u.code = static_cast<int>(std::strtol(words[2].c_str(), &end, 10)), *end)) {
-      error = "error needs a whole-number code";
+    if (words.size() < 3 || !ReadCode(words[2], u.code)) {
+      error = "error needs a whole-number code from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX);
       return false;
     }
     next = 3;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,8 +23,15 @@ class FillPlan {
   // A window fills most requests after a short wait; headless fills nothing
   // unless a script or a fill file asks, so scripted plays stay as they were.
   static FillPlan Default(bool headless);
+  // A fill file lists a few dozen units; anything larger is not one.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
   // False with a message naming what is wrong; `out` is left as it was.
   static bool Parse(const std::string& text, FillPlan& out, std::string& error);
+  // Parses the file at `path` when it is a regular file within the cap (never
+  // blocking on what is planted there). A missing file leaves `out` as it was
+  // and is an error only when `required`.
+  static bool Load(const std::string& path, bool required, FillPlan& out, std::string& error);
   // Play scripts: UNIT|* fill|no-fill|error CODE [LATENCY [rate R]].
   bool Apply(const std::vector<std::string>& words, std::string& error);
   // The play-script commands that make this plan (for a recording to replay as played).

@@ -1,46 +1,44 @@
 #pragma once
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <deque>
-#include <mutex>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/platform/IAnalytics.h"
-#include "platform/analytics/EventLog.h"
 
 namespace plat {
 
-// Analytics on the desktop: events appended as JSON lines to a file, written
-// in batches on a thread of their own so the frame never waits for the disk.
-// Past the size cap the file moves to FILE.1 (one older file kept). A file
-// that cannot be written costs the events, never the game.
+// Analytics on the desktop: events appended as JSON lines to a file (see
+// EventFile.h), written in batches on a thread of their own so the frame never
+// waits for the disk. A file that cannot be written costs the events, never
+// the game, and a writer stuck in the file system never holds the exit: past
+// a short wait the game goes and the events still waiting are dropped.
 class FileAnalytics : public eng::IAnalytics {
  public:
+  // Appends one batch of whole lines; false with the reason in `why`.
+  using Append = std::function<bool(const std::string& lines, std::string& why)>;
+
   explicit FileAnalytics(std::string path, uintmax_t capBytes = kDefaultCap);
-  ~FileAnalytics() override;  // writes what is left
+  // Writes through `append`; `name` names the log in console lines.
+  FileAnalytics(std::string name, Append append, std::chrono::milliseconds exitWait = kExitWait);
+  ~FileAnalytics() override;  // writes what is left, waiting at most the exit wait
   FileAnalytics(const FileAnalytics&) = delete;
   FileAnalytics& operator=(const FileAnalytics&) = delete;
 
   void LogEvent(const std::string& name) override;
-  // Returns once every event logged so far is in the file (tests, exit).
+  // Returns once every event logged so far is in the file (tests).
   void Flush();
 
   static constexpr uintmax_t kDefaultCap = 1024 * 1024;
   static constexpr int kBatchMilliseconds = 500;
+  static constexpr std::chrono::milliseconds kExitWait{2000};
 
  private:
-  void Loop();
-  void Write(const std::deque<AnalyticsEvent>& batch);
-  void RotateIfFull(uintmax_t adding);
-
-  std::string path_;
-  uintmax_t cap_;
-  std::mutex mutex_;
-  std::condition_variable wake_, written_;
-  std::deque<AnalyticsEvent> queue_;
-  bool stop_ = false, failed_ = false;
-  uint64_t flushAsked_ = 0, flushDone_ = 0;  // Flush's tickets and the last one served
+  struct Writer;  // shared with the thread, which may outlive us when the disk hangs
+  std::shared_ptr<Writer> writer_;
+  std::chrono::milliseconds exitWait_;
   std::thread thread_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/gallery/DesktopGallery.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/io/Log.h"
@@ -17,6 +19,7 @@ void PostLine(eng::MainThreadQueue& queue, std::string line) {
 DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread)
     : options_(std::move(options)),
       mainThread_(mainThread),
+      loader_(mainThread, std::min(8u, std::thread::hardware_concurrency())),
       writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
 
 std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
@@ -39,6 +42,13 @@ std::string DesktopGallery::FreePath(const std::string& path) {
 std::vector<std::string> DesktopGallery::ListFiles(const std::string& folder, const std::string& pattern) {
   writer_.Flush();
   return FileGallery::ListFiles(folder, pattern);
+}
+
+eng::IGallery::LoadRequest DesktopGallery::LoadImagesLater(std::vector<std::string> paths, int maxSide,
+                                                           Loaded done) {
+  LoadRequest request = loader_.Load(std::move(paths), maxSide, std::move(done));
+  if (options_.loadsWithinTheFrame) loader_.WaitIdle();
+  return request;
 }
 
 void DesktopGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {

@@ -9,12 +9,16 @@
 #include "platform/gallery/FileChooser.h"
 #include "platform/gallery/FileGallery.h"
 #include "platform/gallery/GalleryWriter.h"
+#include "platform/gallery/PictureLoader.h"
 
 namespace plat {
 
 struct DesktopGalleryOptions {
   std::string picturesDir;     // albums are folders in it
   bool systemChooser = true;   // false (headless runs): picks wait for a scripted answer
+  // Scripted runs: the pictures asked for are decoded (side by side) before the
+  // request returns, so they arrive at the next frame, the same one every run.
+  bool loadsWithinTheFrame = false;
 };
 
 // The desktop's gallery: albums are folders of the pictures folder, saves are
@@ -27,11 +31,13 @@ class DesktopGallery : public FileGallery {
   std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
   void AnswerPick(std::optional<std::string> path) override;
+  LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override;
   // Waits for the saves already asked for, so an album opened right after a
   // capture lists the new picture even when the disk is slow.
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 
   void FlushSaves() { writer_.Flush(); }
+  void FlushLoads() { loader_.WaitIdle(); }
 
  private:
   // `path`, or the first of path_2, path_3, ... (after it in name order) that is neither on disk nor given to an earlier save.
@@ -48,6 +54,7 @@ class DesktopGallery : public FileGallery {
   std::deque<Answer> scripted_;  // answers for picks not yet asked for
   FileChooser chooser_;
   std::set<std::string> given_;  // paths handed to saves this run
+  PictureLoader loader_;
   GalleryWriter writer_;  // last: finishes its saves before the rest goes
 };
 

@@ -24,6 +24,17 @@ class FakeGallery : public FileGallery {
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
   // Answers the waiting pick; without one the answer is dropped.
   void AnswerPick(std::optional<std::string> path) override;
+  // Loads wait until the test finishes them, in whatever order it likes.
+  LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override;
+  // Reads the files of the `k`th load still waiting (in the order asked) and
+  // posts its pictures, as the desktop's workers do; false when there is none.
+  bool FinishLoad(size_t k = 0);
+  void FinishLoads() {
+    while (FinishLoad()) {}
+  }
+  size_t loadsWaiting() const { return loads_.size(); }
+  // Whether the `k`th load still waiting was given up by the one who asked.
+  bool loadAbandoned(size_t k) const { return loads_.at(k).request.expired(); }
 
   const std::vector<Saved>& saved() const { return saved_; }
   int picksAsked() const { return picksAsked_; }
@@ -35,6 +46,13 @@ class FakeGallery : public FileGallery {
   std::string picturesDir_;
   std::vector<Saved> saved_;
   PickDone done_;
+  struct Load {
+    std::vector<std::string> paths;
+    int maxSide;
+    Loaded done;
+    std::weak_ptr<const void> request;
+  };
+  std::vector<Load> loads_;
   int picksAsked_ = 0;
   std::string title_, mime_;
 };

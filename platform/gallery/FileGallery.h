@@ -8,7 +8,6 @@ namespace plat {
 class FileGallery : public eng::IGallery {
  public:
   eng::ImageRef LoadImage(const std::string& path, int maxSide) override;
-  std::vector<eng::ImageRef> LoadImages(const std::vector<std::string>& paths, int maxSide) override;
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 };
 

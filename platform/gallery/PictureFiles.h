@@ -10,23 +10,16 @@ namespace plat {
 constexpr int kLargestPictureSide = 8192;
 
 // A PNG or JPEG file as RGBA pixels, scaled down in proportion so that its
-// longer side is at most `maxSide` (0: its own size). Null with `error` set
-// when the file cannot be read, is not such a picture or is too large.
+// longer side is at most `maxSide` (0: its own size). The picture is scaled
+// while it is read, within the shared decode budget (DecodeBudget.h), so a
+// huge file costs no more memory than its result. Null with `error` set when
+// the file cannot be read, is not such a picture or is too large.
 eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& error);
 // The same for a picture held in memory (a download); `what` names it in errors.
 eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::string& what, std::string& error);
-// Frees what the decoder keeps for the calling thread (the text of its last
-// refusal); a thread of our own that decoded calls it as it ends.
-void EndDecodingThread();
-// Many files at once on worker threads; errors[i] is set for each null entry.
-std::vector<eng::ImageRef> LoadPictures(const std::vector<std::string>& paths, int maxSide,
-                                        std::vector<std::string>& errors);
 
 // The picture's size when its longer side is brought down to `maxSide` (never up).
 void FitSize(int width, int height, int maxSide, int& outWidth, int& outHeight);
-// Averages the source pixels under each target pixel (a box filter), which
-// keeps a strong reduction free of the shimmer of point or bilinear sampling.
-eng::Image ScaleDown(const eng::Image& src, int width, int height);
 
 // Full paths of the regular files directly in `folder` whose names match the
 // shell-style `pattern` ("*.png"); empty when the folder cannot be read.

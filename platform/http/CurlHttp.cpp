@@ -216,10 +216,7 @@ CurlHttp::CurlHttp(HttpLimits limits) : shared_(std::make_shared<Shared>()) {
   shared_->limits = std::move(limits);
   shared_->multi = curl_multi_init();
   if (shared_->limits.offline) eng::Log::Info("downloads are off in this run");
-  std::thread([s = shared_] {
-    Worker(s).Run();
-    EndDecodingThread();
-  }).detach();
+  std::thread([s = shared_] { Worker(s).Run(); }).detach();
 }
 
 CurlHttp::~CurlHttp() {

@@ -55,14 +55,19 @@ bool IsOldRaster(const fs::path& p) {
   return std::all_of(name.begin(), name.begin() + 16, hex);
 }
 
-// Old-format rasters are never read again, and the cap does not count them: they go.
-void RemoveOldFormat(const std::string& dir) {
+// Removes the regular files of `dir` that `ours` recognises.
+void RemoveFiles(const std::string& dir, bool (*ours)(const fs::path&)) {
   std::error_code ec;
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code e;
-    if (IsOldRaster(it->path()) && it->is_regular_file(e)) fs::remove(it->path(), e);
+    if (ours(it->path()) && it->is_regular_file(e)) fs::remove(it->path(), e);
   }
 }
+
+bool IsRaster(const fs::path& p) { return p.extension() == kExtension || IsOldRaster(p); }
+
+// Old-format rasters are never read again, and the cap does not count them: they go.
+void RemoveOldFormat(const std::string& dir) { RemoveFiles(dir, IsOldRaster); }
 
 // One read into a buffer of the file's size: rasters run to megabytes.
 bool ReadWhole(const std::string& file, std::string& bytes) {
@@ -101,6 +106,13 @@ DiskRasterCache::~DiskRasterCache() {
   wake_.notify_one();
   writer_.join();
   ReportFailures();
+}
+
+void DiskRasterCache::Retire(const std::string& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(dir, ec))) return;
+  RemoveFiles(dir, IsRaster);
+  fs::remove(dir, ec);  // only when empty
 }
 
 std::string DiskRasterCache::FileFor(uint64_t contentHash, int w, int h) const {

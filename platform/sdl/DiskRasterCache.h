@@ -36,6 +36,9 @@ class DiskRasterCache {
   void Store(uint64_t contentHash, int w, int h, SDL_Surface* raster);
   // Logs the writer's failures on the calling thread (the console is not thread-safe).
   void ReportFailures();
+  // Empties a cache folder no longer used of our rasters, and removes it when
+  // nothing else is left there (what someone else put there stays).
+  static void Retire(const std::string& dir);
 
  private:
   struct Job {

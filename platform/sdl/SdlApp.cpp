@@ -5,15 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/io/Log.h"
 
 namespace plat {
 
 namespace {
-constexpr const char* kUseHeadless = "; run with --headless to play without a window";
+constexpr const char* kUseHeadless = "; without a window the game plays only --headless, driven by --script FILE or --monkey SECONDS";
 
 // Without a display SDL falls back to a video driver that shows nothing, and the
 // game would run unseen. Someone who names that driver in SDL_VIDEODRIVER asked for it.
@@ -46,44 +44,6 @@ SdlApp::SdlApp(bool windowed) : windowed_(windowed) {
 SdlApp::~SdlApp() {
   if (imageFlags_) IMG_Quit();
   if (subsystems_) SDL_QuitSubSystem(subsystems_);
-}
-
-std::string SdlApp::PrefPath() {
-  char* p = SDL_GetPrefPath("makeover-studio", "makeover");
-  if (!p) return "";
-  std::string path = p;
-  SDL_free(p);
-  return path;
-}
-
-namespace {
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-// The desktop's own setting: XDG_PICTURES_DIR="$HOME/..." in user-dirs.dirs.
-std::string UserDirsPictures(const std::string& home) {
-  std::string config = Env("XDG_CONFIG_HOME");
-  if (config.empty()) config = home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
-  const std::string key = "XDG_PICTURES_DIR=\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
-    std::string dir = line.substr(key.size(), line.size() - key.size() - 1);
-    if (dir.rfind("$HOME", 0) == 0) dir = home + dir.substr(5);
-    return dir;
-  }
-  return "";
-}
-}  // namespace
-
-std::string SdlApp::PicturesDir() {
-  if (std::string xdg = Env("XDG_PICTURES_DIR"); !xdg.empty()) return xdg;
-  std::string home = Env("HOME");
-  if (home.empty()) home = ".";
-  if (std::string dir = UserDirsPictures(home); !dir.empty()) return dir;
-  return (std::filesystem::path(home) / "Pictures").string();
 }
 
 }  // namespace plat

@@ -16,11 +16,6 @@ class SdlApp {
   bool ok() const { return ok_; }  // false after a console error
   bool windowed() const { return windowed_; }
 
-  // Where settings and data live by default, with a trailing slash; empty if SDL cannot tell.
-  static std::string PrefPath();
-  // The user's pictures folder: XDG_PICTURES_DIR (environment, then user-dirs.dirs), else ~/Pictures.
-  static std::string PicturesDir();
-
  private:
   bool windowed_;
   bool ok_ = false;

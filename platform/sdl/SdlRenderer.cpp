@@ -35,15 +35,6 @@ float BucketScale(float scale) {
   return std::exp2(steps / 2);
 }
 
-// A cheap fingerprint of an image's pixels: images are immutable once shared,
-// this only guards against a new image at a reused address.
-uint64_t SamplePixels(const eng::Image& image) {
-  uint64_t h = 1469598103934665603ull;
-  size_t n = image.pixels.size(), step = std::max<size_t>(1, n / 64);
-  for (size_t i = 0; i < n; i += step) h = (h ^ image.pixels[i]) * 1099511628211ull;
-  return h;
-}
-
 // The same channel order with an alpha channel in the spare byte (32-bit formats only).
 uint32_t WithAlphaChannel(uint32_t format) {
   int bpp = 0;
@@ -339,14 +330,14 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale,
   return Keep(key, LoadRaster(s.path, w, h));
 }
 
-TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster) {
+TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, std::weak_ptr<const void> owner) {
   raster = WithAlpha(raster);
   if (!raster) return nullptr;
   layer_->Settle();  // making room may free textures held draws use
   TiledRaster r = TiledRaster::Build(raster, TiledRaster::kTile,
                                      [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
   SDL_FreeSurface(raster);
-  return textures_.Put(key, std::move(r));
+  return textures_.Put(key, std::move(r), std::move(owner));
 }
 
 SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
@@ -468,7 +459,7 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   const eng::Image& im = *d.image;
   if (im.width <= 0 || im.height <= 0 || (im.channels != 3 && im.channels != 4) ||
       im.pixels.size() != size_t(im.width) * im.height * im.channels) {
-    ErrorOnce("image|" + std::to_string(reinterpret_cast<uintptr_t>(d.image)),
+    ErrorOnce("image|" + std::to_string(reinterpret_cast<uintptr_t>(d.image.get())),
               "image " + std::to_string(im.width) + "x" + std::to_string(im.height) + " with " +
                   std::to_string(im.channels) + " channels has " + std::to_string(im.pixels.size()) +
                   " bytes of pixels: not drawn");
@@ -476,11 +467,10 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   }
   eng::Affine m = ToOutput(d.toScreen);
   if (!Finite(m)) return;
-  TextureKeyView key{TextureKeyView::Image, {}, {}, im.width, im.height, im.channels,
-                     reinterpret_cast<uintptr_t>(&im),
-                     reinterpret_cast<uintptr_t>(im.pixels.data()) ^ SamplePixels(im)};
+  // The picture behind a shared image never changes, so its address names it while it lives.
+  TextureKeyView key{TextureKeyView::Image, {}, {}, im.width, im.height, im.channels, reinterpret_cast<uintptr_t>(&im)};
   TiledRaster* r = textures_.Find(key);
-  if (!r) r = Keep(key, ImageSurface(im));
+  if (!r) r = Keep(key, ImageSurface(im), d.image);
   if (!r) return;
   SDL_FRect place{0, 0, d.box.x, d.box.y};
   DrawRaster(

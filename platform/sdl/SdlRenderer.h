@@ -94,7 +94,7 @@ class SdlRenderer : public eng::IRenderer {
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
   SDL_Surface* ImageSurface(const eng::Image& image);
-  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster);
+  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, std::weak_ptr<const void> owner = {});
   SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
   SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;

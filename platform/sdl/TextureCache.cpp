@@ -7,8 +7,7 @@ namespace plat {
 size_t TextureCache::Hash::operator()(const TextureKeyView& k) const {
   std::hash<std::string_view> hs;
   size_t h = hs(k.name) * 31 + hs(k.text);
-  for (uint64_t v : {uint64_t(k.kind), uint64_t(uint32_t(k.a)), uint64_t(uint32_t(k.b)), uint64_t(uint32_t(k.c)), k.id,
-                     k.id2})
+  for (uint64_t v : {uint64_t(k.kind), uint64_t(uint32_t(k.a)), uint64_t(uint32_t(k.b)), uint64_t(uint32_t(k.c)), k.id})
     h = (h ^ v) * 1099511628211ull;
   return h;
 }
@@ -16,15 +15,20 @@ size_t TextureCache::Hash::operator()(const TextureKeyView& k) const {
 TiledRaster* TextureCache::Find(const TextureKeyView& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
+  if (it->second->owned && it->second->owner.expired()) {
+    Evict(it->second);
+    return nullptr;
+  }
   order_.splice(order_.begin(), order_, it->second);
   it->second->lastFrame = frame_;
   return &it->second->raster;
 }
 
-TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster) {
+TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner) {
   if (auto old = index_.find(key); old != index_.end()) Evict(old->second);
   size_t bytes = raster.bytes();
-  order_.push_front({TextureKey(key), std::move(raster), bytes, frame_});
+  bool owned = !owner.expired();
+  order_.push_front({TextureKey(key), std::move(raster), bytes, frame_, std::move(owner), owned});
   index_.emplace(order_.front().key, order_.begin());
   bytes_ += bytes;
   EvictOverBudget();

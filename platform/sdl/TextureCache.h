@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,18 +19,18 @@ struct TextureKeyView {
   std::string_view name;  // picture path, or font face
   std::string_view text;
   int a = 0, b = 0, c = 0;  // sizes, alignment, channels
-  uint64_t id = 0, id2 = 0;  // identity of an image
+  uint64_t id = 0;  // an image's address, told apart from a later one there by the entry's owner
   bool operator==(const TextureKeyView&) const = default;
 };
 
 struct TextureKey {
   explicit TextureKey(const TextureKeyView& v)
-      : kind(v.kind), name(v.name), text(v.text), a(v.a), b(v.b), c(v.c), id(v.id), id2(v.id2) {}
-  TextureKeyView view() const { return {kind, name, text, a, b, c, id, id2}; }
+      : kind(v.kind), name(v.name), text(v.text), a(v.a), b(v.b), c(v.c), id(v.id) {}
+  TextureKeyView view() const { return {kind, name, text, a, b, c, id}; }
   TextureKeyView::Kind kind;
   std::string name, text;
   int a, b, c;
-  uint64_t id, id2;
+  uint64_t id;
 };
 
 // Rasters by key, least recently used first out once the byte budget is spent,
@@ -40,9 +41,12 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  TiledRaster* Find(const TextureKeyView& key);  // marks it used this frame
-  // The newest entry stays even when it alone exceeds the budget.
-  TiledRaster* Put(const TextureKeyView& key, TiledRaster raster);
+  // Marks it used this frame. An entry made from an object that has died since
+  // is dropped instead: whatever lives at its address now is another picture.
+  TiledRaster* Find(const TextureKeyView& key);
+  // The newest entry stays even when it alone exceeds the budget. `owner`: the
+  // object the raster was made from, when the key names it by its address.
+  TiledRaster* Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner = {});
   // After `raster` (an entry) grew or shrank, e.g. by its faded copies.
   void Recount(TiledRaster* raster);
   // Starts frame `frame`: drops what has not been drawn for the stale span.
@@ -69,6 +73,8 @@ class TextureCache {
     TiledRaster raster;
     size_t bytes;
     long lastFrame;
+    std::weak_ptr<const void> owner;
+    bool owned;
   };
   void Evict(std::list<Entry>::iterator it);
   void EvictOverBudget();

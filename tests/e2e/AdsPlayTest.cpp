@@ -2,10 +2,12 @@
 // offline: the ads show where the game asks for them, the game plays through
 // unchanged when none come, and the analytics file holds the steps in order.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,13 +84,42 @@ TEST(AdsPlay, OfflineTheFirstRunPlaysThroughUnchangedAndNothingIsRequested) {
   EXPECT_EQ(events, (std::vector<std::string>{"AdmobInitializing", "AdmobInitialized"}));
 }
 
-TEST(AdsPlay, ABrokenFillFileInTheDataFolderIsReportedAndTheGamePlaysOn) {
+// A stale or planted fill file in the data folder is reported and the game plays on: never
+// a hang (a FIFO), an abort (an endless device) or a number cut to fit.
+struct PlantedFill {
+  const char* what;
+  std::function<void(const std::string&)> plant;
+  const char* says;
+};
+
+class AdsFillFileTest : public ::testing::TestWithParam<PlantedFill> {};
+
+TEST_P(AdsFillFileTest, IsReportedAndTheGamePlaysOn) {
   test::TempDir dir;
   std::filesystem::create_directories(dir / "data");
-  std::ofstream(dir / "data/ads.json") << "{ not json";
+  GetParam().plant(dir / "data/ads.json");
   std::ofstream(dir / "quit.play") << "wait 1\nexpect-scene 01_Splash\n";
-  Play(dir, dir / "quit.play");
-  EXPECT_NE(e2e::ReadFile(dir / "log").find("ad fill file"), std::string::npos) << e2e::ReadFile(dir / "log");
+  std::string log = dir / "log";
+  // Bounded, so a start that blocks fails here instead of holding the suite.
+  std::string args = "--headless --data-dir " + Quote(dir / "data") + " --script " + Quote(dir / "quit.play");
+  EXPECT_EQ(e2e::RunLogged("timeout 60 env " + e2e::GameCommand(args), log), 0) << e2e::ReadFile(log);
+  EXPECT_NE(e2e::ReadFile(log).find("ad fill file " + (dir / "data/ads.json") + ": " + GetParam().says),
+            std::string::npos)
+      << e2e::ReadFile(log);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AdsFillFileTest,
+    ::testing::Values(
+        PlantedFill{"not_json", [](const std::string& p) { std::ofstream(p) << "{ not json"; }, "not a JSON object"},
+        PlantedFill{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        PlantedFill{"dev_zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                    "not a regular file"},
+        PlantedFill{"code_out_of_range",
+                    [](const std::string& p) {
+                      std::ofstream(p) << R"({"default": {"fill": "error", "code": 99999999999}})";
+                    },
+                    "default: code: expected a whole number"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

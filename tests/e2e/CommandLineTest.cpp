@@ -34,8 +34,9 @@ TEST_P(BadCommandTest, IsRefusedWithAClearMessage) {
   if (size_t at = args.find("DIR"); at != std::string::npos) args.replace(at, 3, Quote(dir.str()));
   if (size_t at = args.find("QUIT"); at != std::string::npos) args.replace(at, 4, Quote(dir / "quit.play"));
   std::string log = dir / "log";
-  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " " + Quote(MAKEOVER_LAUNCHER) +
-                    " --headless --data-dir " + Quote(dir / "data") + " " + args + " >" + Quote(log) + " 2>&1";
+  // Bounded: a command that is not refused but runs on fails here instead of holding the suite.
+  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " timeout 60 " +
+                    Quote(MAKEOVER_LAUNCHER) + " --headless --data-dir " + Quote(dir / "data") + " " + args + " >" + Quote(log) + " 2>&1";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2) << ReadFile(log);
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--promo-base needs an http:// or https:// address"},
                       BadCommand{"monkey_no_time", "--monkey 0", "--monkey needs whole seconds from 1 to 604800"},
                       BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"},
-                      BadCommand{"real_time_headless", "--real-time --script QUIT", "--real-time paces a window's --script"}),
+                      BadCommand{"real_time_headless", "--real-time --script QUIT", "--real-time paces a window's --script"},
+                      BadCommand{"headless_with_nothing_to_play", "", "--headless needs --script FILE or --monkey SECONDS"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class SignalTest : public ::testing::TestWithParam<int> {};

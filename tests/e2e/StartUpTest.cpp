@@ -39,7 +39,7 @@ void ExpectContentFrom(const std::string& binary, const std::string& content, co
   std::string log = dir / "play.log";
   std::string data = " --headless --data-dir " + Quote(dir / "data");
   EXPECT_EQ(Start(binary, data + " --script " + Quote(dir / "start.play"), log), 0) << e2e::ReadFile(log);
-  EXPECT_NE(Start(binary, data + " --scene NoSuchScene", log), 0);
+  EXPECT_NE(Start(binary, data + " --scene NoSuchScene --script " + Quote(dir / "start.play"), log), 0);
   EXPECT_NE(e2e::ReadFile(log).find("cannot open " + content + "/scenes/NoSuchScene.json"), std::string::npos)
       << e2e::ReadFile(log);
 }

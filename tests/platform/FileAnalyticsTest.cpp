@@ -1,10 +1,18 @@
 // Analytics on the desktop: JSON lines, written off the frame, capped by rotation.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 
 #include "engine/io/Log.h"
+#include "platform/analytics/EventFile.h"
 #include "platform/analytics/EventLog.h"
 #include "platform/analytics/FileAnalytics.h"
 #include "tests/e2e/GameProcess.h"
@@ -12,6 +20,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using plat::FileAnalytics;
 using plat::ReadEventLog;
 
@@ -81,6 +90,87 @@ TEST(FileAnalytics, AnUnwritableFileIsReportedOnceAndNeverFatal) {
   int said = 0;
   for (auto& l : eng::Log::Lines()) said += l.find("analytics: cannot write") != std::string::npos;
   EXPECT_EQ(said, 1);
+}
+
+// Whatever is planted where the event file goes, the events go there or nowhere, at once.
+struct PlantedLog {
+  const char* what;
+  std::function<void(const std::string& path, test::TempDir& dir)> plant;
+  const char* why;
+};
+
+class EventFilePlantedTest : public ::testing::TestWithParam<PlantedLog> {};
+
+TEST_P(EventFilePlantedTest, IsRefusedWithoutWritingElsewhereOrWaiting) {
+  test::TempDir dir;
+  std::string path = dir / "analytics.jsonl", why;
+  std::ofstream(dir / "outside") << "precious\n";
+  GetParam().plant(path, dir);
+  EXPECT_FALSE(plat::AppendToEventFile(path, FileAnalytics::kDefaultCap, "{\"name\":\"x\"}\n", why));
+  EXPECT_NE(why.find(GetParam().why), std::string::npos) << why;
+  EXPECT_EQ(e2e::ReadFile(dir / "outside"), "precious\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EventFilePlantedTest,
+    ::testing::Values(
+        PlantedLog{"link_outside", [](const std::string& p, test::TempDir& d) { fs::create_symlink(d / "outside", p); },
+                   "symbolic link"},
+        PlantedLog{"dangling_link",
+                   [](const std::string& p, test::TempDir& d) { fs::create_symlink(d / "nowhere", p); },
+                   "symbolic link"},
+        PlantedLog{"fifo_nobody_reads", [](const std::string& p, test::TempDir&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                   "not a regular file"},
+        PlantedLog{"folder", [](const std::string& p, test::TempDir&) { fs::create_directory(p); }, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(EventFile, AFifoSomeoneReadsGetsNothing) {
+  test::TempDir dir;
+  std::string path = dir / "analytics.jsonl", why;
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(plat::AppendToEventFile(path, FileAnalytics::kDefaultCap, "{\"name\":\"x\"}\n", why));
+  char byte;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "an event reached the FIFO";
+  ::close(reader);
+}
+
+// A file system that never answers (a hung network mount) must not hold the game's exit.
+TEST(FileAnalytics, AWriterThatHangsDoesNotHoldTheExit) {
+  eng::Log::SetEcho(false);
+  eng::Log::Clear();
+  struct Stall {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, released = false, left = false;
+  };
+  auto stall = std::make_shared<Stall>();
+  {
+    FileAnalytics a(
+        "stuck.jsonl",
+        [stall](const std::string&, std::string&) {
+          std::unique_lock lock(stall->mutex);
+          stall->entered = true;
+          stall->changed.notify_all();
+          stall->changed.wait(lock, [&] { return stall->released; });
+          stall->left = true;
+          stall->changed.notify_all();
+          return true;
+        },
+        std::chrono::milliseconds(50));
+    a.LogEvent("first");
+    std::unique_lock lock(stall->mutex);
+    ASSERT_TRUE(stall->changed.wait_for(lock, std::chrono::seconds(30), [&] { return stall->entered; }));
+    lock.unlock();
+    a.LogEvent("second");
+  }  // returns although the writer is stuck
+  EXPECT_TRUE(eng::Log::Contains("analytics: stuck.jsonl does not answer; the game ends without waiting for it and 1 "
+                                 "events still waiting are dropped"));
+  std::unique_lock lock(stall->mutex);
+  stall->released = true;
+  stall->changed.notify_all();
+  stall->changed.wait(lock, [&] { return stall->left; });
 }
 
 TEST(EventLog, ReadsEventLinesAndCountsTheRest) {

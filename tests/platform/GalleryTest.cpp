@@ -1,4 +1,4 @@
-// The desktop gallery: the pictures folder, album saves that appear whole,
+// The desktop gallery: album saves that appear whole,
 // bounded picture loading, folder listings and picks answered on the main thread.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PictureFiles.h"
-#include "platform/gallery/PicturesFolder.h"
+#include "platform/gallery/RowShrinker.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -64,30 +64,6 @@ class GalleryTest : public ::testing::Test {
   eng::MainThreadQueue mainThread;  // drained by hand where a frame would
 };
 
-TEST_F(GalleryTest, PicturesFolderComesFromUserDirsElsePictures) {
-  struct Case {
-    const char* name;
-    const char* userDirs;  // nullptr: no file
-    std::string want;      // relative to home
-  };
-  const Case cases[] = {
-      {"no user-dirs file", nullptr, "Pictures"},
-      {"home-relative entry", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder"},
-      {"commented out", "# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Pictures"},
-      {"entry set to home means unset", "XDG_PICTURES_DIR=\"$HOME/\"\n", "Pictures"},
-      {"unquoted value is not the format", "XDG_PICTURES_DIR=$HOME/Bilder\n", "Pictures"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test::TempDir home;
-    if (c.userDirs) WriteText(home / ".config/user-dirs.dirs", c.userDirs);
-    EXPECT_EQ(fs::path(plat::PicturesFolder(home.str(), "")), fs::path(home.str()) / c.want);
-  }
-  test::TempDir home, config;
-  WriteText(config / "user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/photos\"\n");
-  EXPECT_EQ(plat::PicturesFolder(home.str(), config.str()), "/srv/photos") << "XDG_CONFIG_HOME is read first";
-}
-
 TEST_F(GalleryTest, ListingTakesMatchingFilesOfTheTopLevelOnly) {
   WritePicture(dir / "album/Look2024-01-01_10-00-00.png", 4, 4);
   WritePicture(dir / "album/holiday.png", 4, 4);  // not made by the game: listed too
@@ -128,7 +104,11 @@ TEST_F(GalleryTest, ScalingAveragesWhatItCovers) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 64; ++x)
       for (int c = 0; c < 3; ++c) stripes.pixels.push_back(x % 2 ? 255 : 0);
-  eng::Image small = plat::ScaleDown(stripes, 10, 2);
+  plat::RowShrinker shrink(64, 8, 3, 10, 2);
+  for (int y = 0; y < 8; ++y) shrink.AddRow(stripes.pixels.data() + size_t(y) * 64 * 3);
+  ASSERT_TRUE(shrink.done());
+  eng::Image small = shrink.Take();
+  ASSERT_EQ(small.pixels.size(), 10u * 2 * 3);
   for (unsigned char v : small.pixels) EXPECT_NEAR(v, 128, 14);
 }
 

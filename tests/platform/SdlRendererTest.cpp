@@ -452,14 +452,14 @@ TEST_F(SdlRendererTest, TextsOfManySizesInOneFrameAllDraw) {
 }
 
 TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
-  eng::Image rgb{2, 1, 3, {255, 0, 0, 0, 0, 255}};
-  eng::Image rgba{1, 1, 4, {0, 255, 0, 255}};
-  eng::Image bad{4, 4, 3, {1, 2, 3}};
+  auto rgb = std::make_shared<eng::Image>(eng::Image{2, 1, 3, {255, 0, 0, 0, 0, 255}});
+  auto rgba = std::make_shared<eng::Image>(eng::Image{1, 1, 4, {0, 255, 0, 255}});
+  auto bad = std::make_shared<eng::Image>(eng::Image{4, 4, 3, {1, 2, 3}});
   auto r = Make();
   r->BeginFrame(kClear);
-  r->DrawImage({&rgb, {1, 0, 0, 1, 500, 500}, {100, 50}, {}});
-  r->DrawImage({&rgba, {1, 0, 0, 1, 700, 500}, {50, 50}, {}});
-  r->DrawImage({&bad, {1, 0, 0, 1, 800, 500}, {50, 50}, {}});
+  r->DrawImage({rgb, {1, 0, 0, 1, 500, 500}, {100, 50}, {}});
+  r->DrawImage({rgba, {1, 0, 0, 1, 700, 500}, {50, 50}, {}});
+  r->DrawImage({bad, {1, 0, 0, 1, 800, 500}, {50, 50}, {}});
   r->EndFrame();
   eng::Image im = Capture(*r);
   EXPECT_PRED2(Same, Pixel(im, 510, 525), kRed);
@@ -467,6 +467,39 @@ TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
   EXPECT_PRED2(Same, Pixel(im, 725, 525), kGreen);
   EXPECT_PRED2(Same, Pixel(im, 825, 525), kBackground);
   EXPECT_EQ(ErrorsAbout("4x4"), 1);
+}
+
+// A picture made in one place of memory, again and again, so a second one lives
+// exactly where the first one did (its own control block elsewhere, as
+// shared_ptr<T>(new T) has it).
+alignas(eng::Image) unsigned char gSlot[sizeof(eng::Image)];
+std::shared_ptr<eng::Image> InTheSlot(eng::Image image) {
+  return {new (gSlot) eng::Image(std::move(image)), [](eng::Image* p) { p->~Image(); }};
+}
+
+// The album shows one photo after another: each new picture may be made at the
+// address of one that has just gone, with the same pixel buffer, and must never
+// be drawn from the raster cached for the old one.
+TEST_F(SdlRendererTest, ANewPictureWhereAnOldOneLivedIsDrawnAsItself) {
+  auto r = Make();
+  auto frame = [&](const eng::ImageRef& image) {
+    r->BeginFrame(kClear);
+    r->DrawImage({image, {1, 0, 0, 1, 500, 500}, {100, 100}, {}});
+    r->EndFrame();
+    return Pixel(Capture(*r), 550, 550);
+  };
+  std::vector<unsigned char> red(16 * 16 * 4, 0);
+  for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  auto first = InTheSlot({16, 16, 4, std::move(red)});
+  const eng::Image* address = first.get();
+  EXPECT_PRED2(Same, frame(first), kRed);
+  // The same buffer, now yellow: only the green channel differs, the red one is as before.
+  std::vector<unsigned char> pixels = std::move(first->pixels);
+  first.reset();
+  for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 1] = 255;
+  auto second = InTheSlot({16, 16, 4, std::move(pixels)});
+  ASSERT_EQ(second.get(), address);
+  EXPECT_PRED2(Same, frame(second), (RGB{255, 255, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The simulated ad network: fill per unit, latency, reports from its own
 // thread handled in the next frame, and ads that cover the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include <sstream>
 #include <thread>
@@ -213,6 +216,8 @@ TEST(FillPlan, ParsesAFileAndRejectsBadOnesLeavingThePlanAsItWas) {
       {R"({"default": {"rate": 2}})", "default: rate"},
       {R"({"units": []})", "units: expected"},
       {R"({"units": {"y": {"code": 1.5}}})", "units: y: code"},
+      {R"({"units": {"y": {"code": 99999999999}}})", "units: y: code: expected a whole number from"},
+      {R"({"units": {"y": {"code": -2147483649}}})", "units: y: code"},
   };
   for (auto& [text, says] : bad) {
     FillPlan before = plan;
@@ -220,6 +225,22 @@ TEST(FillPlan, ParsesAFileAndRejectsBadOnesLeavingThePlanAsItWas) {
     EXPECT_NE(error.find(says), std::string::npos) << text << " -> " << error;
     EXPECT_EQ(plan.For("x").code, 5) << text;
   }
+}
+
+// What is planted at the path is told apart by the shared data-file reader; here, what the game makes of it.
+TEST(FillPlan, AFileIsReadOnlyWhenItIsOneAndAMissingOneMattersOnlyWhenNamed) {
+  test::TempDir dir;
+  FillPlan plan = FillPlan::Default(true);
+  std::string error;
+  EXPECT_TRUE(FillPlan::Load(dir / "none.json", false, plan, error)) << error;
+  EXPECT_EQ(plan.For("a").kind, plat::UnitFill::Kind::NoFill);
+  EXPECT_FALSE(FillPlan::Load(dir / "none.json", true, plan, error));
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+  EXPECT_FALSE(FillPlan::Load(dir / "fifo.json", false, plan, error));
+  EXPECT_EQ(error, "not a regular file");
+  std::ofstream(dir / "ads.json") << R"({"default": {"fill": "fill"}})";
+  ASSERT_TRUE(FillPlan::Load(dir / "ads.json", true, plan, error)) << error;
+  EXPECT_EQ(plan.For("a").kind, plat::UnitFill::Kind::Fill);
 }
 
 TEST(FillPlan, ItsCommandsMakeTheSamePlanForARecordingsReplay) {
@@ -255,7 +276,8 @@ TEST(FillPlan, ScriptWordsSetOneUnitOrAll) {
   EXPECT_EQ(plan.For("a").code, 9) << "* resets every unit";
   const std::vector<std::string> bad[] = {
       {"a"}, {"a", "lots"}, {"a", "error"}, {"a", "error", "x"}, {"a", "fill", "-1"}, {"a", "fill", "1", "2"},
-      {"a", "fill", "1", "rate"}, {"a", "fill", "1", "rate", "1.5"}, {"a", "fill", "1", "rate", "0.5", "x"}};
+      {"a", "fill", "1", "rate"}, {"a", "fill", "1", "rate", "1.5"}, {"a", "fill", "1", "rate", "0.5", "x"},
+      {"a", "error", "99999999999"}, {"a", "error", "-99999999999999999999"}};
   for (auto& words : bad) EXPECT_FALSE(plan.Apply(words, error)) << words.size();
 }
 

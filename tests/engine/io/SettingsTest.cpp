@@ -75,8 +75,9 @@ TEST(SettingsTest, CorruptFileIsReportedKeptAsideAndReadAsEmpty) {
   EXPECT_EQ(eng::Settings(path).GetInt("Opened"), 1);
 }
 
-TEST(SettingsTest, ValuesTheGameCannotUseReadAsAbsentAndAreWrittenBackUnchanged) {
+TEST(SettingsTest, ValuesTheGameCannotUseReadAsAbsentAndAreWrittenBackUntilTheGameSetsThem) {
   eng::Log::SetEcho(false);
+  eng::Log::Clear();
   test::TempDir dir;
   std::string path = dir / "settings.json";
   WriteFile(path, R"({"BGSound": true, "Launched": 2.5, "Big": 99999999999, "Low": -99999999999,
@@ -98,6 +99,9 @@ TEST(SettingsTest, ValuesTheGameCannotUseReadAsAbsentAndAreWrittenBackUnchanged)
   s.SetInt("BGSound", 1);
   ASSERT_TRUE(s.Save());
   EXPECT_EQ(nlohmann::json::parse(ReadFile(path))["BGSound"], 1) << "a value the game sets replaces the foreign one";
+  // The console said so up front: the line must not promise to keep what a write of the game replaces.
+  EXPECT_TRUE(eng::Log::Contains("key \"BGSound\" holds a value the game cannot use; read as absent and kept in the "
+                                 "file until the game writes that key, which replaces it"));
 }
 
 // Something other than a settings file at the path: set aside at once, never read whole, never blocking.

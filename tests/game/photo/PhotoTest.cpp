@@ -228,6 +228,11 @@ class AlbumTest : public PhotoTest {
     album->ImgCreateTemplate->SetActive(false);
     return album;
   }
+  // The gallery's decodes done and handed over at the next frame.
+  void Decoded() {
+    gallery.FinishLoads();
+    Frames(1);
+  }
   void Saved(const std::string& path, const std::string& prefix) {
     world.settings().SetString("OldPath", path);
     world.settings().SetString("ImageName", prefix);
@@ -258,6 +263,7 @@ TEST_F(AlbumTest, OneByOneListsForeignPicturesTooAndStepsWithWrapAround) {
   Saved(folder + "/Look2024-01-02_10-00-00.png", "Look");
   game::AlbumImages* album = MakeAlbum(true);
   world.Begin({album->gameObject()});
+  Decoded();
   ASSERT_EQ(album->files.size(), 3u);
   EXPECT_TRUE(std::count(album->files.begin(), album->files.end(), folder + "/holiday.png"));
   auto shown = [&] { return album->ScreenImg->sprite->texture->width; };
@@ -269,9 +275,11 @@ TEST_F(AlbumTest, OneByOneListsForeignPicturesTooAndStepsWithWrapAround) {
   };
   EXPECT_EQ(shown(), widthOf(0));
   album->previous();
+  Decoded();
   EXPECT_EQ(album->a, 2) << "previous on the first shows the last";
   EXPECT_EQ(shown(), widthOf(2));
   album->Next();
+  Decoded();
   EXPECT_EQ(album->a, 0) << "next on the last shows the first";
   EXPECT_EQ(shown(), widthOf(0));
 }
@@ -285,7 +293,7 @@ TEST_F(AlbumTest, GridMakesOneCellPerPictureNoLargerThanTheCell) {
   EXPECT_EQ(album->Parent->transform().children().size(), 0u) << "no capture in this run yet: the grid stays empty";
   Saved(folder + "/Look3.png", "Look");
   album->GetPictureAndShowIt();
-  Frames(1);
+  Decoded();
   const auto& cells = album->Parent->transform().children();
   ASSERT_EQ(cells.size(), 5u);
   int pictured = 0;
@@ -298,8 +306,43 @@ TEST_F(AlbumTest, GridMakesOneCellPerPictureNoLargerThanTheCell) {
   }
   EXPECT_EQ(pictured, 4);
   album->GetPictureAndShowIt();
-  Frames(1);
+  Decoded();
   EXPECT_EQ(cells.size(), 5u) << "the old cells are replaced, not added to";
+}
+
+// Pictures arrive late and in any order: whatever comes back for an earlier
+// step or an earlier opening of the panel never replaces the latest one.
+TEST_F(AlbumTest, AnAnswerToAnEarlierRequestNeverReplacesALaterOne) {
+  std::string folder = dir / "Makeover";
+  for (int i = 0; i < 3; ++i) WritePicture(folder + "/Look" + std::to_string(i) + ".png", 10 + i, 10);
+  Saved(folder + "/Look0.png", "Look");
+  game::AlbumImages* album = MakeAlbum(true);
+  world.Begin({album->gameObject()});
+  Decoded();
+  auto shown = [&] { return album->ScreenImg->sprite->texture->width; };
+  auto widthOf = [&](int i) { return 10 + std::stoi(fs::path(album->files[size_t(i)]).stem().string().substr(4)); };
+  album->Next();
+  album->Next();
+  ASSERT_EQ(gallery.loadsWaiting(), 2u);
+  EXPECT_TRUE(gallery.loadAbandoned(0)) << "the step passed over needs decoding no more";
+  gallery.FinishLoad(1);  // the latest step's picture comes first,
+  Frames(1);
+  EXPECT_EQ(shown(), widthOf(2));
+  gallery.FinishLoad(0);  // then the one asked for before it
+  Frames(1);
+  EXPECT_EQ(shown(), widthOf(2)) << "the earlier answer is dropped";
+
+  // Closing and opening the panel again: the answer for the closed one is dropped too.
+  album->Next();
+  album->gameObject()->SetActive(false);
+  album->gameObject()->SetActive(true);
+  ASSERT_EQ(gallery.loadsWaiting(), 2u);
+  gallery.FinishLoad(1);
+  Frames(1);
+  gallery.FinishLoad(0);
+  Frames(1);
+  EXPECT_EQ(album->a, 0);
+  EXPECT_EQ(shown(), widthOf(0));
 }
 
 }  // namespace
