@@ -115,7 +115,10 @@ FontHandle Fonts::Get(const std::string& face, int px) {
     return it->second.font;
   }
   if (!library_->ok || reported_.count(face)) return nullptr;
-  if (!located_) files_ = LocateAll(), located_ = true;
+  if (!located_) {
+    files_ = LocateAll();
+    located_ = true;
+  }
   auto file = files_.find(face);
   if (file == files_.end() || file->second.empty()) {
     reported_.insert(face);
@@ -132,6 +135,7 @@ FontHandle Fonts::Get(const std::string& face, int px) {
     eng::Log::Error("font \"" + face + "\": cannot open " + file->second + ": " + TTF_GetError());
     return nullptr;
   }
+  // The library stays started until the last holder of the font lets it go.
   FontHandle font(opened, [library = library_](TTF_Font* f) { TTF_CloseFont(f); });
   if (open_.size() >= kMaxOpen) LetGoOfTheLeastUsed();
   open_[key] = {font, ++uses_};
