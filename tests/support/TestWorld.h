@@ -25,9 +25,11 @@ inline std::string SourceDir() { return MAKEOVER_SOURCE_DIR; }
 // A temporary folder removed at the end of the test.
 class TempDir {
  public:
-  // Made by mkdtemp, so two test processes never share one: a name made of the
-  // fixture's address repeats across processes whose heaps are laid out alike
-  // (AddressSanitizer's is), and the first to finish would delete the other's files.
+  // Made by mkdtemp, so two test processes never share one. A name made of
+  // googletest's seed (the millisecond the run started) and the fixture's
+  // address repeats for two tests of one fixture started in the same
+  // millisecond when their heaps are laid out alike, as AddressSanitizer's
+  // are: they wrote and deleted each other's files.
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "makeover-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
