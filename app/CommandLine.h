@@ -29,6 +29,9 @@ struct Options {
 
 // False with a message in `error` for an unknown flag or a bad value.
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
-const char* Usage();
+// --help's text: the synopsis after "Usage: ", then every option with what it does.
+std::string Usage();
+// The forms of the command line, each starting "makeover ", as the README shows them.
+std::string Synopsis();
 
 }  // namespace app

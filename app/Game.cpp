@@ -10,13 +10,16 @@
 #include <sstream>
 
 #include "app/ContentDir.h"
+#include "app/Leftovers.h"
 #include "app/Signals.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
 #include "engine/input/RecordingHttp.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/input/Monkey.h"
@@ -40,6 +43,8 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/WindowIdentity.h"
+#include "platform/sdl/X11Display.h"
 #include "platform/xdg/UserFolders.h"
 
 #ifndef MAKEOVER_VERSION
@@ -51,10 +56,8 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-// Thrown from a frame when a termination signal arrived: unwinds a play script to Run.
-struct Interrupted {
-  int signal;
-};
+// Thrown from a frame when a termination signal arrived or the display failed: unwinds a play script to Run.
+struct Interrupted {};
 
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -73,12 +76,14 @@ Game::Game(Options options) : options_(std::move(options)) {
 Game::~Game() {
   // No ad reports once the world starts going.
   if (ads_) ads_->Shutdown();
-  // The galleries finish the saves under way, posting to the world's queue, so they go before the world.
-  if (world_) world_->gallery = nullptr;
+  // The objects go while every backend still stands; the galleries then finish
+  // the saves under way, posting to the world's queue, so they go before the world.
+  if (world_) world_->DestroyAll();
   recordingGallery_.reset();
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
   world_.reset();
+  displayWatch_.reset();  // its last words save the world's settings
   recordingHttp_.reset();
   http_.reset();  // drops the downloads under way without waiting for them
   ads_.reset();
@@ -95,6 +100,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(error);
     return false;
   }
+  plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
   sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
   if (!sdl_->ok()) return false;
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
@@ -111,6 +117,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error("cannot use the data folder " + data + " (" + error + ")");
     return false;
   }
+  if (!LockDataFolder(data)) return false;
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
@@ -119,9 +126,11 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
+  ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
+  displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
 
   try {
     eng::RegisterEngineTypes();
@@ -130,44 +139,74 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(e.what());
     return false;
   }
-  world_ = std::make_unique<eng::World>(content, data);
-  world_->renderer = renderer_.get();
-  world_->rendering().SetDesignSize(game::kDesignSize);
+  // The services first: the world is handed them once, as one set.
+  auto queue = std::make_unique<eng::MainThreadQueue>();
   plat::SdlRenderer* r = renderer_.get();
   device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
-  world_->device = device_.get();
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
   gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
-                                                    world_->mainThread());
-  world_->gallery = gallery_.get();
+                                                    *queue);
   // A script answers the downloads itself (download), unless it names a server to fetch from.
   if (!options_.script.empty() && options_.promoBase.empty())
-    http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), world_->mainThread());
+    http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), *queue);
   else
     http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
-  world_->http = http_.get();
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
-    world_->audio = audio_.get();
     textInput_ = std::make_unique<plat::SdlTextInput>();
-    world_->textInput = textInput_.get();
   }
-  events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
-  // A window draws the frames it shows (see WindowFrame); headless, only those read.
-  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame || options_.realTime);
-
   uint64_t seed = options_.seed ? *options_.seed
                   : header.seed ? *header.seed
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
+  if (!MakeAds(seed, data)) return false;
+  eng::Services services{audio_.get(), device_.get(), renderer_.get(), textInput_.get(),
+                         gallery_.get(),  http_.get(),   ads_.get(),      analytics_.get()};
+  if (!options_.record.empty()) {
+    // From here on the answers the gallery and the downloads bring reach the game through the recorder.
+    recorder_ = std::make_unique<eng::PlayScriptRecorder>();
+    recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, *queue);
+    recordingHttp_ = std::make_unique<eng::RecordingHttp>(*http_, *queue, options_.record);
+    services.gallery = recordingGallery_.get();
+    services.http = recordingHttp_.get();
+  }
+  world_ = std::make_unique<eng::Engine>(content, data, services, std::move(queue));
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
+                                world_->settings().GetString("ImageName"));
+  world_->rendering().SetDesignSize(game::kDesignSize);
+  events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+  // A window draws the frames it shows (see WindowFrame); headless, only those read.
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame || options_.realTime);
+
   world_->random().Seed(seed);
   header.StoreSettings(world_->settings());
   std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
-  if (!StartAds(seed)) return false;
-  if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
+  ads_->Attach(*world_);
+  if (recorder_ && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
+  return true;
+}
+
+// Two copies on one data folder would each write their own settings over the
+// other's, so the second one does not start. A folder that cannot be locked
+// at all (a file system without locks) still plays, with a warning.
+bool Game::LockDataFolder(const std::string& data) {
+  dataLock_ = std::make_unique<eng::FileLock>((fs::path(data) / "instance.lock").string());
+  switch (dataLock_->state()) {
+    case eng::FileLock::State::kHeld:
+      return true;
+    case eng::FileLock::State::kTaken:
+      eng::Log::Error("the data folder " + data +
+                      " is in use by another copy of the game; close that one first, or give this one another "
+                      "--data-dir");
+      return false;
+    case eng::FileLock::State::kFailed:
+      eng::Log::Error("cannot lock the data folder " + data + " (" + dataLock_->error() +
+                      "); a second copy started on it would not be stopped");
+      return true;
+  }
   return true;
 }
 
@@ -203,11 +242,11 @@ void Game::Advance(float dt) {
 
 // Headless runs are scripted plays: the network is there until a script takes it
 // away, and ads fill only where a fill file or the script says so.
-bool Game::StartAds(uint64_t seed) {
+bool Game::MakeAds(uint64_t seed, const std::string& dataDir) {
   if (options_.headless) device_->SetInternetReachable(true);
   plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
   bool named = !options_.adsFile.empty();
-  std::string file = named ? options_.adsFile : (fs::path(world_->dataDir()) / "ads.json").string();
+  std::string file = named ? options_.adsFile : (fs::path(dataDir) / "ads.json").string();
   if (std::string error; !plat::FillPlan::Load(file, named, plan, error)) {
     eng::Log::Error("ad fill file " + file + ": " + error);
     // A file named on the command line is the user's intent; a stale one in the data folder is not.
@@ -216,17 +255,12 @@ bool Game::StartAds(uint64_t seed) {
   plat::DesktopDevice* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
                                                     [device] { return device->IsInternetReachable(); });
-  ads_->Attach(*world_);
-  world_->ads = ads_.get();
-  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
-  world_->analytics = analytics_.get();
+  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(dataDir) / "analytics.jsonl").string());
   return true;
 }
 
-// From here on the player's input, and the answers the gallery, the downloads
-// and the route bring, reach the game through the recorder.
+// From here on the player's input and the route's changes reach the game through the recorder too.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
-  recorder_ = std::make_unique<eng::PlayScriptRecorder>();
   plat::DesktopDevice* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
     recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
@@ -241,15 +275,11 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
     return false;
   }
   events_->SendInputTo(*recorder_);
-  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, world_->mainThread());
-  world_->gallery = recordingGallery_.get();
-  recordingHttp_ = std::make_unique<eng::RecordingHttp>(*http_, world_->mainThread(), options_.record);
-  world_->http = recordingHttp_.get();
   return true;
 }
 
 void Game::StepFrame(const std::function<void()>& beforePresent) {
-  if (int signal = TerminationSignal()) throw Interrupted{signal};
+  if (TerminationSignal() || !plat::DisplayError().empty()) throw Interrupted{};
   events_->Pump();
   double started = SinceStartMs();
   Advance(FrameSeconds());
@@ -378,6 +408,22 @@ int Game::RunMonkey() {
   return eng::Monkey(*world_, *this, monkey).Run();
 }
 
+// A photo taken just before the end is still written, and its outcome (the
+// console line, the stored path) lands before the settings are written last.
+void Game::FinishSaves() {
+  constexpr std::chrono::seconds kLongestWait{5};
+  if (!gallery_->FinishSaves(kLongestWait))
+    eng::Log::Error("a photo was still being written after 5 s; the game ends without waiting for it");
+  world_->mainThread().Drain();
+}
+
+// The connection to the display is gone: nothing more can be drawn or pumped, only kept.
+void Game::SaveAsTheDisplayGoes() {
+  if (world_ && gallery_) FinishSaves();
+  if (world_) world_->settings().Save();
+  eng::Log::Error("the connection to the display was lost; settings saved, the game ends");
+}
+
 int Game::Run() {
   // A bad script is reported before anything starts.
   eng::PlayScript script;
@@ -393,8 +439,13 @@ int Game::Run() {
                                        : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
+  FinishSaves();
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
+  if (const std::string& error = plat::DisplayError(); !error.empty()) {
+    eng::Log::Error("the window was lost (X error: " + error + "); settings saved, the game ends");
+    return kDisplayLost;
+  }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
     eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");

@@ -5,14 +5,16 @@
 
 #include "app/CommandLine.h"
 #include "app/RealTimePace.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
 namespace eng {
-class World;
+class Engine;
 class PlayScriptRecorder;
 class RecordingGallery;
 class RecordingHttp;
 class IHttp;
+class FileLock;
 }
 namespace plat {
 class SdlApp;
@@ -25,6 +27,7 @@ class DesktopGallery;
 struct HttpLimits;
 class SimulatedAdNetwork;
 class FileAnalytics;
+class X11DisplayWatch;
 }  // namespace plat
 
 namespace app {
@@ -34,7 +37,11 @@ class Game : public eng::ScriptHost {
  public:
   explicit Game(Options options);
   ~Game() override;
-  // 0 on a normal end; 1 on a failed script expectation; 2 when start-up fails.
+  // The status of a run whose window the display took away (settings saved).
+  static constexpr int kDisplayLost = 4;
+
+  // 0 on a normal end; 1 on a failed script expectation; 2 when start-up fails;
+  // kDisplayLost; 128 + the signal that ended it.
   int Run();
 
   void StepFrame(const std::function<void()>& beforePresent = {}) override;
@@ -45,22 +52,27 @@ class Game : public eng::ScriptHost {
 
  private:
   bool Start(const eng::PlayScript::Start& header);
+  bool LockDataFolder(const std::string& data);
   bool StartRecording(uint64_t seed, const std::string& scene);
   std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
-  bool StartAds(uint64_t seed);
+  bool MakeAds(uint64_t seed, const std::string& dataDir);
   void Advance(float dt);
+  void FinishSaves();
   int RunInteractive();
   void WindowFrame(bool draw);
   int RunMonkey();
+  void SaveAsTheDisplayGoes();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
 
   Options options_;
+  std::unique_ptr<eng::FileLock> dataLock_;  // first in, last out: held until the world has saved
   std::unique_ptr<plat::SdlApp> sdl_;
-  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::Engine> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
+  std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;
   std::unique_ptr<plat::DesktopDevice> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;

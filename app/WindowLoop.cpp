@@ -6,6 +6,7 @@
 
 #include "app/Signals.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/X11Display.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(stepSeconds));
   constexpr int kMostBehind = 6;  // steps; after a longer stall the time is let go and the game slows
   auto due = Clock::now();
-  while (!events.quit() && !TerminationSignal()) {
+  while (!events.quit() && !TerminationSignal() && plat::DisplayError().empty()) {
     if (events.paused()) {
       // Minimised or in the background: no game time passes and nothing is drawn at full rate.
       events.WaitForEvent(250);

@@ -7,8 +7,8 @@ class SdlEvents;
 
 namespace app {
 
-// The frame loop of a window, until it is closed or a termination signal
-// comes. The game's clock advances by whole fixed steps of `stepSeconds`, as
+// The frame loop of a window, until it is closed, a termination signal
+// comes or the display fails. The game's clock advances by whole fixed steps of `stepSeconds`, as
 // in a headless run, so a recorded session replays frame for frame; drawing
 // follows as it can. `step(draw)` runs one step; `draw` is true for the last
 // step of each turn, the one whose frame is shown (steps run to catch up are

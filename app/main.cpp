@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   app::Options options;
   std::string error;
   if (!app::ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "makeover: %s\n%s", error.c_str(), app::Usage());
+    std::fprintf(stderr, "makeover: %s\nTry 'makeover --help' for more information.\n", error.c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(app::Usage(), stdout);
+    std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
   if (options.version) {

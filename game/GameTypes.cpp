@@ -34,6 +34,7 @@
 #include "game/photo/AlbumImages.h"
 #include "game/photo/ImageSavedPopup_Dressup.h"
 #include "game/photo/SavePopup.h"
+#include "game/photo/SaveResultText.h"
 #include "game/photo/TakeScreenshot.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
 #include "game/shell/CharacterSelection.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
   r.Register<TakeScreenshot_Dressup, ScreenshotBase>("TakeScreenshot_Dressup");
   r.Register<ImageSavedPopup_Dressup>("ImageSavedPopup_Dressup");
   r.Register<SavePopup>("SavePopup");
+  r.Register<SaveResultText>("SaveResultText");
   r.Register<AlbumImages>("AlbumImages");
 }
 

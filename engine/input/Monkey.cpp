@@ -10,7 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
@@ -77,7 +78,7 @@ class HangWatch {
 };
 
 // Files the picker may hand back: a real picture, something that is not one, and a path that is gone.
-std::vector<std::string> PickableFiles(World& world) {
+std::vector<std::string> PickableFiles(Runtime& world) {
   namespace fs = std::filesystem;
   std::vector<std::string> files = {(fs::path(world.dataDir()) / "monkey-missing.png").string()};
   if (world.dataDir().empty()) return files;
@@ -97,7 +98,7 @@ std::string Point(Vec2 p) { return std::to_string(static_cast<int>(p.x)) + " " +
 
 }  // namespace
 
-Monkey::Monkey(World& world, ScriptHost& host, MonkeyOptions options)
+Monkey::Monkey(Runtime& world, ScriptHost& host, MonkeyOptions options)
     : world_(world), host_(host), options_(options), random_(options.seed) {}
 
 float Monkey::played() const { return static_cast<float>(frames_) * host_.FrameSeconds(); }

@@ -4,10 +4,11 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/input/HitTest.h"
 
 namespace eng {
 
-class World;
+class Runtime;
 class GameObject;
 class Component;
 class PointerTarget;
@@ -17,11 +18,13 @@ class PointerTarget;
 // controls take the pointer first, then the topmost 2D collider under it.
 class PointerRouter {
  public:
-  explicit PointerRouter(World& world) : world_(world) {}
+  PointerRouter(Runtime& world, const UIHitTest& ui) : world_(world), ui_(ui) {}
 
   void Press(Vec2 screen);
   void MoveTo(Vec2 screen);
   void Release(Vec2 screen);
+  // A mouse wheel turned at `screen`, at once: to the scroll view under it; false when there is none.
+  bool Wheel(Vec2 screen, float notches);
 
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
@@ -51,7 +54,8 @@ class PointerRouter {
   void HoldUI(PointerTarget* target, GameObject* object);
   PointerTarget* HeldUI() const;  // null once the held control is destroyed
 
-  World& world_;
+  Runtime& world_;
+  const UIHitTest& ui_;
   std::deque<Event> queue_;
   Vec2 position_, pressAt_;
   bool down_ = false;
@@ -61,15 +65,5 @@ class PointerRouter {
   Ref<Component> uiComponent_;
   ObjectRef uiObject_;
 };
-
-// Finds the control under a screen point (implemented with the user interface).
-struct UIHit {
-  bool blocked = false;              // some raycast-target graphic is under the point
-  PointerTarget* target = nullptr;   // the nearest control at or above it
-  GameObject* targetObject = nullptr;
-  PointerTarget* dragTaker = nullptr;  // an enclosing scroll view, if any
-  GameObject* dragTakerObject = nullptr;
-};
-UIHit RaycastUI(World& world, Vec2 screen);
 
 }  // namespace eng

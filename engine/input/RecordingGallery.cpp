@@ -5,9 +5,10 @@
 namespace eng {
 
 void RecordingGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
-  auto answered = [this, done](const std::optional<std::string>& path) {
-    std::string command = path ? "pick-file " + PlayScriptRecorder::Quote(*path) : "pick-cancel";
-    recorder_.Answer(command, [this, done, path] { mainThread_.Post([done, path] { done(path); }); });
+  // A script has no words for "no chooser": the replay hears a cancel.
+  auto answered = [this, done](const PickAnswer& answer) {
+    std::string command = answer.path ? "pick-file " + PlayScriptRecorder::Quote(*answer.path) : "pick-cancel";
+    recorder_.Answer(command, [this, done, answer] { mainThread_.Post([done, answer] { done(answer); }); });
   };
   inner_.PickImage(title, mime, answered);
 }

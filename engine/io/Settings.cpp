@@ -23,6 +23,7 @@ void Settings::Reload() {
   values_.clear();
   *foreign_ = json::object();
   dirty_ = false;
+  unsavedSince_.reset();
   keepFile_ = false;
   Load();
 }
@@ -125,6 +126,7 @@ bool Settings::Save() {
   json j = *foreign_;
   for (auto& [key, v] : values_) std::visit([&j, &key = key](const auto& x) { j[key] = x; }, v);
   dirty_ = false;
+  unsavedSince_.reset();
   std::string error;
   if (!WriteFileAtomically(path_, j.dump(2) + "\n", error)) {
     if (!writeFailing_)
@@ -135,6 +137,12 @@ bool Settings::Save() {
   if (writeFailing_) Log::Info("settings: " + path_ + " written again");
   writeFailing_ = false;
   return true;
+}
+
+void Settings::SaveWhenDue(double now) {
+  if (!dirty_ || path_.empty() || keepFile_) return;
+  if (!unsavedSince_) unsavedSince_ = now;
+  if (now - *unsavedSince_ >= kSaveDelaySeconds) Save();
 }
 
 }  // namespace eng

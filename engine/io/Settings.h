@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,9 +28,15 @@ class Settings {
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
 
+  // A change waits this long for the ones that follow it, so a burst costs one write.
+  static constexpr double kSaveDelaySeconds = 0.25;
+
   // Writes the file if anything changed since the last attempt; false on an
   // I/O error (logged once until a save succeeds again).
   bool Save();
+  // Saves once the oldest unsaved change is kSaveDelaySeconds old on the
+  // caller's clock (`now` in seconds). Later changes do not push the write back.
+  void SaveWhenDue(double now);
   // Drops what is in memory and reads the file again.
   void Reload();
   const std::string& path() const { return path_; }
@@ -50,6 +57,7 @@ class Settings {
   std::map<std::string, Value> values_;
   std::unique_ptr<nlohmann::json> foreign_;  // kept untouched (an object; out of line, so includers skip the library)
   bool dirty_ = false;
+  std::optional<double> unsavedSince_;  // when SaveWhenDue first saw the oldest unsaved change
   bool keepFile_ = false;      // a file we could not read: never replaced this run
   bool writeFailing_ = false;  // the last save failed and was reported
 };

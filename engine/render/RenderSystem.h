@@ -5,7 +5,8 @@
 
 namespace eng {
 
-class World;
+class Runtime;
+class Camera;
 class GameObject;
 class Renderer;
 
@@ -18,7 +19,7 @@ class Renderer;
 class RenderSystem {
  public:
 
-  explicit RenderSystem(World& world) : world_(world) {}
+  explicit RenderSystem(Runtime& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
   // Whether every frame is drawn (the default) or only the requested ones.
@@ -46,12 +47,15 @@ class RenderSystem {
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
-  World& world_;
+  std::vector<GameObject*> Collect(bool sortWorld);
+  enum class Layers { All, Game, OverTheGame };
+  void DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers);
+  void Keep(ImageRef photo);
+  Runtime& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;
-  void ReadBack(IRenderer& out);
   bool captureWanted_ = false;
   ImageRef capture_;
   long captureFrame_ = -1;

@@ -1,8 +1,10 @@
+#include "engine/ui/RaycastUI.h"
+
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/World.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -62,7 +64,7 @@ Graphic* TopmostGraphic(GameObject* o, Vec2 screen, std::optional<Bounds> clip) 
 
 }  // namespace
 
-UIHit RaycastUI(World& world, Vec2 screen) {
+UIHit RaycastUI(Runtime& world, Vec2 screen) {
   std::vector<GameObject*> canvases;
   for (GameObject* r : world.roots()) CollectCanvases(r, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {

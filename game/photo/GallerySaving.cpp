@@ -1,23 +1,28 @@
 #include "game/photo/GallerySaving.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/platform/IGallery.h"
 
 namespace game {
 
-std::string GallerySaving::SaveImageToGallery(eng::ImageRef image, const std::string& album,
-                                              const std::string& fileName) {
-  eng::World& world = eng::TheWorld();
+std::shared_future<eng::SaveOutcome> GallerySaving::SaveImageToGallery(eng::Runtime& world, eng::ImageRef image,
+                                                                       const std::string& album,
+                                                                       const std::string& fileName) {
   if (!world.gallery) {
     eng::Log::Info("no gallery: " + fileName + " is not saved");
-    return "";
+    std::promise<eng::SaveOutcome> none;
+    none.set_value({"", "there is no photo album here"});
+    return none.get_future().share();
   }
-  std::string path = world.gallery->SaveImage(std::move(image), album, fileName);
-  CapturePath = path;
-  world.settings().SetString("OldPath", path);
-  return path;
+  // The outcome arrives on the main thread while the runtime, and so its settings, still live.
+  eng::Settings* settings = &world.settings();
+  return world.gallery->SaveImage(std::move(image), album, fileName, [settings](const eng::SaveOutcome& outcome) {
+    if (!outcome.saved()) return;
+    CapturePath = outcome.path;
+    settings->SetString("OldPath", outcome.path);
+  });
 }
 
 }  // namespace game

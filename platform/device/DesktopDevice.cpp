@@ -4,8 +4,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/io/Log.h"
 #include "platform/device/LinkOpener.h"
@@ -18,8 +16,8 @@ constexpr float kVibrateSeconds = 0.25f;  // about a phone's standard buzz
 bool HasWindow() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string appVersion, std::function<void(float)> shake, std::string routeTable)
-    : version_(std::move(appVersion)), shake_(std::move(shake)), routeTable_(std::move(routeTable)) {}
+DesktopDevice::DesktopDevice(std::string appVersion, std::function<void(float)> shake, std::function<bool()> routeIsUp)
+    : version_(std::move(appVersion)), shake_(std::move(shake)), routeIsUp_(std::move(routeIsUp)) {}
 
 void DesktopDevice::Vibrate() {
   eng::Log::Info("Vibrate");
@@ -37,42 +35,18 @@ void DesktopDevice::KeepScreenOn(bool on) {
 bool DesktopDevice::IsInternetReachable() {
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   if (offline && std::string(offline) == "1") return false;
-  if (routeChanged_ && RouteIsUp() != reportedRoute_) {
+  if (routeChanged_ && routeIsUp_() != reportedRoute_) {
     reportedRoute_ = !reportedRoute_;
     routeChanged_(reportedRoute_);
   }
   if (reachable_) return *reachable_;
-  return RouteIsUp();
+  return routeIsUp_();
 }
-
-bool DesktopDevice::RouteIsUp() const { return HasDefaultRoute(ReadFile(routeTable_)); }
 
 void DesktopDevice::ReportRouteChanges(std::function<void(bool)> changed) {
-  reportedRoute_ = RouteIsUp();
+  reportedRoute_ = routeIsUp_();
   if (!reachable_) reachable_ = reportedRoute_;
   routeChanged_ = std::move(changed);
-}
-
-std::string DesktopDevice::ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A route table (as /proc/net/route lists it) with an IPv4 default route that is up.
-bool DesktopDevice::HasDefaultRoute(const std::string& table) {
-  std::istringstream lines(table);
-  std::string line;
-  std::getline(lines, line);  // the header
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::string iface, destination, gateway;
-    unsigned flags = 0;
-    if (!(words >> iface >> destination >> gateway >> std::hex >> flags)) continue;
-    if (destination == "00000000" && (flags & 1u)) return true;
-  }
-  return false;
 }
 
 bool DesktopDevice::IsWebURL(const std::string& url) {

@@ -4,17 +4,19 @@
 #include <string>
 
 #include "engine/platform/IDevice.h"
+#include "platform/device/DefaultRoute.h"
 
 namespace plat {
 
 // The desktop stands in for the phone: vibration is a console line and a
 // shake of the frame, links open in the browser, the internet is there when
-// the machine has a default route (or when a script or the headless run says so).
+// the machine has a default route of either family (or when a script or the
+// headless run says so).
 class DesktopDevice : public eng::IDevice {
  public:
-  // `routeTable`: where the machine's routes are listed (tests name another file).
+  // `routeIsUp`: whether the machine has a default route (tests give their own).
   explicit DesktopDevice(std::string appVersion, std::function<void(float seconds)> shake = nullptr,
-                         std::string routeTable = "/proc/net/route");
+                         std::function<bool()> routeIsUp = HasDefaultRoute);
 
   void Vibrate() override;
   void KeepScreenOn(bool on) override;
@@ -31,15 +33,12 @@ class DesktopDevice : public eng::IDevice {
 
   // Only web links go to the operating system.
   static bool IsWebURL(const std::string& url);
-  static bool HasDefaultRoute(const std::string& routeTable);
 
  private:
-  static std::string ReadFile(const std::string& path);
-  bool RouteIsUp() const;
   std::string version_;
   std::optional<bool> reachable_;  // set by a script, the headless run or a recording's answer
   std::function<void(float)> shake_;
-  std::string routeTable_;
+  std::function<bool()> routeIsUp_;
   std::function<void(bool)> routeChanged_;
   bool reportedRoute_ = false;  // what the route was last reported as
 };

@@ -1,30 +1,35 @@
 #pragma once
-#include <sys/types.h>
-
 #include <atomic>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "engine/platform/IGallery.h"
+
 namespace plat {
 
-// The desktop's file chooser (zenity), run as a child process started from an
-// argument vector, never through a shell, and waited for on its own thread.
+class PortalFileChooser;
+class ProgramFileChooser;
+
+// The desktop's file chooser, asked on a thread of its own: the desktop
+// portal first, then zenity or kdialog; with none of them the answer says
+// that no chooser could be shown.
 class FileChooser {
  public:
-  using Done = std::function<void(std::optional<std::string> path, std::string note)>;
+  using Done = std::function<void(eng::IGallery::PickAnswer answer, std::string note)>;
+  FileChooser();
   ~FileChooser();  // closes a chooser still open
 
-  static std::string FindProgram(const std::string& name);  // in PATH; "" when absent
-  // `done` runs on the chooser's thread with the chosen path, or none and a note.
+  // `done` runs on the chooser's thread with the answer and a console note ("" for none).
   void Open(const std::string& title, const std::string& mime, Done done);
   bool open() const { return running_; }
 
  private:
   void Close();
+  std::unique_ptr<PortalFileChooser> portal_;
+  std::unique_ptr<ProgramFileChooser> program_;
   std::thread thread_;
-  std::atomic<pid_t> child_{0};
   std::atomic<bool> running_{false};
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/io/Log.h"
+#include "platform/sdl/X11Display.h"
 
 namespace plat {
 
@@ -43,6 +44,7 @@ SdlApp::SdlApp(bool windowed) : windowed_(windowed) {
 
 SdlApp::~SdlApp() {
   if (imageFlags_) IMG_Quit();
+  SettleDisplayErrors();
   if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 

@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/run/Time.h"
 #include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
 
-SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
+SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio)
     : world_(world), direct_(world), view_(std::move(view)), audio_(audio) {
   const char* feed = std::getenv("MAKEOVER_FEED_EVENTS");
   if (!feed || !*feed) return;
@@ -181,6 +182,7 @@ void SdlEvents::PauseChanged(bool wasPaused) {
   bool now = paused();
   if (now == wasPaused) return;
   if (now) CancelPress();
+  if (now) world_.settings().Save();
   if (audio_) audio_->Pause(now);
 }
 

@@ -15,11 +15,12 @@ class SdlAudio;
 // Turns SDL's events into the engine's input: the mouse or the first finger
 // in design pixels, the mouse wheel to the scroll view under it, typed text
 // and keys to the focused field, and the window's close, focus and minimise as
-// quit and pause flags.
+// quit and pause flags. No frame runs while paused, so a pause writes the
+// settings still waiting.
 class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
-  SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+  SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
 
   // Where the player's input goes from now on (a recorder); by default straight to the world.
   void SendInputTo(eng::PlayerInput& input) { input_ = &input; }
@@ -43,7 +44,7 @@ class SdlEvents {
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 
-  eng::World& world_;
+  eng::Runtime& world_;
   std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <utility>
 #include <thread>
 
 #include "tests/support/Files.h"
@@ -56,8 +58,54 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"monkey_no_time", "--monkey 0", "--monkey needs whole seconds from 1 to 604800"},
                       BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"},
                       BadCommand{"real_time_headless", "--real-time --script QUIT", "--real-time paces a window's --script"},
+                      BadCommand{"unknown", "--bogus --script QUIT", "makeover: unknown option \"--bogus\""},
+                      BadCommand{"switch_with_value", "--headless=yes --script QUIT", "makeover: --headless takes no value"},
+                      BadCommand{"inline_bad_value", "--fps=fast --script QUIT", "makeover: --fps needs a whole number"},
                       BadCommand{"headless_with_nothing_to_play", "", "--headless needs --script FILE or --monkey SECONDS"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Output and status of the program run with `args` (both streams).
+std::pair<int, std::string> RunProgram(const test::TempDir& dir, const std::string& args) {
+  std::string log = dir / "log";
+  std::string cmd = "MAKEOVER_CONTENT=" + Quote(test::SourceDir() + "/content") + " " + Quote(MAKEOVER_LAUNCHER) + " " +
+                    args + " >" + Quote(log) + " 2>&1";
+  int status = std::system(cmd.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(log)};
+}
+
+// GNU's forms: the value in the same word for every option that takes one, and the short -h and -V.
+TEST(CommandLine, TakesGnuOptionForms) {
+  test::TempDir dir;
+  std::ofstream(dir / "scene.play") << "expect-scene 04_CharacterSelection\nquit\n";
+  auto [status, log] = RunProgram(dir, "--headless --data-dir=" + Quote(dir / "data") + " --scene=04_CharacterSelection --fps=30" +
+                                    " --seed=3 --size=200x300 --script=" + Quote(dir / "scene.play") +
+                                    " --ads=" + Quote(test::SourceDir() + "/examples/ads.json"));
+  EXPECT_EQ(status, 0) << log;
+  auto [versionStatus, version] = RunProgram(dir, "-V");
+  EXPECT_EQ(versionStatus, 0);
+  EXPECT_EQ(version.rfind("makeover ", 0), 0u) << version;
+  auto [helpStatus, help] = RunProgram(dir, "-h");
+  EXPECT_EQ(helpStatus, 0);
+  EXPECT_EQ(help, RunProgram(dir, "--help").second);
+  EXPECT_NE(help.find("  -V, --version"), std::string::npos) << help;
+}
+
+// The README's synopsis is the one --help prints, so it names every option there is.
+TEST(CommandLine, ReadmeShowsTheSynopsisOfHelp) {
+  test::TempDir dir;
+  std::string help = RunProgram(dir, "--help").second;
+  std::string synopsis;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line) && !line.empty();)
+    synopsis += line.substr(line.rfind("Usage: ", 0) == 0 ? 7 : std::min<size_t>(7, line.size())) + "\n";
+  std::string readme = ReadFile(test::SourceDir() + "/README.md");
+  size_t running = readme.find("## Running\n\n```\n");
+  ASSERT_NE(running, std::string::npos) << "the README has a Running section that starts with the synopsis";
+  size_t start = running + std::string("## Running\n\n```\n").size();
+  EXPECT_EQ(readme.substr(start, readme.find("```", start) - start), synopsis);
+  for (const char* option : {"--software-renderer", "--dump-registry", "--monkey"})
+    EXPECT_NE(synopsis.find(option), std::string::npos) << option;
+}
 
 class SignalTest : public ::testing::TestWithParam<int> {};
 

@@ -19,53 +19,15 @@
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/PromoSamples.h"
+#include "tests/e2e/Xvfb.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::WaitFor;
 using test::ReadFile;
-
-// An X server of its own for the suite, on a display number it picks itself.
-class Xvfb {
- public:
-  Xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char c;
-    std::string number;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~Xvfb() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& display() const { return display_; }  // empty: it did not start
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-bool WaitFor(const std::function<bool()>& done, int seconds = 60) {
-  for (int i = 0; i < seconds * 20; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-    if (done()) return true;
-  return false;
-}
 
 // The window's input, in window pixels (the window is half the design size):
 // past the splash, a swipe over the flags, once they stop a flag of the
@@ -78,49 +40,16 @@ constexpr const char* kPlayerInput =
     "7100 text Mia\n7200 key backspace\n7300 text a Rose\n"
     "7900 down 270 899\n8000 up 270 899\n";
 
-class RecordSessionTest : public ::testing::Test {
+class RecordSessionTest : public e2e::OnXvfb {
  protected:
-  static void SetUpTestSuite() { xvfb_ = new Xvfb; }
-  static void TearDownTestSuite() { delete xvfb_; }
-
-  void SetUp() override {
-    if (xvfb_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  }
-
   // Starts the game in a window on our display, recording to recording.play.
   pid_t StartRecording(const std::string& feed, std::vector<std::string> more = {}) {
     std::ofstream(dir / "feed.txt") << feed;
-    std::string data = dir / "window", record = dir / "recording.play";
-    std::vector<std::string> args = {MAKEOVER_BINARY, "--data-dir", data, "--record", record, "--record-checks"};
+    std::vector<std::string> args = {"--data-dir", dir / "window", "--record", dir / "recording.play",
+                                     "--record-checks"};
     args.insert(args.end(), more.begin(), more.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-      std::string log = dir / "window.log";
-      freopen(log.c_str(), "w", stdout);
-      dup2(fileno(stdout), fileno(stderr));
-      setenv("DISPLAY", xvfb_->display().c_str(), 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("MAKEOVER_CONTENT", e2e::SourcePath("content").c_str(), 1);
-      setenv("MAKEOVER_FEED_EVENTS", (dir / "feed.txt").c_str(), 1);
-      setenv("MAKEOVER_OPENER", opener.c_str(), 1);
-      execv(MAKEOVER_BINARY, argv.data());
-      _exit(127);
-    }
-    return child;
-  }
-
-  // Waits for the game to end by itself; its wait status.
-  int WaitForEnd(pid_t child) {
-    int status = 0;
-    if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; })) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      ADD_FAILURE() << "the window did not end";
-    }
-    return status;
+    return e2e::StartInWindow(display(), args, dir / "window.log",
+                              {{"MAKEOVER_FEED_EVENTS", dir / "feed.txt"}, {"MAKEOVER_OPENER", opener}});
   }
 
   bool ReachedTheMenu() { return ReadFile(dir / "window.log").find("CurrentCountrySelected :") != std::string::npos; }
@@ -140,8 +69,6 @@ class RecordSessionTest : public ::testing::Test {
     EXPECT_EQ(ReadFile(dir / "replay/settings.json"), window);
   }
 
-  static inline Xvfb* xvfb_ = nullptr;
-  test::TempDir dir;
   std::string opener = dir / "opener", opened = dir / "opened";
 };
 
@@ -164,7 +91,7 @@ TEST_P(RecordSessionEndTest, ReplaysHeadlessToTheSameSceneAndSettings) {
     kill(child, GetParam().signal);
     EXPECT_TRUE(reached) << ReadFile(dir / "window.log");
   }
-  int status = WaitForEnd(child);
+  int status = e2e::WaitForEnd(child);
   ASSERT_TRUE(WIFEXITED(status)) << ReadFile(dir / "window.log");
   EXPECT_EQ(WEXITSTATUS(status), GetParam().status) << ReadFile(dir / "window.log");
 
@@ -219,7 +146,7 @@ TEST_F(RecordSessionTest, DownloadsArriveInTheReplayFromTheRecording) {
     pid_t child = StartRecording("3000 down 467 665\n3100 up 467 665\n4500 close\n",
                                  {"--scene", "02_MainMenu", "--promo-base", server.Base()});
     ASSERT_GT(child, 0);
-    int status = WaitForEnd(child);
+    int status = e2e::WaitForEnd(child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "window.log");
     recording = ReadFile(dir / "recording.play");
   }

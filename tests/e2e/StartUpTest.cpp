@@ -58,7 +58,7 @@ TEST(StartUp, AnInstalledGameReadsItsSharedContent) {
   std::string log = dir / "install.log";
   ASSERT_EQ(e2e::RunLogged("cmake --install " + Quote(build) + " --prefix " + Quote(dir / "usr"), log), 0)
       << e2e::ReadFile(log);
-  ExpectContentFrom(dir / "usr/bin/makeover", fs::canonical(dir / "usr/share/makeover/content").string(), dir);
+  ExpectContentFrom(dir / "usr/games/makeover", fs::canonical(dir / "usr/share/makeover/content").string(), dir);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The desktop's stand-ins for the phone.
 #include <gtest/gtest.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -76,30 +79,67 @@ TEST(DesktopDevice, OfflineByEnvironmentOverAnythingSaid) {
   EXPECT_FALSE(device.IsInternetReachable());
 }
 
-TEST(DesktopDevice, ReachableOnlyWithADefaultRouteThatIsUp) {
-  const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
-  const std::pair<std::string, bool> cases[] = {
-      {header + "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\n", true},
-      {header + "eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\n", false},  // down
-      {header + "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", false},  // a local net only
-      {header, false},
-      {"", false},
-      {header + "garbage\n", false},
+// One route of a netlink dump as the kernel writes it: header, rtmsg, a gateway attribute.
+std::vector<char> RouteMessage(unsigned char family, unsigned char prefix, unsigned char type = RTN_UNICAST,
+                               unsigned flags = 0, uint16_t messageType = RTM_NEWROUTE) {
+  const size_t address = family == AF_INET6 ? 16 : 4;
+  std::vector<char> m(NLMSG_SPACE(sizeof(rtmsg) + RTA_SPACE(address)));
+  auto* header = reinterpret_cast<nlmsghdr*>(m.data());
+  header->nlmsg_len = uint32_t(m.size());
+  header->nlmsg_type = messageType;
+  header->nlmsg_flags = NLM_F_MULTI;
+  auto* route = static_cast<rtmsg*>(NLMSG_DATA(header));
+  *route = rtmsg{family, prefix, 0, 0, RT_TABLE_MAIN, RTPROT_BOOT, RT_SCOPE_UNIVERSE, type, flags};
+  auto* gateway = reinterpret_cast<rtattr*>(reinterpret_cast<char*>(route) + NLMSG_ALIGN(sizeof(rtmsg)));
+  gateway->rta_type = RTA_GATEWAY;
+  gateway->rta_len = uint16_t(RTA_LENGTH(address));
+  return m;
+}
+
+std::vector<char> Dump(std::initializer_list<std::vector<char>> messages) {
+  std::vector<char> all;
+  for (const auto& m : messages) all.insert(all.end(), m.begin(), m.end());
+  return all;
+}
+
+TEST(DesktopDevice, ReachableWithADefaultRouteOfEitherFamily) {
+  std::vector<char> done(NLMSG_SPACE(sizeof(int)));
+  *reinterpret_cast<nlmsghdr*>(done.data()) = nlmsghdr{uint32_t(done.size()), NLMSG_DONE, NLM_F_MULTI, 1, 0};
+  std::vector<char> truncated = RouteMessage(AF_INET, 0);
+  truncated.resize(truncated.size() - 12);
+  const std::pair<std::vector<char>, bool> cases[] = {
+      {Dump({RouteMessage(AF_INET, 24), RouteMessage(AF_INET, 0), done}), true},
+      {Dump({RouteMessage(AF_INET6, 64), RouteMessage(AF_INET6, 0)}), true},  // an IPv6-only network
+      {Dump({RouteMessage(AF_INET, 24), RouteMessage(AF_INET6, 64), done}), false},  // local nets only
+      {Dump({RouteMessage(AF_INET6, 0, RTN_UNREACHABLE)}), false},  // the "no route" placeholder
+      {Dump({RouteMessage(AF_INET, 0, RTN_UNICAST, RTNH_F_LINKDOWN)}), false},  // its link is down
+      {Dump({RouteMessage(AF_INET, 0, RTN_UNICAST, 0, RTM_DELROUTE)}), false},
+      {Dump({truncated}), false},
+      {Dump({done}), false},
+      {{}, false},
   };
-  for (auto& [table, reachable] : cases) EXPECT_EQ(plat::DesktopDevice::HasDefaultRoute(table), reachable) << table;
+  int i = 0;
+  for (auto& [dump, reachable] : cases) EXPECT_EQ(plat::DumpHasDefaultRoute(dump.data(), dump.size()), reachable) << i++;
+}
+
+// The kernel's own answer: an IPv4 default route /proc lists is one netlink sees too.
+TEST(DesktopDevice, AsksTheKernelsRouteTables) {
+  std::ifstream table("/proc/net/route");
+  bool listed = false;
+  for (std::string iface, destination, gateway, flags; table >> iface >> destination >> gateway >> flags;) {
+    listed |= destination == "00000000" && (std::strtoul(flags.c_str(), nullptr, 16) & 1u);
+    table.ignore(1 << 12, '\n');
+  }
+  if (listed) EXPECT_TRUE(plat::HasDefaultRoute());
+  else EXPECT_EQ(plat::HasDefaultRoute(), plat::HasDefaultRoute());
 }
 
 // A recorded session keeps what the game saw when it started; each change of
 // the route goes to the recording once, and reaches the game only through its answer.
 TEST(DesktopDevice, ARecordingPinsTheInternetAndHearsOfEachRouteChangeOnce) {
-  test::TempDir dir;
-  std::string routes = dir / "route";
-  const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
-  auto route = [&](bool up) {
-    std::ofstream(routes) << header + (up ? "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\n" : "");
-  };
-  route(true);
-  plat::DesktopDevice device("1", nullptr, routes);
+  bool up = true;
+  auto route = [&](bool on) { up = on; };
+  plat::DesktopDevice device("1", nullptr, [&] { return up; });
   std::vector<bool> heard;
   device.ReportRouteChanges([&](bool on) { heard.push_back(on); });
   EXPECT_TRUE(device.IsInternetReachable());

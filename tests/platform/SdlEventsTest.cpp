@@ -5,8 +5,10 @@
 
 #include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/ScrollView.h"
@@ -168,6 +170,23 @@ TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   quit.type = SDL_QUIT;
   events.Handle(quit);
   EXPECT_TRUE(events.quit());
+}
+
+// No frame runs while the game is paused, so a change still waiting to be
+// written goes to disk as the pause begins, whatever pauses it.
+TEST_F(SdlEventsTest, APauseWritesTheChangesStillWaiting) {
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  for (SDL_Event pause : {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED), background}) {
+    test::TempDir dir;
+    eng::Engine stored("", dir.str());
+    plat::SdlEvents window{stored, [] { return plat::Letterbox::Fit(kDesign, 400, 300, 400, 300); }};
+    stored.settings().SetInt("BGSound", 1);
+    stored.Step(1.f / 60);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")) << "not yet due";
+    window.Handle(pause);
+    EXPECT_EQ(eng::Settings(dir / "settings.json").GetInt("BGSound"), 1) << pause.type << " " << int(pause.window.event);
+  }
 }
 
 }  // namespace

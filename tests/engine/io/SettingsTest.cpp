@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Log.h"
+#include "engine/run/Time.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -185,6 +186,34 @@ TEST(SettingsTest, AFolderThatCannotBeWrittenIsReportedOnceAndRetriedOnlyAfterAC
   s.SetInt("Launched", 3);
   EXPECT_TRUE(s.Save()) << "a change after the folder is usable again is saved";
   EXPECT_EQ(eng::Settings(dir / "data/settings.json").GetInt("Launched"), 3);
+}
+
+// The world's frames write what changed on the world's own clock: a burst of
+// changes (a carousel swiped every frame) costs a few writes, not one a frame,
+// yet what is on disk is never more than half a second behind, also while the
+// game's time is stopped, and the last change lands once the burst is over.
+TEST(SettingsTest, TheWorldWritesABurstOfChangesTogetherAndWithinHalfASecond) {
+  test::TempDir dir;
+  eng::Engine world("", dir.str());
+  world.time().timeScale = 0;
+  std::string path = dir / "settings.json";
+  auto stored = [&] {
+    std::string text = ReadFile(path);
+    return text.empty() ? 0 : nlohmann::json::parse(text).value("Doll_Selected", 0);
+  };
+  constexpr float kStep = 1.f / 60;
+  constexpr int kHalfSecond = 30;  // frames
+  int writes = 0, onDisk = 0;
+  for (int frame = 1; frame <= 120; ++frame) {
+    world.settings().SetInt("Doll_Selected", frame);
+    world.Step(kStep);
+    if (stored() != onDisk) ++writes, onDisk = stored();
+    EXPECT_GT(onDisk, frame - kHalfSecond) << "frame " << frame;
+  }
+  EXPECT_LE(writes, 120 * kStep / eng::Settings::kSaveDelaySeconds + 1);
+  int frame = 0;
+  while (stored() != 120 && frame < kHalfSecond) world.Step(kStep), ++frame;
+  EXPECT_EQ(stored(), 120) << "after " << frame << " quiet frames";
 }
 
 }  // namespace

@@ -43,15 +43,14 @@ class ScreenReader : public eng::Behaviour {
 
 class RenderSystemTest : public test::WorldTest {
  protected:
+  RenderSystemTest() : WorldTest({.renderer = &out}) {}
   void SetUp() override {
     WorldTest::SetUp();
     static bool registered = false;
     if (!registered) eng::TypeRegistry::Instance().Register<ScreenReader>("RenderTestScreenReader");
     registered = true;
-    world.renderer = &out;
     reader = world.CreateObject("reader")->AddComponent<ScreenReader>();
   }
-  void TearDown() override { world.renderer = nullptr; }
   FrameCounter out;
   ScreenReader* reader = nullptr;
 };

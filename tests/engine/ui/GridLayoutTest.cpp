@@ -2,6 +2,7 @@
 // leave no hole; the graphic grows downwards to hold them and no smaller than it was.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/UIImage.h"
 #include "tests/support/TestWorld.h"

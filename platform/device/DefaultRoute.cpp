@@ -1,0 +1,77 @@
+#include "platform/device/DefaultRoute.h"
+
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace plat {
+
+namespace {
+// A route to anywhere (no destination prefix) that delivers, over a link that is up.
+bool IsDefaultRoute(const rtmsg& route) {
+  bool family = route.rtm_family == AF_INET || route.rtm_family == AF_INET6;
+  return family && route.rtm_dst_len == 0 && route.rtm_type == RTN_UNICAST &&
+         (route.rtm_flags & (RTNH_F_DEAD | RTNH_F_LINKDOWN)) == 0;
+}
+
+// One dump request for the routes of both families; false when the kernel cannot be asked.
+bool RequestRoutes(int fd) {
+  struct {
+    nlmsghdr header;
+    rtmsg route;
+  } request{};
+  request.header.nlmsg_len = sizeof request;
+  request.header.nlmsg_type = RTM_GETROUTE;
+  request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  request.header.nlmsg_seq = 1;
+  request.route.rtm_family = AF_UNSPEC;
+  sockaddr_nl kernel{};
+  kernel.nl_family = AF_NETLINK;
+  return sendto(fd, &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
+         ssize_t(sizeof request);
+}
+
+// Whether the messages end the dump (done or an error), as the last of a reply does.
+bool DumpEnds(const void* data, size_t size) {
+  auto* header = static_cast<const nlmsghdr*>(data);
+  for (int left = int(size); NLMSG_OK(header, left); header = NLMSG_NEXT(header, left))
+    if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) return true;
+  return false;
+}
+}  // namespace
+
+bool DumpHasDefaultRoute(const void* data, size_t size) {
+  auto* header = static_cast<const nlmsghdr*>(data);
+  for (int left = int(size); NLMSG_OK(header, left); header = NLMSG_NEXT(header, left)) {
+    if (header->nlmsg_type != RTM_NEWROUTE || header->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg))) continue;
+    rtmsg route;
+    std::memcpy(&route, NLMSG_DATA(header), sizeof route);
+    if (IsDefaultRoute(route)) return true;
+  }
+  return false;
+}
+
+bool HasDefaultRoute() {
+  int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+  if (fd < 0) return false;
+  timeval wait{1, 0};  // the kernel answers at once; never hang the frame on it
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  bool found = false;
+  if (RequestRoutes(fd)) {
+    std::vector<char> buffer(32 * 1024);
+    for (;;) {
+      ssize_t n = recv(fd, buffer.data(), buffer.size(), 0);
+      if (n <= 0) break;
+      found = found || DumpHasDefaultRoute(buffer.data(), size_t(n));
+      if (DumpEnds(buffer.data(), size_t(n))) break;
+    }
+  }
+  close(fd);
+  return found;
+}
+
+}  // namespace plat
