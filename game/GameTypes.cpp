@@ -31,7 +31,10 @@
 #include "game/effects/RotateFlareHolder.h"
 #include "game/effects/starFxController.h"
 #include "game/effects/vfxController.h"
+#include "game/photo/AlbumCounter.h"
 #include "game/photo/AlbumImages.h"
+#include "game/photo/AlbumStrip.h"
+#include "game/photo/AlbumThumbnail.h"
 #include "game/photo/ImageSavedPopup_Dressup.h"
 #include "game/photo/SavePopup.h"
 #include "game/photo/TakeScreenshot.h"
@@ -109,6 +112,9 @@ void RegisterGameTypes() {
   r.Register<ImageSavedPopup_Dressup>("ImageSavedPopup_Dressup");
   r.Register<SavePopup>("SavePopup");
   r.Register<AlbumImages>("AlbumImages");
+  r.Register<AlbumCounter>("AlbumCounter");
+  r.Register<AlbumStrip>("AlbumStrip");
+  r.Register<AlbumThumbnail>("AlbumThumbnail");
 }
 
 }  // namespace game
