@@ -85,5 +85,17 @@ TEST_F(ShellShippedScenesTest, TheAdBoxLeavesTheLoadingScreensLogoAndBarInViewOv
   EXPECT_NE(shade->sprite->path, backdrop->sprite->path) << "a shade of the backdrop would show its logo again";
 }
 
+// The carousel's records say "Cell 0" and so on; the player reads the girls' names.
+TEST_F(ShellShippedScenesTest, EachGirlOfTheCarouselWearsHerName) {
+  ASSERT_TRUE(world.LoadSceneNow("04_CharacterSelection")) << Errors();
+  Frames(2);
+  const char* names[] = {"Bella", "Maya", "Nia"};
+  for (int i = 0; i < 3; ++i) {
+    eng::GameObject* label = world.Find("Canvas/Carousel/Content/Entry_" + std::to_string(i) + "/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text, names[i]);
+  }
+}
+
 }  // namespace
 }  // namespace shelltest
