@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/ContentDir.h"
+#include "app/Leftovers.h"
 #include "app/Signals.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
@@ -137,6 +138,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   world_ = std::make_unique<eng::World>(content, data);
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
+                                world_->settings().GetString("ImageName"));
   world_->renderer = renderer_.get();
   world_->rendering().SetDesignSize(game::kDesignSize);
   plat::SdlRenderer* r = renderer_.get();
@@ -404,8 +407,18 @@ int Game::RunMonkey() {
   return eng::Monkey(*world_, *this, monkey).Run();
 }
 
+// A photo taken just before the end is still written, and its outcome (the
+// console line, the stored path) lands before the settings are written last.
+void Game::FinishSaves() {
+  constexpr std::chrono::seconds kLongestWait{5};
+  if (!gallery_->FinishSaves(kLongestWait))
+    eng::Log::Error("a photo was still being written after 5 s; the game ends without waiting for it");
+  world_->mainThread().Drain();
+}
+
 // The connection to the display is gone: nothing more can be drawn or pumped, only kept.
 void Game::SaveAsTheDisplayGoes() {
+  if (world_ && gallery_) FinishSaves();
   if (world_) world_->settings().Save();
   eng::Log::Error("the connection to the display was lost; settings saved, the game ends");
 }
@@ -424,6 +437,7 @@ int Game::Run() {
                                        : script.Run(*world_, *this);
   } catch (const Interrupted&) {
   }
+  FinishSaves();
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   if (const std::string& error = plat::DisplayError(); !error.empty()) {

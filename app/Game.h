@@ -56,6 +56,7 @@ class Game : public eng::ScriptHost {
   bool LoadScript(eng::PlayScript& script);
   bool StartAds(uint64_t seed);
   void Advance(float dt);
+  void FinishSaves();
   int RunInteractive();
   void WindowFrame(bool draw);
   int RunMonkey();

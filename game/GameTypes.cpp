@@ -37,6 +37,7 @@
 #include "game/photo/AlbumThumbnail.h"
 #include "game/photo/ImageSavedPopup_Dressup.h"
 #include "game/photo/SavePopup.h"
+#include "game/photo/SaveResultText.h"
 #include "game/photo/TakeScreenshot.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
 #include "game/shell/CharacterSelection.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes() {
   r.Register<TakeScreenshot_Dressup, ScreenshotBase>("TakeScreenshot_Dressup");
   r.Register<ImageSavedPopup_Dressup>("ImageSavedPopup_Dressup");
   r.Register<SavePopup>("SavePopup");
+  r.Register<SaveResultText>("SaveResultText");
   r.Register<AlbumImages>("AlbumImages");
   r.Register<AlbumCounter>("AlbumCounter");
   r.Register<AlbumStrip>("AlbumStrip");

@@ -21,10 +21,12 @@ class RecordingGallery : public IGallery {
   RecordingGallery(IGallery& inner, PlayScriptRecorder& recorder, MainThreadQueue& mainThread)
       : inner_(inner), recorder_(recorder), mainThread_(mainThread) {}
 
-  std::string SaveImage(ImageRef image, const std::string& album, const std::string& fileName) override {
-    return inner_.SaveImage(std::move(image), album, fileName);
+  std::shared_future<SaveOutcome> SaveImage(ImageRef image, const std::string& album, const std::string& fileName,
+                                            SaveDone done) override {
+    return inner_.SaveImage(std::move(image), album, fileName, std::move(done));
   }
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
+  bool CanPick() const override { return inner_.CanPick(); }
   void AnswerPick(std::optional<std::string> path) override { inner_.AnswerPick(std::move(path)); }
   ImageRef LoadImage(const std::string& path, int maxSide) override { return inner_.LoadImage(path, maxSide); }
   LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override {

@@ -1,6 +1,7 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error, int* cause) {
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   std::string folder = parent.empty() ? "." : parent.string();
   std::error_code ec;
@@ -44,22 +45,25 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   // mkostemp creates with O_EXCL under a fresh name: a link planted there makes it fail, not follow.
   std::string tmp = path + ".XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  auto fail = [&](int err) {
+  auto failWith = [&](int err) {
     error = std::strerror(err);
-    ::unlink(tmp.c_str());
+    if (cause) *cause = err;
     return false;
   };
-  if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (fd < 0) return failWith(errno);
+  auto fail = [&](int err) {
+    ::unlink(tmp.c_str());
+    return failWith(err);
+  };
+  // Held until the file has its name (the close after the rename), or until the process dies.
+  ::flock(fd, LOCK_EX);
+  if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
+      std::rename(tmp.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::close(fd);
     return fail(err);
   }
-  if (::close(fd) != 0) return fail(errno);
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
+  ::close(fd);  // the bytes are on disk already (fsync)
   SyncFolder(folder);
   return true;
 }

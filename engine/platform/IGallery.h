@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,14 @@
 #include "engine/core/Assets.h"
 
 namespace eng {
+
+// How a save into the album ended. `failure` says why it did not, in words a
+// player reads ("the disk is full"); empty when the picture is there, whole.
+struct SaveOutcome {
+  std::string path;  // where the picture is, or was to go
+  std::string failure;
+  bool saved() const { return failure.empty(); }
+};
 
 // The phone's photo gallery: albums of saved pictures, the system picker and
 // picture files read back as textures. What completes later (a pick, a save's
@@ -27,17 +36,23 @@ class IGallery {
     bool noChooser = false;
   };
   using PickDone = std::function<void(const PickAnswer& answer)>;
+  // A save's outcome, on the main thread.
+  using SaveDone = std::function<void(const SaveOutcome& outcome)>;
 
   virtual ~IGallery() = default;
 
-  // Returns the full path the picture gets at once; encoding and writing
-  // happen off the frame and the file appears whole or not at all.
-  virtual std::string SaveImage(ImageRef image, const std::string& album, const std::string& fileName) = 0;
+  // Encodes and writes off the frame; the file appears whole or not at all.
+  // `done` gets the outcome from the main-thread queue, whether or not the
+  // screen that asked is still there; the future lets a screen wait for it.
+  virtual std::shared_future<SaveOutcome> SaveImage(ImageRef image, const std::string& album,
+                                                    const std::string& fileName, SaveDone done) = 0;
 
   // Lets the player pick one picture without blocking the game. `done` runs
   // later on the main thread, from the main-thread queue; a caller that may be
   // gone by then guards it with a handle (eng::WhileAlive).
   virtual void PickImage(const std::string& title, const std::string& mime, PickDone done) = 0;
+  // Whether a pick can be answered at all (a picker is installed, or a script answers).
+  virtual bool CanPick() const = 0;
   // A scripted answer (play scripts): the waiting pick, or else the next one, gets it.
   virtual void AnswerPick(std::optional<std::string> path) = 0;
 

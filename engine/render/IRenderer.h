@@ -58,6 +58,12 @@ class IRenderer {
   virtual bool Capture(Image& out) = 0;
   // The frame drawn so far as RGB at the output's own pixel size (a photo of the screen).
   virtual bool ReadScreen(Image& out) { return Capture(out); }
+  // A photo at design size whatever the output's size: the draws up to
+  // EndPhoto go to a picture of their own. False when the output is at design
+  // size already, or cannot draw elsewhere: ReadScreen then serves.
+  virtual bool BeginPhoto(Color clear) { (void)clear; return false; }
+  // The photo as RGB; false when it could not be read.
+  virtual bool EndPhoto(Image& out) { (void)out; return false; }
   // Width in design pixels of one line of `d.text`; negative when the renderer cannot tell.
   virtual float MeasureTextWidth(const TextDraw& d) { (void)d; return -1; }
 };

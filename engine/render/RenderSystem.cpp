@@ -52,43 +52,67 @@ void RenderSystem::Draw(IRenderer& out) {
 
 void RenderSystem::DrawScene(IRenderer& out) {
   Camera* cam = Camera::main();
-  out.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  std::vector<GameObject*> canvases = Collect(cam != nullptr);
+  // A photo is of the game at design size, whatever the window's: where the
+  // output is another size it gets a drawing of its own, without the canvases
+  // over the game, before the frame itself is drawn.
+  if (captureWanted_ && out.BeginPhoto(clear)) {
+    DrawLayers(out, cam, canvases, Layers::Game);
+    auto image = std::make_shared<Image>();
+    Keep(out.EndPhoto(*image) ? std::move(image) : nullptr);
+  }
+  out.BeginFrame(clear);
+  if (captureWanted_) {
+    // The read leaves out what is drawn over the game (an ad), drawn after it.
+    DrawLayers(out, cam, canvases, Layers::Game);
+    auto image = std::make_shared<Image>();
+    Keep(out.ReadScreen(*image) ? std::move(image) : nullptr);
+    DrawLayers(out, nullptr, canvases, Layers::OverTheGame);
+  } else {
+    DrawLayers(out, cam, canvases, Layers::All);
+  }
+  // The caller presents (EndFrame) after the end-of-frame routines, which may capture the frame.
+}
+
+std::vector<GameObject*> RenderSystem::Collect(bool sortWorld) {
   worldRenderers_.clear();
   std::vector<GameObject*> canvases;
   for (GameObject* r : world_.roots()) CollectWorld(r, canvases);
-  if (cam) {
+  if (sortWorld)
     // Order: sorting order, then farther (higher z) first, then hierarchy order.
     std::stable_sort(worldRenderers_.begin(), worldRenderers_.end(), [](const Queued& a, const Queued& b) {
       if (a.renderer->sortingOrder != b.renderer->sortingOrder)
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
       return a.z > b.z;
     });
-    Affine toScreen = cam->WorldToScreen();
-    for (const Queued& q : worldRenderers_) q.renderer->Draw(out, toScreen);
-  }
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
   });
-  auto overTheGame = [](GameObject* c) { return c->GetComponent<Canvas>()->overTheGame; };
-  const bool capturing = captureWanted_;
-  for (GameObject* c : canvases)
-    if (!capturing || !overTheGame(c)) DrawUI(c, out, CanvasToScreen());
-  if (capturing) {
-    ReadBack(out);
-    for (GameObject* c : canvases)
-      if (overTheGame(c)) DrawUI(c, out, CanvasToScreen());
-  }
-  // The caller presents (EndFrame) after the end-of-frame routines, which may capture the frame.
+  return canvases;
 }
 
-void RenderSystem::ReadBack(IRenderer& out) {
+// The world through `cam` (none: no world), then the canvases of `layers` in their order.
+void RenderSystem::DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers) {
+  if (cam) {
+    Affine toScreen = cam->WorldToScreen();
+    for (const Queued& q : worldRenderers_) q.renderer->Draw(out, toScreen);
+  }
+  for (GameObject* c : canvases) {
+    bool over = c->GetComponent<Canvas>()->overTheGame;
+    if (layers == Layers::All || over == (layers == Layers::OverTheGame)) DrawUI(c, out, CanvasToScreen());
+  }
+}
+
+// The photo of this frame, or an error line when it could not be read.
+void RenderSystem::Keep(ImageRef photo) {
+  if (!captureWanted_) return;
   captureWanted_ = false;
-  auto image = std::make_shared<Image>();
-  if (!out.ReadScreen(*image)) {
+  if (!photo) {
     Log::Error("the screen could not be read back");
     return;
   }
-  capture_ = std::move(image);
+  capture_ = std::move(photo);
   captureFrame_ = world_.time().frameCount;
 }
 

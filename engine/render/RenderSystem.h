@@ -6,6 +6,7 @@
 namespace eng {
 
 class World;
+class Camera;
 class GameObject;
 class Renderer;
 
@@ -46,12 +47,15 @@ class RenderSystem {
   void CollectWorld(GameObject* o, std::vector<GameObject*>& canvases);
   void DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen);
   void DrawScene(IRenderer& out);
+  std::vector<GameObject*> Collect(bool sortWorld);
+  enum class Layers { All, Game, OverTheGame };
+  void DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers);
+  void Keep(ImageRef photo);
   World& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;
-  void ReadBack(IRenderer& out);
   bool captureWanted_ = false;
   ImageRef capture_;
   long captureFrame_ = -1;

@@ -1,8 +1,7 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
+#include <chrono>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace eng {
@@ -12,20 +11,23 @@ namespace eng {
 class SerialWorker {
  public:
   SerialWorker();
-  ~SerialWorker();  // runs what is queued, then stops
+  ~SerialWorker();  // runs what is queued, then stops (unless StopWithin already stopped it)
   SerialWorker(const SerialWorker&) = delete;
   SerialWorker& operator=(const SerialWorker&) = delete;
 
+  // Work posted after a stop is dropped.
   void Post(std::function<void()> work);
   // Returns once everything handed in so far has run.
   void WaitIdle();
+  // Runs what is queued for at most `limit`, then stops. False when a piece
+  // was still running then: the thread is left to finish it alone (so the
+  // work must own what it touches) and what had not started is dropped.
+  bool StopWithin(std::chrono::milliseconds limit);
 
  private:
-  void Loop();
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<std::function<void()>> queue_;
-  bool busy_ = false, stop_ = false;
+  struct State;  // shared with the thread, which may outlive the worker after StopWithin
+  static void Loop(const std::shared_ptr<State>& state);
+  std::shared_ptr<State> state_;
   std::thread thread_;
 };
 

@@ -3,21 +3,27 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/platform/IGallery.h"
 
 namespace game {
 
-std::string GallerySaving::SaveImageToGallery(eng::ImageRef image, const std::string& album,
-                                              const std::string& fileName) {
+namespace {
+void Record(const eng::SaveOutcome& outcome) {
+  if (!outcome.saved()) return;
+  GallerySaving::CapturePath = outcome.path;
+  eng::TheWorld().settings().SetString("OldPath", outcome.path);
+}
+}  // namespace
+
+std::shared_future<eng::SaveOutcome> GallerySaving::SaveImageToGallery(eng::ImageRef image, const std::string& album,
+                                                                       const std::string& fileName) {
   eng::World& world = eng::TheWorld();
   if (!world.gallery) {
     eng::Log::Info("no gallery: " + fileName + " is not saved");
-    return "";
+    std::promise<eng::SaveOutcome> none;
+    none.set_value({"", "there is no photo album here"});
+    return none.get_future().share();
   }
-  std::string path = world.gallery->SaveImage(std::move(image), album, fileName);
-  CapturePath = path;
-  world.settings().SetString("OldPath", path);
-  return path;
+  return world.gallery->SaveImage(std::move(image), album, fileName, Record);
 }
 
 }  // namespace game

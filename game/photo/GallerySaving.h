@@ -1,17 +1,21 @@
 #pragma once
+#include <future>
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/IGallery.h"
 
 namespace game {
 
-// The thin layer around the gallery's save: every saved picture's path
-// becomes `CapturePath` (this run) and the stored "OldPath" (later runs).
+// The thin layer around the gallery's save: every picture that reached the
+// album becomes `CapturePath` (this run) and the stored "OldPath" (later
+// runs); a save that failed changes neither.
 struct GallerySaving {
   static inline std::string CapturePath;
 
-  // The path the gallery yields, also when the write later fails; "" without a gallery.
-  static std::string SaveImageToGallery(eng::ImageRef image, const std::string& album, const std::string& fileName);
+  // The save's outcome to come (already there without a gallery).
+  static std::shared_future<eng::SaveOutcome> SaveImageToGallery(eng::ImageRef image, const std::string& album,
+                                                                 const std::string& fileName);
   static void ResetStatics() { CapturePath.clear(); }
 };
 

@@ -11,11 +11,15 @@
 #include "game/photo/CaptureName.h"
 #include "game/photo/GallerySaving.h"
 #include "game/photo/PictureSprite.h"
+#include "game/photo/SaveResultText.h"
 
 namespace game {
 
 namespace {
 constexpr int kPickedLargestSide = 1024;
+// How long the popup's step may hold the frame for a save still being written;
+// past it the popup waits frame by frame instead.
+constexpr std::chrono::milliseconds kSaveWait{2000};
 
 void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
   for (eng::GameObject* o : list)
@@ -44,6 +48,7 @@ void ScreenshotBase::Describe(eng::TypeBuilder<ScreenshotBase>& t) {
       .Field("ScreenImg", &ScreenshotBase::ScreenImg)
       .Field("FinalParticles", &ScreenshotBase::FinalParticles)
       .Field("ScreenShotBar", &ScreenshotBase::ScreenShotBar)
+      .Field("NoPickerNotice", &ScreenshotBase::NoPickerNotice)
       .Handler("characteranimation", &ScreenshotBase::characteranimation)
       .Handler("CameraButtonClicked", &ScreenshotBase::CameraButtonClicked)
       .Handler("TakeAShot", &ScreenshotBase::TakeAShot)
@@ -82,21 +87,40 @@ void ScreenshotBase::HideControlsForCapture() {
   world().rendering().CaptureThisFrame();
 }
 
-void ScreenshotBase::SaveCapturedScreen() {
+std::shared_future<eng::SaveOutcome> ScreenshotBase::SaveCapturedScreen() {
   std::string fileName = CaptureFileName(ScreenShotName, Now());
   world().settings().SetString("ImageName", ScreenShotName);
-  GallerySaving::SaveImageToGallery(ScreenOfThisFrame(world()), GameName, fileName);
+  return GallerySaving::SaveImageToGallery(ScreenOfThisFrame(world()), GameName, fileName);
+}
+
+bool ScreenshotBase::SaveEnded(const std::shared_future<eng::SaveOutcome>& save, bool firstAsking) {
+  auto limit = firstAsking ? kSaveWait : std::chrono::milliseconds(0);
+  return save.wait_for(limit) == std::future_status::ready;
+}
+
+void ScreenshotBase::ShowSavePopup(const eng::SaveOutcome& outcome) {
+  if (!ImageSavePopup) return;
+  ImageSavePopup->SetActive(true);
+  if (auto* words = ImageSavePopup->GetComponentInChildren<SaveResultText>(true)) words->Show(outcome);
 }
 
 void ScreenshotBase::GetFromGaller() {
-  if (!world().gallery) {
-    eng::Log::Info("no gallery to pick from");
+  if (!world().gallery || !world().gallery->CanPick()) {
+    ShowNoPicker();
     return;
   }
   // The answer comes frames later; if this screen is gone by then it is dropped.
   world().gallery->PickImage("", "image/*", eng::WhileAlive(this, [this](const eng::IGallery::PickAnswer& answer) {
-                               OnPicked(answer.path);
+                               if (answer.noChooser)
+                                 ShowNoPicker();
+                               else
+                                 OnPicked(answer.path);
                              }));
+}
+
+void ScreenshotBase::ShowNoPicker() {
+  eng::Log::Info("no picture chooser to pick from");
+  if (NoPickerNotice) NoPickerNotice->SetActive(true);
 }
 
 void ScreenshotBase::OnPicked(const std::optional<std::string>& path) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <ctime>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/IGallery.h"
 #include "engine/run/Behaviour.h"
 #include "engine/ui/UIImage.h"
 
@@ -24,6 +26,8 @@ class ScreenshotBase : public eng::Behaviour {
   eng::Ref<eng::UIImage> ScreenImg;
   std::vector<eng::ObjectRef> FinalParticles;
   eng::ObjectRef ScreenShotBar;
+  // Shown instead of a picker that is not there, so the gallery button never does nothing.
+  eng::ObjectRef NoPickerNotice;
 
   // The clock of the file names (tests fix it).
   static inline std::time_t (*Now)() = [] { return std::time(nullptr); };
@@ -45,11 +49,18 @@ class ScreenshotBase : public eng::Behaviour {
  protected:
   // Step 1: the controls go, the shutter sounds, this frame is to be read back.
   void HideControlsForCapture();
-  // Step 2: the frame just drawn goes to the album under a dated name.
-  void SaveCapturedScreen();
+  // Step 2: the frame just drawn goes to the album under a dated name; its outcome comes later.
+  std::shared_future<eng::SaveOutcome> SaveCapturedScreen();
+  // Whether the save has ended; the first asking waits a moment for it, as
+  // the write is short and long over by the time the popup is due.
+  static bool SaveEnded(const std::shared_future<eng::SaveOutcome>& save, bool firstAsking);
+  // The popup, saying whether the picture reached the album.
+  void ShowSavePopup(const eng::SaveOutcome& outcome);
 
  private:
   void OnPicked(const std::optional<std::string>& path);
+  // No chooser could be shown: the player is told on screen, not only on the console.
+  void ShowNoPicker();
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ void TakeScreenshot::TakeAShot() { StartCapture(); }
 eng::Routine TakeScreenshot::CaptureIt() {
   HideControlsForCapture();
   co_await eng::EndOfFrame{};
-  SaveCapturedScreen();
+  std::shared_future<eng::SaveOutcome> save = SaveCapturedScreen();
   co_await eng::EndOfFrame{};
   if (blink) blink->SetActive(true);
   co_await eng::WaitForSeconds{1};
@@ -22,7 +22,8 @@ eng::Routine TakeScreenshot::CaptureIt() {
   StopFinalParticles();
   co_await eng::WaitForSeconds{1};
   if (blink) blink->SetActive(false);
-  if (ImageSavePopup) ImageSavePopup->SetActive(true);
+  for (bool first = true; !SaveEnded(save, first); first = false) co_await eng::WaitForSeconds{0};
+  ShowSavePopup(save.get());
 }
 
 }  // namespace game

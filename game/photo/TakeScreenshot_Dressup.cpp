@@ -21,7 +21,7 @@ void TakeScreenshot_Dressup::TakeAShot() {
 eng::Routine TakeScreenshot_Dressup::CaptureIt() {
   HideControlsForCapture();
   co_await eng::EndOfFrame{};
-  SaveCapturedScreen();
+  std::shared_future<eng::SaveOutcome> save = SaveCapturedScreen();
   co_await eng::EndOfFrame{};
   if (blink) blink->SetActive(true);
   co_await eng::WaitForSeconds{0.5f};
@@ -32,7 +32,8 @@ eng::Routine TakeScreenshot_Dressup::CaptureIt() {
   co_await eng::WaitForSeconds{1};
   StopFinalParticles();
   co_await eng::WaitForSeconds{1};
-  if (ImageSavePopup) ImageSavePopup->SetActive(true);
+  for (bool first = true; !SaveEnded(save, first); first = false) co_await eng::WaitForSeconds{0};
+  ShowSavePopup(save.get());
 }
 
 }  // namespace game

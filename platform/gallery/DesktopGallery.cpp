@@ -14,18 +14,40 @@ namespace {
 void PostLine(eng::MainThreadQueue& queue, std::string line) {
   queue.Post([line = std::move(line)] { eng::Log::Info(line); });
 }
+
+// One save's report from the writer: the console line and `done` wait for the
+// main thread; the future settles after they are queued, so whoever saw it
+// settle finds `done` run by the next drain (an album opened from the popup
+// lists the new photo).
+GalleryWriter::Finished Settle(eng::MainThreadQueue& queue, std::shared_ptr<std::promise<eng::SaveOutcome>> promise,
+                               eng::IGallery::SaveDone done) {
+  return [&queue, promise = std::move(promise), done = std::move(done)](const eng::SaveOutcome& o,
+                                                                         const std::string& line) {
+    queue.Post([o, line, done] {
+      // A lost photo is worth a line in any console; a saved one is chatter.
+      if (o.saved())
+        eng::Log::Info(line);
+      else
+        eng::Log::Error(line);
+      if (done) done(o);
+    });
+    promise->set_value(o);
+  };
+}
 }  // namespace
 
 DesktopGallery::DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread)
     : options_(std::move(options)),
       mainThread_(mainThread),
-      loader_(mainThread, std::min(8u, std::thread::hardware_concurrency())),
-      writer_([&mainThread](std::string report) { PostLine(mainThread, std::move(report)); }) {}
+      loader_(mainThread, std::min(8u, std::thread::hardware_concurrency())) {}
 
-std::string DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
+std::shared_future<eng::SaveOutcome> DesktopGallery::SaveImage(eng::ImageRef image, const std::string& album,
+                                                               const std::string& fileName, SaveDone done) {
   std::string path = FreePath((std::filesystem::path(options_.picturesDir) / album / fileName).string());
-  writer_.Save(std::move(image), path);
-  return path;
+  auto promise = std::make_shared<std::promise<eng::SaveOutcome>>();
+  std::shared_future<eng::SaveOutcome> outcome = promise->get_future().share();
+  writer_.Save(std::move(image), path, Settle(mainThread_, std::move(promise), std::move(done)));
+  return outcome;
 }
 
 std::string DesktopGallery::FreePath(const std::string& path) {
@@ -70,6 +92,10 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
     waiting_ = std::move(done);
   }
 }
+
+// The desktop portal can only be known by asking it, so a system chooser counts
+// as able to pick; when none can be shown the pick answers `noChooser`.
+bool DesktopGallery::CanPick() const { return true; }
 
 void DesktopGallery::AnswerPick(std::optional<std::string> path) {
   if (waiting_)

@@ -28,8 +28,10 @@ class DesktopGallery : public FileGallery {
  public:
   DesktopGallery(DesktopGalleryOptions options, eng::MainThreadQueue& mainThread);
 
-  std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
+  std::shared_future<eng::SaveOutcome> SaveImage(eng::ImageRef image, const std::string& album,
+                                                 const std::string& fileName, SaveDone done) override;
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
+  bool CanPick() const override;
   void AnswerPick(std::optional<std::string> path) override;
   LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override;
   // Waits for the saves already asked for, so an album opened right after a
@@ -37,6 +39,9 @@ class DesktopGallery : public FileGallery {
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
 
   void FlushSaves() { writer_.Flush(); }
+  // The end of the game: see GalleryWriter::FinishWithin. The outcomes are then
+  // in the main-thread queue, for its last drain.
+  bool FinishSaves(std::chrono::milliseconds limit) { return writer_.FinishWithin(limit); }
   void FlushLoads() { loader_.WaitIdle(); }
 
  private:

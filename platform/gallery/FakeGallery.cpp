@@ -5,10 +5,14 @@
 
 namespace plat {
 
-std::string FakeGallery::SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) {
-  std::string path = (std::filesystem::path(picturesDir_) / album / fileName).string();
-  saved_.push_back({std::move(image), album, fileName, path});
-  return path;
+std::shared_future<eng::SaveOutcome> FakeGallery::SaveImage(eng::ImageRef image, const std::string& album,
+                                                            const std::string& fileName, SaveDone done) {
+  eng::SaveOutcome outcome{(std::filesystem::path(picturesDir_) / album / fileName).string(), failure_};
+  saved_.push_back({std::move(image), album, fileName, outcome.path});
+  std::promise<eng::SaveOutcome> settled;
+  settled.set_value(outcome);
+  if (done) mainThread_.Post([done = std::move(done), outcome] { done(outcome); });
+  return settled.get_future().share();
 }
 
 void FakeGallery::PickImage(const std::string& title, const std::string& mime, PickDone done) {
@@ -36,6 +40,11 @@ bool FakeGallery::FinishLoad(size_t k) {
 void FakeGallery::AnswerPick(std::optional<std::string> path) {
   if (!done_) return;
   mainThread_.Post([done = std::exchange(done_, nullptr), path = std::move(path)] { done(path); });
+}
+
+void FakeGallery::AnswerNoChooser() {
+  if (!done_) return;
+  mainThread_.Post([done = std::exchange(done_, nullptr)] { done(eng::IGallery::PickAnswer::NoChooser()); });
 }
 
 }  // namespace plat

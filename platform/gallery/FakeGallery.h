@@ -8,9 +8,10 @@
 
 namespace plat {
 
-// The gallery of tests: saves are kept in memory (nothing is written), picks
-// wait until the test answers them and, as on the desktop, the answer reaches
-// the picker at the next drain of the main-thread queue. Files are read from disk.
+// The gallery of tests: saves are kept in memory (nothing is written) and
+// settled at once, saved or failing as the test says; picks wait until the
+// test answers them. As on the desktop, outcomes and answers reach the game at
+// the next drain of the main-thread queue. Files are read from disk.
 class FakeGallery : public FileGallery {
  public:
   struct Saved {
@@ -20,10 +21,17 @@ class FakeGallery : public FileGallery {
   explicit FakeGallery(eng::MainThreadQueue& mainThread, std::string picturesDir = "/pictures")
       : mainThread_(mainThread), picturesDir_(std::move(picturesDir)) {}
 
-  std::string SaveImage(eng::ImageRef image, const std::string& album, const std::string& fileName) override;
+  std::shared_future<eng::SaveOutcome> SaveImage(eng::ImageRef image, const std::string& album,
+                                                 const std::string& fileName, SaveDone done) override;
   void PickImage(const std::string& title, const std::string& mime, PickDone done) override;
+  bool CanPick() const override { return canPick_; }
+  // Every later save fails for `reason` (empty: they succeed again).
+  void FailSavesWith(std::string reason) { failure_ = std::move(reason); }
+  void SetCanPick(bool can) { canPick_ = can; }
   // Answers the waiting pick; without one the answer is dropped.
   void AnswerPick(std::optional<std::string> path) override;
+  // Answers the waiting pick as a desktop with no chooser to show would.
+  void AnswerNoChooser();
   // Loads wait until the test finishes them, in whatever order it likes.
   LoadRequest LoadImagesLater(std::vector<std::string> paths, int maxSide, Loaded done) override;
   // Reads the files of the `k`th load still waiting (in the order asked) and
@@ -54,6 +62,8 @@ class FakeGallery : public FileGallery {
   };
   std::vector<Load> loads_;
   int picksAsked_ = 0;
+  bool canPick_ = true;
+  std::string failure_;
   std::string title_, mime_;
 };
 

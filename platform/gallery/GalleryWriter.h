@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/IGallery.h"
 #include "engine/run/SerialWorker.h"
 
 namespace plat {
@@ -13,18 +15,24 @@ namespace plat {
 // that does not end in ".png", flushed, renamed) or not at all.
 class GalleryWriter {
  public:
-  // Gets each finished save's console line, on the worker thread.
-  using Report = std::function<void(std::string line)>;
-  explicit GalleryWriter(Report report) : report_(std::move(report)) {}
+  // Gets each save's outcome and its console line, on the worker thread;
+  // never after the writer has stopped.
+  using Finished = std::function<void(const eng::SaveOutcome& outcome, const std::string& line)>;
 
-  void Save(eng::ImageRef image, std::string path);
+  GalleryWriter();
+  ~GalleryWriter();  // finishes the saves already asked for
+
+  void Save(eng::ImageRef image, std::string path, Finished finished);
   // Blocks until every save asked for so far is written (tests, benchmarks).
   void Flush() { worker_.WaitIdle(); }
+  // The end of the game: the saves asked for are written within `limit`, then
+  // the writer stops. False when one was still being written: it is left to
+  // finish alone and reports nothing.
+  bool FinishWithin(std::chrono::milliseconds limit);
 
  private:
-  static std::string Write(const eng::ImageRef& image, const std::string& path);
-
-  Report report_;
+  struct Outbox;  // where outcomes go while the writer lives
+  std::shared_ptr<Outbox> outbox_;
   eng::SerialWorker worker_;  // last: finishes the saves already asked for while the rest still lives
 };
 

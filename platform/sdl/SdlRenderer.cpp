@@ -72,6 +72,7 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
     : options_(options), textures_(options.textureBudgetBytes, kStaleFrames), disk_(options.cacheDir) {}
 
 SdlRenderer::~SdlRenderer() {
+  if (photo_) SDL_DestroyTexture(photo_);
   textures_.Clear();  // textures belong to the renderer
   layer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -500,6 +501,47 @@ bool SdlRenderer::ReadScreen(eng::Image& out) {
   out.channels = 3;
   out.pixels.resize(size_t(frame.w) * frame.h * 3);
   return SDL_RenderReadPixels(renderer_, &frame, SDL_PIXELFORMAT_RGB24, out.pixels.data(), frame.w * 3) == 0;
+}
+
+// The window is another size than the design (or shaken): the photo is drawn
+// again into a picture of the design size, so it is as sharp as on a phone.
+bool SdlRenderer::BeginPhoto(eng::Color clear) {
+  const int W = int(options_.designSize.x), H = int(options_.designSize.y);
+  SDL_Rect frame = letterbox().Viewport();
+  SDL_RendererInfo info;
+  if ((frame.w == W && frame.h == H && shakeFramesLeft_ == 0) || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    return false;
+  photo_ = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, W, H);
+  if (!photo_ || SDL_SetRenderTarget(renderer_, photo_) != 0) {
+    ErrorOnce("photo", std::string("renderer: cannot draw a photo at design size: ") + SDL_GetError());
+    if (photo_) SDL_DestroyTexture(photo_), photo_ = nullptr;
+    return false;
+  }
+  windowLayer_ = std::move(layer_);
+  layer_ = std::make_unique<StaticLayer>(renderer_, opaqueFormat_, /*enabled=*/false);
+  windowView_ = view_;
+  view_ = Letterbox::Fit(options_.designSize, W, H, W, H);
+  shakeOffset_ = {};
+  clips_.clear();
+  layer_->Begin({To255(clear.r), To255(clear.g), To255(clear.b), 255}, view_.Viewport(), {});
+  return true;
+}
+
+bool SdlRenderer::EndPhoto(eng::Image& out) {
+  if (!photo_) return false;
+  layer_->Finish();
+  out.width = int(options_.designSize.x);
+  out.height = int(options_.designSize.y);
+  out.channels = 3;
+  out.pixels.resize(size_t(out.width) * out.height * 3);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(), out.width * 3) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(photo_);
+  photo_ = nullptr;
+  layer_ = std::move(windowLayer_);
+  view_ = windowView_;
+  return ok;
 }
 
 bool SdlRenderer::Capture(eng::Image& out) {

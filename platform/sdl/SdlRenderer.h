@@ -57,6 +57,8 @@ class SdlRenderer : public eng::IRenderer {
   void SkipFrame() override;  // a shake runs on through undrawn frames
   bool Capture(eng::Image& out) override;
   bool ReadScreen(eng::Image& out) override;
+  bool BeginPhoto(eng::Color clear) override;
+  bool EndPhoto(eng::Image& out) override;
   float MeasureTextWidth(const eng::TextDraw& d) override;
 
   // Offsets the whole frame a few pixels for a moment (the desktop's vibration).
@@ -110,6 +112,10 @@ class SdlRenderer : public eng::IRenderer {
   bool accelerated_ = false;
   uint32_t opaqueFormat_ = 0, alphaFormat_ = 0;  // the output's channel order, without and with alpha
   std::unique_ptr<StaticLayer> layer_;
+  // While a photo is drawn: its picture, and the window's layer and view to go back to.
+  SDL_Texture* photo_ = nullptr;
+  std::unique_ptr<StaticLayer> windowLayer_;
+  Letterbox windowView_;
   long frame_ = 0;
   Letterbox view_;
   eng::Vec2 shakeOffset_;  // output pixels, this frame

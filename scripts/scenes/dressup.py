@@ -423,9 +423,10 @@ def photo_pieces(objects):
          "DuringCaptreItemActive": ["#camera", "#finalNext", "Buttons/Home", "Buttons/Reload", "Buttons/Settings"],
          "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#dressupShot",
          "ScreenImg": "#pickedPicture", "FinalParticles": ["#dressupHearts"], "ScreenShotBar": "#camera",
-         "BorderImage": "#photoFrame"}], oid="dressupShot")
+         "BorderImage": "#photoFrame", "NoPickerNotice": "#dressupNoPicker"}], oid="dressupShot")
     popup = photo.dressup_saved_popup("dressup", [call(SHOT, "GotoGamePlayScene"), call("#photoFrame", "Deactivate")],
                                       "dressupAlbum")
     layer = obj("Photo", [canvas(25)], children=[
-        frame, picked_picture(), photo.photo_hearts("dressupHearts"), photo.flash("dressupFlash"), popup])
+        frame, picked_picture(), photo.photo_hearts("dressupHearts"), photo.flash("dressupFlash"), popup,
+        photo.no_picker_notice("dressupNoPicker")])
     return [layer, shot, photo.album_panel("dressup")]

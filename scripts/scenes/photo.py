@@ -60,11 +60,15 @@ def photo_hearts(oid, position=(0, 150)):
 
 
 def saved_popup_panel(prefix, bg_components, close_button, extra_buttons=()):
-    """The card saying the picture is in the album, with its buttons."""
-    return obj("PopupBg", [image(art("photo/popup_saved.svg"), (860, 760))] + bg_components, children=[
-        label("Title", "Saved!", (620, 110), position=(0, 300), font="display", font_size=84, color=WHITE),
-        label("Body", "Your look is in the album", (720, 80), position=(0, -122), font="sans-bold", font_size=46,
-              color=OUTLINE),
+    """The card saying whether the picture reached the album, with its buttons."""
+    words = {"type": "SaveResultText", "Title": "#" + prefix + "SavedTitle", "Body": "#" + prefix + "SavedBody",
+             "FailedTitle": "Not saved", "FailedBody": "Could not save the photo:\n"}
+    return obj("PopupBg", [image(art("photo/popup_saved.svg"), (860, 760)), words] + bg_components, children=[
+        obj("Title", [text("Saved!", (620, 110), font="display", font_size=84, color=WHITE)], position=(0, 300),
+            oid=prefix + "SavedTitle"),
+        # Room for two lines: a lost photo's reason.
+        obj("Body", [text("Your look is in the album", (720, 100), font="display", font_size=44, color=OUTLINE)],
+            position=(0, -114), oid=prefix + "SavedBody"),
         close_button,
     ] + list(extra_buttons), oid=prefix + "PopupBg")
 
@@ -101,6 +105,20 @@ def plain_saved_popup(prefix, after_close, album_id):
         {"type": "TweenAnimation", "id": "ScaleOff", "kind": "move", "to": [0, 0], "relative": True,
          "duration": 0.25, "onComplete": [call("#" + popup_id, "Deactivate")] + after_close}], cross, [album])
     return _popup_shade(popup_id, panel)
+
+
+def no_picker_notice(oid, position=(0, -330)):
+    """Said instead of a picture chooser that is not installed: it pops up, and
+    goes by itself after a moment or at a tap."""
+    me = "#" + oid
+    return obj("NoPickerNotice", [
+        image(art("shell/panel_small.svg"), (720, 300)), button(call(me, "Deactivate")), ACTIONS,
+        dict(_popup_tween("Show", 1, frm=0.3), autoPlay=True),
+        {"type": "TweenAnimation", "id": "Hide", "kind": "move", "to": [0, 0], "relative": True, "delay": 3,
+         "duration": 0.01, "autoPlay": True, "onComplete": [call(me, "Deactivate")]},
+    ], children=[
+        obj("Words", [text("No picture chooser\nis available", (680, 200), font="display", font_size=56)]),
+    ], position=position, active=False, oid=oid)
 
 
 def _popup_shade(popup_id, panel):

@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include <zlib.h>
 
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
+#include "engine/io/StaleTemporaries.h"
 #include "engine/run/MainThreadQueue.h"
 #include "platform/gallery/DesktopGallery.h"
 #include "platform/gallery/PictureFiles.h"
@@ -52,6 +55,18 @@ std::vector<std::string> Names(const std::vector<std::string>& paths) {
   for (const auto& p : paths) out.push_back(fs::path(p).filename().string());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// Whether a file whose name starts with `prefix` (a save's temporary file) appeared in `folder` within 20 s.
+bool WaitForTemporary(const std::string& folder, const std::string& prefix) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < give_up) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+      if (it->path().filename().string().rfind(prefix, 0) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
 }
 
 class GalleryTest : public ::testing::Test {
@@ -134,12 +149,16 @@ TEST_F(GalleryTest, UnreadableFilesYieldNothingWithAReason) {
   EXPECT_TRUE(eng::Log::Contains("text.png")) << "a console line names the file";
 }
 
-TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
+TEST_F(GalleryTest, ASaveIsWrittenWholeAndItsOutcomeReachesTheMainThread) {
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
   eng::ImageRef shot = Gradient(120, 200);
-  std::string path = gallery.SaveImage(shot, "Makeover Album", "Look2024-03-05_14-07-09.png");
+  std::vector<eng::SaveOutcome> told;
+  auto save = gallery.SaveImage(shot, "Makeover Album", "Look2024-03-05_14-07-09.png",
+                                [&](const eng::SaveOutcome& o) { told.push_back(o); });
+  eng::SaveOutcome outcome = save.get();
+  EXPECT_TRUE(outcome.saved()) << outcome.failure;
+  std::string path = outcome.path;
   EXPECT_EQ(path, dir / "Pictures/Makeover Album/Look2024-03-05_14-07-09.png");
-  gallery.FlushSaves();
   eng::Image back;
   std::string error;
   ASSERT_TRUE(eng::ReadPng(path, back, error)) << error;
@@ -148,8 +167,11 @@ TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
   for (size_t i = 0; i < 120 * 200; ++i)
     ASSERT_EQ(back.pixels[i * 4], shot->pixels[i * 3]) << "pixel " << i;
   EXPECT_EQ(plat::ListFolder(dir / "Pictures/Makeover Album", "*").size(), 1u) << "no temporary file left";
-  EXPECT_FALSE(eng::Log::Contains("saved " + path)) << "the worker's line waits for the main thread";
+  EXPECT_TRUE(told.empty()) << "the outcome waits for the main thread";
+  EXPECT_FALSE(eng::Log::Contains("saved " + path));
   mainThread.Drain();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].path, path);
   EXPECT_TRUE(eng::Log::Contains("saved " + path));
 }
 
@@ -158,56 +180,87 @@ TEST_F(GalleryTest, SaveYieldsThePathAtOnceAndWritesAWholePicture) {
 TEST_F(GalleryTest, ASaveNeverReplacesAPictureOfTheSameName) {
   WritePicture(dir / "Pictures/Album/Look_10-00-00.png", 4, 4);
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-  std::string first = gallery.SaveImage(Gradient(10, 10), "Album", "Look_10-00-00.png");
-  std::string second = gallery.SaveImage(Gradient(12, 12), "Album", "Look_10-00-00.png");
-  EXPECT_EQ(first, dir / "Pictures/Album/Look_10-00-00_2.png");
-  EXPECT_EQ(second, dir / "Pictures/Album/Look_10-00-00_3.png") << "the first is not on disk yet, but it is taken";
-  gallery.FlushSaves();
+  auto first = gallery.SaveImage(Gradient(10, 10), "Album", "Look_10-00-00.png", nullptr);
+  auto second = gallery.SaveImage(Gradient(12, 12), "Album", "Look_10-00-00.png", nullptr);
+  EXPECT_EQ(first.get().path, dir / "Pictures/Album/Look_10-00-00_2.png");
+  EXPECT_EQ(second.get().path, dir / "Pictures/Album/Look_10-00-00_3.png") << "the first was taken before it was on disk";
   eng::Image back;
   std::string error;
   ASSERT_TRUE(eng::ReadPng(dir / "Pictures/Album/Look_10-00-00.png", back, error)) << error;
   EXPECT_EQ(back.width, 4) << "the picture that was there is kept";
-  ASSERT_TRUE(eng::ReadPng(second, back, error)) << error;
+  ASSERT_TRUE(eng::ReadPng(second.get().path, back, error)) << error;
   EXPECT_EQ(back.width, 12);
 }
 
-TEST_F(GalleryTest, AFailedSaveIsAConsoleLineAndNoFileButThePathIsYielded) {
+TEST_F(GalleryTest, AFailedSaveSaysWhyInPlainWordsAndLeavesNoFile) {
   WriteText(dir / "Pictures/Album", "a file where the album folder should be");
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-  std::string path = gallery.SaveImage(Gradient(10, 10), "Album", "Look.png");
-  EXPECT_EQ(path, dir / "Pictures/Album/Look.png");
-  gallery.FlushSaves();
+  std::optional<eng::SaveOutcome> told;
+  eng::SaveOutcome outcome =
+      gallery.SaveImage(Gradient(10, 10), "Album", "Look.png", [&](const eng::SaveOutcome& o) { told = o; }).get();
+  EXPECT_FALSE(outcome.saved());
+  EXPECT_EQ(outcome.failure, "the album folder is missing");
   mainThread.Drain();
-  EXPECT_TRUE(eng::Log::Contains("not saved (" + path));
-  EXPECT_FALSE(fs::exists(path));
+  ASSERT_TRUE(told);
+  EXPECT_FALSE(told->saved());
+  EXPECT_TRUE(eng::Log::Contains("not saved (" + outcome.path));
+  EXPECT_FALSE(fs::exists(outcome.path));
 }
 
-TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPicture) {
+// The end of the game waits for the saves under way, within a bound: the
+// outcomes are then in the queue for its last drain, and a save that does not
+// end in time is left behind without holding the game.
+TEST_F(GalleryTest, FinishingWaitsForTheSavesUnderWayWithinABound) {
+  {
+    plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
+    auto save = gallery.SaveImage(Gradient(600, 900), "Album", "Last.png", nullptr);
+    EXPECT_TRUE(gallery.FinishSaves(std::chrono::seconds(20)));
+    EXPECT_EQ(save.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  }
+  mainThread.Drain();
+  EXPECT_TRUE(eng::Log::Contains("saved " + dir / "Pictures/Album/Last.png"));
+
+  std::chrono::steady_clock::duration finishing{};
+  {
+    plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
+    gallery.SaveImage(Gradient(4000, 6000), "Album", "Huge.png", nullptr);
+    ASSERT_TRUE(WaitForTemporary(dir / "Pictures/Album", "Huge.png.")) << "the save never started writing";
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(gallery.FinishSaves(std::chrono::milliseconds(0)));
+    finishing = std::chrono::steady_clock::now() - started;
+  }
+  EXPECT_LT(finishing, std::chrono::milliseconds(500)) << "nothing waits for the big one";
+  // It finishes alone, reporting to no one.
+  for (int i = 0; i < 400 && !fs::exists(dir / "Pictures/Album/Huge.png"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  mainThread.Drain();
+  EXPECT_FALSE(eng::Log::Contains("Huge.png"));
+}
+
+TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPictureAndItsLeftoverGoesLater) {
   std::string album = dir / "Pictures/Album";
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     // A large noisy frame takes long enough to encode to be caught mid-write.
     plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-    gallery.SaveImage(Gradient(4000, 6000), "Album", "Look.png");
+    gallery.SaveImage(Gradient(4000, 6000), "Album", "Look.png", nullptr);
     gallery.FlushSaves();
     _exit(0);
   }
   // Kill once the temporary file has appeared.
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  auto temporaryAppeared = [&] {
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(album, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-      if (it->path().filename().string().rfind("Look.png.", 0) == 0) return true;
-    return false;
-  };
-  while (!temporaryAppeared() && std::chrono::steady_clock::now() < give_up)
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  WaitForTemporary(album, "Look.png.");
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the save finished before it could be interrupted";
   EXPECT_TRUE(plat::ListFolder(album, "*.png").empty()) << "only a whole picture may carry the .png name";
+  std::vector<std::string> left = plat::ListFolder(album, "Look.png.*");
+  ASSERT_EQ(left.size(), 1u) << "the killed write's temporary file";
+  // Its writer is dead, so its lock is gone: the clean-up takes it (here without waiting for it to age).
+  EXPECT_EQ(eng::RemoveStaleTemporaries(album, "*.png", std::chrono::seconds(0)),
+            (std::vector<std::string>{fs::path(left[0]).filename().string()}));
+  EXPECT_TRUE(plat::ListFolder(album, "*").empty());
 }
 
 TEST_F(GalleryTest, ScriptedPicksAnswerTheWaitingPickOrTheNextOnTheMainThread) {

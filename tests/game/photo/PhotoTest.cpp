@@ -3,6 +3,8 @@
 // picture slot, and the album's folder, listing, stepping and grid.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +14,14 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/run/Time.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/photo/AlbumImages.h"
 #include "game/photo/CaptureName.h"
 #include "game/photo/GallerySaving.h"
+#include "game/photo/SaveResultText.h"
 #include "game/photo/TakeScreenshot.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
 #include "platform/gallery/FakeGallery.h"
@@ -102,6 +106,16 @@ TEST_F(PhotoTest, FileNameIsThePrefixAndTheLocalDateTime) {
   EXPECT_EQ(game::CaptureFileName("Look", kFixedNow), "Look2024-03-05_14-07-09.png");
   EXPECT_EQ(game::CaptureFileName("", kFixedNow), "2024-03-05_14-07-09.png");
   EXPECT_EQ(game::CaptureFileName("Look", kFixedNow + 10 * 3600 + 52 * 60 + 51), "Look2024-03-06_01-00-00.png");
+  // The pattern of those names, for finding what killed saves left of them.
+  auto matches = [](const std::string& prefix, const char* name) {
+    return fnmatch(game::CaptureFilePattern(prefix).c_str(), name, FNM_PERIOD) == 0;
+  };
+  EXPECT_TRUE(matches("Look", "Look2024-03-05_14-07-09.png"));
+  EXPECT_TRUE(matches("Look", "Look2024-03-05_14-07-09_2.png")) << "a second photo in the same second";
+  EXPECT_FALSE(matches("Look", "Look.png"));
+  EXPECT_FALSE(matches("Look", "holiday2024-03-05_14-07-09.png"));
+  EXPECT_TRUE(matches("[*]", "[*]2024-03-05_14-07-09.png")) << "the prefix is taken as it is";
+  EXPECT_FALSE(matches("[*]", "x2024-03-05_14-07-09.png"));
 }
 
 TEST_F(PhotoTest, EveryCaptureRecordsItsNameAndPathWhateverTheVariant) {
@@ -140,6 +154,67 @@ TEST_F(PhotoTest, TheShowRunsItsOwnTimingInEachVariant) {
   EXPECT_FALSE(dress->ScreenShotBar->activeSelf());
   EXPECT_NEAR(UntilPopup(dress), 3.5f, 0.1f);
   EXPECT_EQ(gallery.saved().size(), 2u);
+}
+
+// The popup shows the save's outcome: "saved" only for a picture in the
+// album, and the stored path keeps naming the last picture that exists.
+TEST_F(PhotoTest, APopupTellsAFailedSaveAndThePathsKeepTheLastPictureSaved) {
+  auto* shot = MakeCamera<game::TakeScreenshot_Dressup>();
+  auto* words = shot->ImageSavePopup->AddComponent<game::SaveResultText>();
+  words->Title = Child("Title", shot->ImageSavePopup)->AddComponent<eng::Text>();
+  words->Body = Child("Body", shot->ImageSavePopup)->AddComponent<eng::Text>();
+  words->Title->text = "Saved!";
+  words->Body->text = "Your look is in the album";
+  words->FailedTitle = "Not saved";
+  words->FailedBody = "Could not save the photo:\n";
+
+  shot->TakeAShot();
+  UntilPopup(shot);
+  std::string saved = gallery.saved()[0].path;
+  EXPECT_EQ(world.settings().GetString("OldPath"), saved);
+  EXPECT_EQ(words->Title->text, "Saved!");
+  shot->ImageSavePopup->SetActive(false);
+
+  gallery.FailSavesWith("the disk is full");
+  shot->TakeAShot();
+  UntilPopup(shot);
+  EXPECT_EQ(words->Title->text, "Not saved");
+  EXPECT_EQ(words->Body->text, "Could not save the photo:\nthe disk is full");
+  Frames(5);
+  EXPECT_EQ(world.settings().GetString("OldPath"), saved) << "a lost picture is never the stored one";
+  EXPECT_EQ(game::GallerySaving::CapturePath, saved);
+  shot->ImageSavePopup->SetActive(false);
+
+  gallery.FailSavesWith("");
+  shot->TakeAShot();
+  UntilPopup(shot);
+  EXPECT_EQ(words->Title->text, "Saved!") << "the next good save says so again";
+  EXPECT_EQ(words->Body->text, "Your look is in the album");
+}
+
+TEST_F(PhotoTest, APickWithoutAPictureChooserSaysSoOnScreen) {
+  auto* shot = MakeCamera<game::TakeScreenshot_Dressup>();
+  shot->NoPickerNotice = Child("NoPicker", canvas);
+  shot->NoPickerNotice->SetActive(false);
+  gallery.SetCanPick(false);
+  shot->GetFromGaller();
+  EXPECT_TRUE(shot->NoPickerNotice->activeSelf());
+  EXPECT_EQ(gallery.picksAsked(), 0);
+  shot->NoPickerNotice->SetActive(false);
+  world.gallery = nullptr;
+  shot->GetFromGaller();
+  EXPECT_TRUE(shot->NoPickerNotice->activeSelf()) << "no gallery at all: the same notice";
+}
+
+TEST_F(PhotoTest, APickThatFindsNoChooserToShowSaysSoOnScreen) {
+  auto* shot = MakeCamera<game::TakeScreenshot_Dressup>();
+  shot->NoPickerNotice = Child("NoPicker", canvas);
+  shot->NoPickerNotice->SetActive(false);
+  shot->GetFromGaller();
+  EXPECT_EQ(gallery.picksAsked(), 1);
+  gallery.AnswerNoChooser();
+  world.Step(kDt);
+  EXPECT_TRUE(shot->NoPickerNotice->activeSelf());
 }
 
 TEST_F(PhotoTest, HiddenControlsAreNotInThePictureAndComeBackOnlyWhenAsked) {
