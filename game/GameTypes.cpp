@@ -30,6 +30,7 @@
 #include "game/effects/RadomlyGenerateSprites.h"
 #include "game/effects/RotateFlareHolder.h"
 #include "game/effects/starFxController.h"
+#include "game/effects/EffectChoice.h"
 #include "game/effects/vfxController.h"
 #include "game/photo/AlbumCounter.h"
 #include "game/photo/AlbumImages.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
   r.Register<RotateFlareHolder>("RotateFlareHolder");
   r.Register<starFxController>("starFxController");
   r.Register<vfxController>("vfxController");
+  r.Register<EffectChoice>("EffectChoice");
   r.Register<AdCallingFn>("AdCallingFn");
   r.Register<LoadingAds>("LoadingAds");
   r.Register<Showads>("Showads");

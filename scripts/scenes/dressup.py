@@ -17,7 +17,7 @@ import os
 from . import photo
 from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
-from .effects import VFX_ID, flare, rating_buttons, star_burst
+from .effects import VFX_ID, effect_choices, flare, star_burst
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 
 NAME = "06_Dressup"
@@ -114,7 +114,8 @@ def figure(c, ch):
               done=call("#scores", "Activate")),
         tween("MoveAndShowFullCharacter", "move", to=list(WIN_AT), duration=WIN_TIME, ease="OutBack"),
         tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
-              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate")]),
+              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate"),
+                    call("#effectChoices", "Activate")]),
     ]
     return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
                position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
@@ -316,16 +317,25 @@ def buttons_canvas(ui):
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
                active=False, oid="finalNext"),
-        # The flare behind the winner lights up and the stars burst as the title lands; the title
-        # sways a while before the final ad, a moment to enjoy the win first; the buttons below it
-        # rate the look with one to three stars.
+        # The flare behind the winner lights up and the stars burst above the title as it lands;
+        # the title sways a while before the final ad, a moment to enjoy the win first.
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
                        tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True,
                              done=[call("#winnerFlare", "Activate"), call("#" + VFX_ID, "PlayStarFX")]),
                        tween("Sway", "rotate", to=4, duration=SWAY_TIME / 8, ease="InOutSine", loops=8,
                              loop_type="PingPong", auto=True, done=call(DM, "SowFinalAd"))],
-            position=(0, 640), active=False, oid="winner", children=rating_buttons(-130, "effects/btn_star.svg")),
+            position=(0, 640), active=False, oid="winner"),
+        # Under the title: the backdrop, how many stars and which, chosen by the player.
+        winner_choices(),
     ] + top_bar(ui))
+
+
+def winner_choices():
+    row = effect_choices(0)
+    row["components"] = [ACTIONS, tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)]
+    row["position"] = [0, 510]
+    row["active"] = False
+    return row
 
 
 def controller(m):
@@ -366,7 +376,7 @@ def build():
         buttons_canvas(ui),
         controller(m),
         overlay_copy(NAME, "reload"),
-        *star_burst(690, 560),
+        *star_burst(745, 560),
     ]
     objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))
@@ -420,7 +430,8 @@ def photo_pieces(objects):
         {"type": "AudioSource", "clip": "audio/sfx/camera_shutter.wav"},
         {"type": "TakeScreenshot_Dressup",
          "ImageSavePopup": "#dressupPopup", "blink": "#dressupFlash",
-         "DuringCaptreItemActive": ["#camera", "#finalNext", "Buttons/Home", "Buttons/Reload", "Buttons/Settings"],
+         "DuringCaptreItemActive": ["#camera", "#finalNext", "#effectChoices", "Buttons/Home", "Buttons/Reload",
+                                    "Buttons/Settings"],
          "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#dressupShot",
          "ScreenImg": "#pickedPicture", "FinalParticles": ["#dressupHearts"], "ScreenShotBar": "#camera",
          "BorderImage": "#photoFrame", "NoPickerNotice": "#dressupNoPicker"}], oid="dressupShot")
