@@ -18,6 +18,7 @@ from . import photo
 from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .effects import VFX_ID, effect_choices, flare, star_burst
+from .check import SceneCheckError
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 
 NAME = "06_Dressup"
@@ -49,6 +50,9 @@ SHOW_AT, SHOW_SCALE = (0, 40), 0.55
 OPPONENT_X = 355
 WIN_AT, WIN_SCALE = (0, 10), 0.72
 PLATE_Y = 505
+# Every pose a girl takes on the backdrop: the steps, the final pose, the show's line-up, the win.
+POSES = {"steps": (FIGURE_AT, FIGURE_SCALE), "final": (FINAL_AT, FINAL_SCALE), "show": (SHOW_AT, SHOW_SCALE),
+         "win": (WIN_AT, WIN_SCALE)}
 
 # Scores: the player's count starts higher and ends above every opponent's
 # bound, so the numbers agree with the winner. Each number takes two frames:
@@ -362,8 +366,20 @@ def controller(m):
         "NextSceneName": NEXT_SCENE}], oid=DM_ID)
 
 
+def check_feet_on_ground(m):
+    """Every pose stands the girls on the ground of every backdrop, never on its sea or wall."""
+    ground = next(c["ground"] for c in m["categories"] if c["slot"] == "Background")
+    below_centre = m["figure"]["feet"] - m["figure"]["size"][1] / 2
+    for pose, (at, scale) in POSES.items():
+        soles = SCREEN_H / 2 - (at[1] - below_centre * scale)  # px from the top of the screen
+        if soles < ground:
+            raise SceneCheckError("%s: the %s pose stands her at %d px, above the backdrops' ground at %d px"
+                                  % (NAME, pose, soles, ground))
+
+
 def build():
     m = load_manifest()
+    check_feet_on_ground(m)
     ui = m["ui"]
     backdrop = obj("BackdropCanvas", [canvas(-10)], children=[
         obj("Background", [image(ui["backdrop_default"], (SCREEN_W, SCREEN_H), raycast=False)], oid="background"),
