@@ -25,9 +25,14 @@ def tile(s, top, bottom, title, band):
            stroke=OUTLINE, stroke_width=8)
     for (x, y, r) in ((60, 60, 16), (340, 80, 20), (330, 240, 12), (70, 230, 12)):
         s.path(star_path(x, y, r, r * 0.3), fill="#FFFFFF", fill_opacity=0.9)
-    s.rect(30, 296, SIZE - 60, 76, r=38, fill=band, stroke=OUTLINE, stroke_width=6)
-    s.add(f'<text x="{SIZE / 2}" y="347" text-anchor="middle" font-family="Comfortaa" font-weight="bold" '
-          f'font-size="40" fill="#FFFFFF" stroke="{OUTLINE}" stroke-width="2">{title}</text>')
+    # The caption must read on a small phone, where the tile is shown at about 150 px:
+    # big letters with no outline to blur them, a word a line.
+    s.rect(22, 258, SIZE - 44, 128, r=40, fill=band, stroke=OUTLINE, stroke_width=6)
+    for k, word in enumerate(title.split(" ")[:2]):
+        s.add(f'<text x="{SIZE / 2}" y="{312 + k * 54}" text-anchor="middle" font-family="Comfortaa" '
+              f'font-weight="bold" font-size="52" fill="#FFFFFF">{word}</text>')
+    # The game's picture above the band, a little smaller than its drawing.
+    s.open(transform="translate(30,-8) scale(0.85)")
 
 
 def cupcake():
@@ -45,6 +50,7 @@ def cupcake():
     s.path("M200,74 C204,56 216,50 226,48", stroke=OUTLINE, stroke_width=4, fill="none")
     for (x, y, c) in ((160, 150, VIOLET), (215, 120, "#3FC49A"), (245, 170, "#4FA5F0"), (185, 182, "#FFB03B")):
         s.rect(x, y, 14, 6, r=3, fill=c, transform=f"rotate(30,{x},{y})")
+    s.close()
     return s
 
 
@@ -64,6 +70,7 @@ def puppy():
     s.path(heart_path(200, 92, 22), fill=MAGENTA, stroke=OUTLINE, stroke_width=4)
     s.circle(150, 200, 12, fill="#FF9FC6", fill_opacity=0.7)
     s.circle(250, 200, 12, fill="#FF9FC6", fill_opacity=0.7)
+    s.close()
     return s
 
 
@@ -79,6 +86,7 @@ def nails():
         s.close()
     for (x, y, r) in ((160, 110, 14), (245, 105, 12)):
         s.path(star_path(x, y, r, r * 0.3), fill="#FFD24A", stroke=OUTLINE, stroke_width=3)
+    s.close()
     return s
 
 
