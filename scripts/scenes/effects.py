@@ -1,7 +1,7 @@
 """Decorations that come and go on their own: twinkles, random stickers, the
 rising balloon, the winner's flare and the rating star burst."""
 
-from .ui import OUTLINE, art, call, canvas, image, label, obj, text
+from .ui import art, call, canvas, image, obj
 
 EFFECTS_TAG = "Effects"
 VFX_ID = "vfx"
@@ -27,11 +27,10 @@ def sticker(name, position, size):
 
 
 def balloon(x):
-    """A balloon that keeps floating up the loading screen, counting its trips."""
+    """A balloon that keeps floating up the loading screen. It carries no count of
+    its trips: a load is over long before the first one, so it would only ever say 0."""
     return obj("Balloon", [image(art("effects/balloon.svg"), (120, 195), color="#FF9FC6", raycast=False), {"type": "CatMove"}],
-               position=(x, -768), children=[
-                   obj("Trips", [text("0", (100, 70), font="display", font_size=48, color=OUTLINE)],
-                       position=(0, 25))])
+               position=(x, -768))
 
 
 def flare(oid, position, side):

@@ -1,5 +1,7 @@
 // The shipped scenes wired together: the first start goes splash, country
 // screen, main menu, with one sound controller and one ad-loading manager.
+#include <functional>
+
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundController.h"
@@ -83,6 +85,21 @@ TEST_F(ShellShippedScenesTest, TheAdBoxLeavesTheLoadingScreensLogoAndBarInViewOv
   EXPECT_GT(box->ScreenBounds().min.y, kLogoBottom);
   EXPECT_LT(box->ScreenBounds().max.y, caption->GetComponent<eng::Text>()->ScreenBounds().min.y);
   EXPECT_NE(shade->sprite->path, backdrop->sprite->path) << "a shade of the backdrop would show its logo again";
+}
+
+// The loading screen's words are its caption; the balloon carries no count that would only say 0.
+TEST_F(ShellShippedScenesTest, TheLoadingScreenSaysLoadingAndNothingElse) {
+  ASSERT_TRUE(world.LoadSceneNow("02_MainMenu")) << Errors();
+  world.Step(1.f / 60);
+  eng::GameObject* overlay = world.Find("LoadingCanvas");
+  ASSERT_NE(overlay, nullptr);
+  std::vector<std::string> words;
+  std::function<void(eng::GameObject*)> read = [&](eng::GameObject* o) {
+    for (eng::Text* t : o->GetComponents<eng::Text>()) words.push_back(t->text);
+    for (eng::Transform* child : o->transform().children()) read(child->gameObject);
+  };
+  read(overlay);
+  EXPECT_EQ(words, std::vector<std::string>{"Loading..."});
 }
 
 // The carousel's records say "Cell 0" and so on; the player reads the girls' names.
