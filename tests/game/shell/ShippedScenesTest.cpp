@@ -2,6 +2,7 @@
 // screen, main menu, with one sound controller and one ad-loading manager.
 #include <functional>
 
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundController.h"
@@ -100,6 +101,32 @@ TEST_F(ShellShippedScenesTest, TheLoadingScreenSaysLoadingAndNothingElse) {
   };
   read(overlay);
   EXPECT_EQ(words, std::vector<std::string>{"Loading..."});
+}
+
+// The flag list ends inside the panel, clear of its rim; scrolled to its end,
+// the last flag shows whole above the fade that says the list goes on.
+TEST_F(ShellShippedScenesTest, TheLastFlagShowsWholeInsideThePanel) {
+  ASSERT_TRUE(world.LoadSceneNow("03_CountrySelection")) << Errors();
+  world.Step(1.f / 60);
+  auto bounds = [&](const std::string& path) {
+    eng::GameObject* o = world.Find("Canvas/FlagPanel/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<eng::Graphic>()->ScreenBounds() : eng::Bounds{};
+  };
+  constexpr float kRim = 40;  // the panel's frame and its dashed seam, inside its picture's edge
+  eng::Bounds panel = world.Find("Canvas/FlagPanel")->GetComponent<eng::UIImage>()->ScreenBounds();
+  eng::Bounds view = bounds("ScrollView");
+  EXPECT_LE(view.max.y, panel.max.y - kRim);
+  auto* scroll = world.Find("Canvas/FlagPanel/ScrollView")->GetComponent<eng::ScrollView>();
+  eng::GameObject* last = world.Find("Canvas/FlagPanel/ScrollView/Content/Flag_15");
+  ASSERT_NE(last, nullptr);
+  eng::Vec3 at = last->transform().localPosition;
+  scroll->Reveal({at.x, at.y});  // as far down as the list goes
+  world.Step(1.f / 60);
+  eng::Bounds flag = bounds("ScrollView/Content/Flag_15");
+  eng::Bounds fade = bounds("Fade");
+  EXPECT_GE(flag.min.y, view.min.y);
+  EXPECT_LE(flag.max.y, fade.min.y) << "the last row stands clear of the fade";
 }
 
 // The carousel's records say "Cell 0" and so on; the player reads the girls' names.
