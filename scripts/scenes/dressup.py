@@ -304,8 +304,8 @@ def top_bar(ui):
     b = ui["buttons"]
     return [
         button("Home", b["home"], (130, 130), (-440, TOP_Y), call(DM, "HomeButtonClicked")),
-        # Reload has an overlay of its own: the main one goes home.
-        button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call("#reloadLoading", "Activate")),
+        # Reload has an overlay of its own (the main one goes home); both ask for the interstitial first.
+        button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call(DM, "ReloadButtonClicked")),
         button("Settings", b["settings"], (130, 130), (440, TOP_Y), call(DM, "SettingButtonClicked")),
     ]
 
@@ -363,7 +363,8 @@ def controller(m):
         "NextButton_GamePlay": "#finalNext",
         "CameraButton": "#camera",
         "LoadingObj": "#" + OVERLAY_ID,
-        "NextSceneName": NEXT_SCENE}], oid=DM_ID)
+        "NextSceneName": NEXT_SCENE,
+        "ReloadLoadingObj": "#reloadLoading"}], oid=DM_ID)
 
 
 def check_feet_on_ground(m):
