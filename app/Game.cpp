@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -14,7 +15,8 @@
 #include "app/Signals.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"
 #include "engine/input/RecordingHttp.h"
@@ -25,16 +27,13 @@
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
+#include "engine/run/SerialWorker.h"
 #include "engine/audio/AudioSource.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/analytics/FileAnalytics.h"
-#include "platform/device/DesktopDevice.h"
-#include "platform/gallery/DesktopGallery.h"
-#include "platform/http/CurlHttp.h"
 #include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/SdlApp.h"
@@ -75,8 +74,9 @@ Game::Game(Options options) : options_(std::move(options)) {
 Game::~Game() {
   // No ad reports once the world starts going.
   if (ads_) ads_->Shutdown();
-  // The galleries finish the saves under way, posting to the world's queue, so they go before the world.
-  if (world_) world_->gallery = nullptr;
+  // The objects go while every backend still stands; the galleries then finish
+  // the saves under way, posting to the world's queue, so they go before the world.
+  if (world_) world_->DestroyAll();
   recordingGallery_.reset();
   gallery_.reset();
   // Then the world: its audio sources and pictures use the other backends.
@@ -99,7 +99,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     return false;
   }
   plat::UseWindowClass("org.makeoverstudio.Makeover");  // the StartupWMClass of packaging/*.desktop
-  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless);
+  sdl_ = std::make_unique<plat::SdlApp>(!options_.headless || kDrawsOnScreenOnly);
   if (!sdl_->ok()) return false;
   plat::UserFolders folders = plat::UserFolders::Find(plat::UserEnvironment::OfThisProcess());
   std::string data = options_.dataDir.empty() ? folders.data : options_.dataDir;
@@ -119,13 +119,13 @@ bool Game::Start(const eng::PlayScript::Start& header) {
 
   plat::SdlRendererOptions ro;
   ro.designSize = game::kDesignSize;
-  ro.headless = options_.headless;
+  ro.headless = options_.headless && !kDrawsOnScreenOnly;
   ro.forceSoftware = options_.softwareRenderer;
   ro.windowWidth = options_.width;
   ro.windowHeight = options_.height;
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
-  ro.cacheDir = CacheFolder(data, folders.cache);
+  if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
@@ -137,44 +137,56 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     eng::Log::Error(e.what());
     return false;
   }
-  world_ = std::make_unique<eng::World>(content, data);
-  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
-                                world_->settings().GetString("ImageName"));
-  world_->renderer = renderer_.get();
-  world_->rendering().SetDesignSize(game::kDesignSize);
+  // The services first: the world is handed them once, as one set.
+  auto queue = std::make_unique<eng::MainThreadQueue>();
   plat::SdlRenderer* r = renderer_.get();
-  device_ = std::make_unique<plat::DesktopDevice>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
-  world_->device = device_.get();
+  device_ = std::make_unique<Device>(MAKEOVER_VERSION, [r](float s) { r->Shake(s); });
   // A play script answers the picks itself (pick-file, pick-cancel), in a window too.
   bool chooser = !options_.headless && options_.script.empty();
-  gallery_ = std::make_unique<plat::DesktopGallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser},
-                                                    world_->mainThread());
-  world_->gallery = gallery_.get();
+  gallery_ = std::make_unique<Gallery>(plat::DesktopGalleryOptions{pictures, chooser, !chooser}, *queue);
   // A script answers the downloads itself (download), unless it names a server to fetch from.
   if (!options_.script.empty() && options_.promoBase.empty())
-    http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), world_->mainThread());
+    http_ = std::make_unique<plat::ScriptedHttp>(HttpLimits(), *queue);
   else
-    http_ = std::make_unique<plat::CurlHttp>(HttpLimits());
-  world_->http = http_.get();
+    http_ = std::make_unique<NetworkHttp>(HttpLimits());
   if (!options_.headless) {
     audio_ = std::make_unique<plat::SdlAudio>(content);
-    world_->audio = audio_.get();
     textInput_ = std::make_unique<plat::SdlTextInput>();
-    world_->textInput = textInput_.get();
   }
-  events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
-  // A window draws the frames it shows (see WindowFrame); headless, only those read.
-  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
-
   uint64_t seed = options_.seed ? *options_.seed
                   : header.seed ? *header.seed
                   : options_.headless ? 1
                                       : static_cast<uint64_t>(std::random_device{}());
+  if (!MakeAds(seed, data)) return false;
+  eng::Services services{audio_.get(), device_.get(), renderer_.get(), textInput_.get(),
+                         gallery_.get(),  http_.get(),   ads_.get(),      analytics_.get()};
+  if (!options_.record.empty()) {
+    // From here on the answers the gallery and the downloads bring reach the game through the recorder.
+    recorder_ = std::make_unique<eng::PlayScriptRecorder>();
+    recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, *queue);
+    recordingHttp_ = std::make_unique<eng::RecordingHttp>(*http_, *queue, options_.record);
+    services.gallery = recordingGallery_.get();
+    services.http = recordingHttp_.get();
+  }
+  world_ = std::make_unique<eng::Engine>(content, data, services, std::move(queue));
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
+                                world_->settings().GetString("ImageName"));
+  world_->rendering().SetDesignSize(game::kDesignSize);
+  events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
+  // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.
+  if (!options_.headless)
+    events_->OnExposedWhilePaused([this, r] {
+      world_->rendering().Redraw(*r);
+      r->EndFrame();
+    });
+  // A window draws the frames it shows (see WindowFrame); headless, only those read.
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
+
   world_->random().Seed(seed);
   header.StoreSettings(world_->settings());
   std::string scene = !options_.scene.empty() ? options_.scene : !header.scene.empty() ? header.scene : kFirstScene;
-  if (!StartAds(seed)) return false;
-  if (!options_.record.empty() && !StartRecording(seed, scene)) return false;
+  ads_->Attach(*world_);
+  if (recorder_ && !StartRecording(seed, scene)) return false;
   if (!world_->LoadSceneNow(scene)) return false;
   device_->KeepScreenOn(true);
   return true;
@@ -225,39 +237,38 @@ plat::HttpLimits Game::HttpLimits() const {
   return limits;
 }
 
-// The ad network first: what it reports now is handled in this frame's update.
+// Work the workers of a build without threads hold runs first (all of it in a
+// scripted run, so the frames stay the same; a slice in a window). Then the ad
+// network: what it reports now is handled in this frame's update.
 void Game::Advance(float dt) {
+  constexpr double kWorkSliceMs = 6;
+  eng::SerialWorker::RunQueued(options_.headless ? std::numeric_limits<double>::infinity() : kWorkSliceMs);
   ads_->Advance(dt);
   world_->Step(dt);
 }
 
 // Headless runs are scripted plays: the network is there until a script takes it
 // away, and ads fill only where a fill file or the script says so.
-bool Game::StartAds(uint64_t seed) {
+bool Game::MakeAds(uint64_t seed, const std::string& dataDir) {
   if (options_.headless) device_->SetInternetReachable(true);
   plat::FillPlan plan = plat::FillPlan::Default(options_.headless);
   bool named = !options_.adsFile.empty();
-  std::string file = named ? options_.adsFile : (fs::path(world_->dataDir()) / "ads.json").string();
+  std::string file = named ? options_.adsFile : (fs::path(dataDir) / "ads.json").string();
   if (std::string error; !plat::FillPlan::Load(file, named, plan, error)) {
     eng::Log::Error("ad fill file " + file + ": " + error);
     // A file named on the command line is the user's intent; a stale one in the data folder is not.
     if (named) return false;
   }
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   ads_ = std::make_unique<plat::SimulatedAdNetwork>(std::move(plan), seed,
                                                     [device] { return device->IsInternetReachable(); });
-  ads_->Attach(*world_);
-  world_->ads = ads_.get();
-  analytics_ = std::make_unique<plat::FileAnalytics>((fs::path(world_->dataDir()) / "analytics.jsonl").string());
-  world_->analytics = analytics_.get();
+  analytics_ = std::make_unique<Analytics>((fs::path(dataDir) / "analytics.jsonl").string());
   return true;
 }
 
-// From here on the player's input, and the answers the gallery, the downloads
-// and the route bring, reach the game through the recorder.
+// From here on the player's input and the route's changes reach the game through the recorder too.
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
-  recorder_ = std::make_unique<eng::PlayScriptRecorder>();
-  plat::DesktopDevice* device = device_.get();
+  Device* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
     recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
   });
@@ -271,10 +282,6 @@ bool Game::StartRecording(uint64_t seed, const std::string& scene) {
     return false;
   }
   events_->SendInputTo(*recorder_);
-  recordingGallery_ = std::make_unique<eng::RecordingGallery>(*gallery_, *recorder_, world_->mainThread());
-  world_->gallery = recordingGallery_.get();
-  recordingHttp_ = std::make_unique<eng::RecordingHttp>(*http_, world_->mainThread(), options_.record);
-  world_->http = recordingHttp_.get();
   return true;
 }
 

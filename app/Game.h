@@ -2,11 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "app/Backends.h"
 #include "app/CommandLine.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
 namespace eng {
-class World;
+class Engine;
 class PlayScriptRecorder;
 class RecordingGallery;
 class RecordingHttp;
@@ -18,12 +20,9 @@ class SdlApp;
 class SdlRenderer;
 class SdlAudio;
 class SdlEvents;
-class DesktopDevice;
 class SdlTextInput;
-class DesktopGallery;
 struct HttpLimits;
 class SimulatedAdNetwork;
-class FileAnalytics;
 class X11DisplayWatch;
 }  // namespace plat
 
@@ -54,7 +53,7 @@ class Game : public eng::ScriptHost {
   std::string CacheFolder(const std::string& data, const std::string& userCache) const;
   plat::HttpLimits HttpLimits() const;
   bool LoadScript(eng::PlayScript& script);
-  bool StartAds(uint64_t seed);
+  bool MakeAds(uint64_t seed, const std::string& dataDir);
   void Advance(float dt);
   void FinishSaves();
   int RunInteractive();
@@ -67,16 +66,16 @@ class Game : public eng::ScriptHost {
   Options options_;
   std::unique_ptr<eng::FileLock> dataLock_;  // first in, last out: held until the world has saved
   std::unique_ptr<plat::SdlApp> sdl_;
-  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::Engine> world_;
   std::unique_ptr<plat::SdlRenderer> renderer_;
   std::unique_ptr<plat::X11DisplayWatch> displayWatch_;
   std::unique_ptr<plat::SdlAudio> audio_;
-  std::unique_ptr<plat::DesktopDevice> device_;
+  std::unique_ptr<Device> device_;
   std::unique_ptr<plat::SdlTextInput> textInput_;
-  std::unique_ptr<plat::DesktopGallery> gallery_;
+  std::unique_ptr<Gallery> gallery_;
   std::unique_ptr<eng::IHttp> http_;
   std::unique_ptr<plat::SimulatedAdNetwork> ads_;
-  std::unique_ptr<plat::FileAnalytics> analytics_;
+  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<plat::SdlEvents> events_;
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;

@@ -7,9 +7,17 @@
 #include "app/Signals.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/X11Display.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserFrames.h"
+#endif
 
 namespace app {
 
+#ifdef __EMSCRIPTEN__
+void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::function<void(bool draw)>& step) {
+  plat::RunBrowserFrames(events, stepSeconds, step);
+}
+#else
 void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::function<void(bool draw)>& step) {
   using Clock = std::chrono::steady_clock;
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(stepSeconds));
@@ -34,5 +42,6 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
     due += steps * length;
   }
 }
+#endif
 
 }  // namespace app

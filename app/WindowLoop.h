@@ -12,7 +12,8 @@ namespace app {
 // in a headless run, so a recorded session replays frame for frame; drawing
 // follows as it can. `step(draw)` runs one step; `draw` is true for the last
 // step of each turn, the one whose frame is shown (steps run to catch up are
-// not drawn).
+// not drawn). In the web page it returns at once: the browser runs the steps
+// from then on, at its own frames.
 void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::function<void(bool draw)>& step);
 
 }  // namespace app

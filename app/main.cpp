@@ -6,13 +6,17 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "dev"
 #endif
 
-int main(int argc, char** argv) {
-  app::Options options;
+namespace {
+
+int Main(int argc, char** argv, app::Options& options) {
   std::string error;
   if (!app::ParseCommandLine(argc, argv, options, error)) {
     std::fprintf(stderr, "makeover: %s\nTry 'makeover --help' for more information.\n", error.c_str());
@@ -32,6 +36,23 @@ int main(int argc, char** argv) {
     std::fputs(eng::TypeRegistry::Instance().DumpJson().c_str(), stdout);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's frames come from the browser after main returns: the game stays.
+  static app::Game game(options);
+#else
   app::Game game(options);
+#endif
   return game.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  int status = Main(argc, argv, options);
+#ifdef __EMSCRIPTEN__
+  // A script's run, or one that could not start, has ended; a window's goes on.
+  if (!options.script.empty() || status != 0) plat::EndOfRun(status);
+#endif
+  return status;
 }

@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdmobAdsManager.h"
@@ -24,14 +25,7 @@ struct AdWorld {
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
-    plat::FillPlan plan = plat::FillPlan::Default(false);
-    std::string error;
-    plan.Apply({"*", "fill", "0.1"}, error);
-    net = std::make_unique<plat::SimulatedAdNetwork>(plan, 1, [] { return true; });
     net->Attach(world);
-    world.ads = net.get();
-    world.device = &device;
-    world.analytics = &analytics;
     eng::GameObject* o = world.CreateDetached("AdmobAdsManager");
     manager = o->AddComponent<M>();
     for (game::ADMobID* id : {&manager->AndroidAdmob_ID, &manager->TestAdmob_ID}) {
@@ -57,17 +51,23 @@ struct AdWorld {
     M::isSmallBannerLoadedFirst = false;
     net->Fire([view] { view->OnAdLoaded.Fire(); });
   }
-  eng::World world;
+  static std::unique_ptr<plat::SimulatedAdNetwork> MakeNetwork() {
+    plat::FillPlan plan = plat::FillPlan::Default(false);
+    std::string error;
+    plan.Apply({"*", "fill", "0.1"}, error);
+    return std::make_unique<plat::SimulatedAdNetwork>(plan, 1, [] { return true; });
+  }
   plat::FakeDevice device;
   plat::FakeAnalytics analytics;
-  std::unique_ptr<plat::SimulatedAdNetwork> net;
+  std::unique_ptr<plat::SimulatedAdNetwork> net = MakeNetwork();
+  eng::Engine world{"", "", {.device = &device, .ads = net.get(), .analytics = &analytics}};
   M* manager = nullptr;
 };
 
 void BM_FrameWithoutAds(benchmark::State& state) {
   eng::Log::SetEcho(false);
   eng::RegisterEngineTypes();
-  eng::World world;
+  eng::Engine world;
   world.Step(kDt);
   for (auto _ : state) world.Step(kDt);
 }

@@ -13,7 +13,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -50,7 +51,7 @@ std::string Content() {
   return std::string(MAKEOVER_SOURCE_DIR) + "/content";
 }
 
-void WindBack(eng::World& world) {
+void WindBack(eng::Runtime& world) {
   for (game::ScoreScript* s : world.FindObjectsOfType<game::ScoreScript>())
     if (!s->CheckScore) {
       s->i = 0;
@@ -67,9 +68,8 @@ void BM_DressupCompetitionFrame(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  eng::World world(content);
+  eng::Engine world(content, "", {.renderer = h.renderer.get()});
   world.rendering().SetDesignSize(game::kDesignSize);
-  world.renderer = h.renderer.get();
   auto step = [&] {
     world.Step(kFrame);
     if (h.renderer) h.renderer->EndFrame();
@@ -111,7 +111,9 @@ void BM_DressupOpen(benchmark::State& state) {
   const std::filesystem::path cache =
       std::filesystem::temp_directory_path() / ("makeover_bench_rasters_" + std::to_string(getpid()));
   Headless h;
+  std::unique_ptr<eng::Engine> world;  // one a renderer: the world is handed it once
   auto freshRenderer = [&] {
+    world.reset();
     h.renderer.reset();  // finishes its disk writes
     plat::SdlRendererOptions ro;
     ro.designSize = game::kDesignSize;
@@ -121,13 +123,14 @@ void BM_DressupOpen(benchmark::State& state) {
     h.renderer = plat::SdlRenderer::Create(ro);
     return h.renderer != nullptr;
   };
-  eng::World world(content);
-  world.rendering().SetDesignSize(game::kDesignSize);
   auto open = [&] {
-    world.renderer = h.renderer.get();
-    if (!world.LoadSceneNow(kScene)) return false;
-    world.rendering().RequestFrame();
-    world.Step(kFrame);
+    if (!world || world->renderer != h.renderer.get()) {
+      world = std::make_unique<eng::Engine>(content, "", eng::Services{.renderer = h.renderer.get()});
+      world->rendering().SetDesignSize(game::kDesignSize);
+    }
+    if (!world->LoadSceneNow(kScene)) return false;
+    world->rendering().RequestFrame();
+    world->Step(kFrame);
     h.renderer->EndFrame();
     return true;
   };
@@ -153,7 +156,7 @@ void BM_DressupOpen(benchmark::State& state) {
   // Per opening: a warm cache rasterises nothing.
   state.counters["rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
   state.counters["fromDisk"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
-  world.renderer = nullptr;
+  world.reset();
   h.renderer.reset();
   std::filesystem::remove_all(cache);
 }

@@ -3,6 +3,7 @@
 // waiting in game time.
 #include <benchmark/benchmark.h>
 
+#include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/io/Log.h"
@@ -29,7 +30,7 @@ void BM_EngineFrame(benchmark::State& state) {
   eng::RegisterEngineTypes();
   eng::TypeRegistry::Instance().Register<Spinner>("BenchSpinner");
   eng::TypeRegistry::Instance().Register<Sleeper>("BenchSleeper");
-  eng::World world;
+  eng::Engine world;
   auto sprite = std::make_shared<eng::Sprite>();
   std::vector<eng::GameObject*> groups;
   for (int g = 0; g < 20; ++g) groups.push_back(world.CreateObject("group" + std::to_string(g)));

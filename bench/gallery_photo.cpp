@@ -4,7 +4,8 @@
 
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -29,15 +30,13 @@ const eng::Image& Frame() {
     o.designSize = game::kDesignSize;
     o.contentDir = std::string(MAKEOVER_SOURCE_DIR) + "/content";
     auto r = plat::SdlRenderer::Create(o);
-    eng::World world(o.contentDir, "");
+    eng::Engine world(o.contentDir, "", {.renderer = r.get()});
     world.rendering().SetDesignSize(game::kDesignSize);
-    world.renderer = r.get();
     eng::Image im = Synthetic();
     if (r && world.LoadSceneNow("06_Dressup")) {
       for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
       r->ReadScreen(im);
     }
-    world.renderer = nullptr;
     return im;
   }();
   return frame;

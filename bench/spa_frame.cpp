@@ -14,7 +14,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -64,9 +65,8 @@ void BM_SpaFrame(benchmark::State& state) {
     }
   }
   {
-    eng::World world(content);
+    eng::Engine world(content, "", {.renderer = renderer.get()});
     world.rendering().SetDesignSize(game::kDesignSize);
-    world.renderer = renderer.get();
     auto step = [&] {
       world.Step(kFrame);
       if (renderer) renderer->EndFrame();

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "game/GameTypes.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)ready;
   eng::Log::Clear();
-  eng::World world(MAKEOVER_SOURCE_DIR "/content");
+  eng::Engine world(MAKEOVER_SOURCE_DIR "/content");
   std::vector<eng::GameObject*> roots;
   if (world.scenes().BuildFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", roots)) {
     world.Begin(roots);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -115,7 +115,7 @@ void TweenAnimation::OnEnable() {
   if (autoPlay && !state_->played) Restart();
 }
 
-void TweenAnimation::OnDestroy() { gameObject()->world().tweens().KillOwnedBy(this); }
+void TweenAnimation::OnDestroy() { Runtime::Of(*this).tweens().KillOwnedBy(this); }
 
 // Puts `given` over `base` on the axes the scene file named.
 static Vec3 Merge(Vec3 base, const TweenValue& given, TweenAnimationKind kind) {
@@ -173,7 +173,7 @@ void TweenAnimation::CallCompletions() const {
 }
 
 void TweenAnimation::Restart() {
-  TweenManager& tweens = gameObject()->world().tweens();
+  TweenManager& tweens = Runtime::Of(*this).tweens();
   tweens.KillOwnedBy(this);
   CaptureStart();
   state_->played = true;

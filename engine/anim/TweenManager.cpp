@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/TweenAnimation.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/run/Time.h"
@@ -23,8 +23,6 @@ Color* TintOf(GameObject* o) {
     if (Color* c = r->tint()) return c;
   return nullptr;
 }
-
-long FrameOf(GameObject* o) { return o->world().time().frameCount; }
 
 }  // namespace
 
@@ -175,7 +173,7 @@ void Tween::Complete() {
 
 // --- TweenManager ---
 
-TweenManager::TweenManager(DestroyNotice& notice) {
+TweenManager::TweenManager(DestroyNotice& notice, const Time& time) : time_(time) {
   subscription_ = notice.Subscribe([this](const Destruction& d) {
     if (!d.component) Kill(d.object);
   });
@@ -189,7 +187,7 @@ Tween& TweenManager::Add(TweenKind kind, GameObject* o, Vec3 to, float duration)
   t->to_ = to;
   t->duration_ = std::max(0.f, duration);
   if (o) {
-    t->fromFrame_ = FrameOf(o);
+    t->fromFrame_ = time_.frameCount;
   } else {
     Log::Error("a tween was started on no object; it is ignored");
     t->killed_ = true;
@@ -258,7 +256,7 @@ void TweenManager::Update(float dt) {
       t.killed_ = true;
       continue;
     }
-    if (t.fromFrame_ == FrameOf(target)) continue;
+    if (t.fromFrame_ == time_.frameCount) continue;
     t.Step(dt);
     if (t.finished_ && !t.killed_) t.Complete();
   }

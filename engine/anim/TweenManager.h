@@ -12,6 +12,7 @@
 namespace eng {
 
 class GameObject;
+struct Time;
 
 enum class LoopType { Restart, PingPong, Incremental };
 const std::vector<std::pair<const char*, LoopType>>& EnumNames(LoopType);
@@ -79,7 +80,7 @@ class Tween {
 class TweenManager {
  public:
   // Drops the tweens of every object `notice` reports destroyed.
-  explicit TweenManager(DestroyNotice& notice);
+  TweenManager(DestroyNotice& notice, const Time& time);
   ~TweenManager();
   Tween& MoveLocal(GameObject* o, Vec3 to, float duration);
   Tween& Move(GameObject* o, Vec3 to, float duration);  // world position
@@ -105,6 +106,7 @@ class TweenManager {
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<std::unique_ptr<Tween>> added_;  // started during Update
   bool updating_ = false;
+  const Time& time_;
   DestroyNotice::Subscription subscription_;
 };
 

@@ -1,7 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/run/Time.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
 }
 
 int AudioSource::Voice() {
-  IAudioBackend* b = gameObject()->world().audio;
+  IAudioBackend* b = Runtime::Of(*this).audio;
   if (b && voice_ < 0) voice_ = b->OpenVoice();
   return voice_;
 }
@@ -25,7 +26,7 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnDestroy() {
-  IAudioBackend* b = gameObject()->world().audio;
+  IAudioBackend* b = Runtime::Of(*this).audio;
   if (b && voice_ >= 0) b->CloseVoice(voice_);
   voice_ = -1;
 }
@@ -33,8 +34,8 @@ void AudioSource::OnDestroy() {
 void AudioSource::Play() {
   if (!clip) return;
   playing_ = true;
-  startedAt_ = gameObject()->world().time().unscaledTime;
-  if (IAudioBackend* b = gameObject()->world().audio) {
+  startedAt_ = Runtime::Of(*this).time().unscaledTime;
+  if (IAudioBackend* b = Runtime::Of(*this).audio) {
     b->Play(Voice(), *clip, loop, EffectiveVolume());
     sentVolume_ = EffectiveVolume();
   }
@@ -42,24 +43,24 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   playing_ = false;
-  if (IAudioBackend* b = gameObject()->world().audio)
+  if (IAudioBackend* b = Runtime::Of(*this).audio)
     if (voice_ >= 0) b->Stop(voice_);
 }
 
 void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
   if (!c) return;
-  if (IAudioBackend* b = gameObject()->world().audio) b->PlayOneShot(Voice(), *c, EffectiveVolume() * volumeScale);
+  if (IAudioBackend* b = Runtime::Of(*this).audio) b->PlayOneShot(Voice(), *c, EffectiveVolume() * volumeScale);
 }
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip) return false;
   if (loop) return true;
-  return gameObject()->world().time().unscaledTime < startedAt_ + clip->length;
+  return Runtime::Of(*this).time().unscaledTime < startedAt_ + clip->length;
 }
 
 void AudioSource::SetMute(bool m) {
   mute = m;
-  if (IAudioBackend* b = gameObject()->world().audio)
+  if (IAudioBackend* b = Runtime::Of(*this).audio)
     if (voice_ >= 0) {
       b->SetVolume(voice_, EffectiveVolume());
       sentVolume_ = EffectiveVolume();
@@ -68,7 +69,7 @@ void AudioSource::SetMute(bool m) {
 
 void AudioSource::Animate(float) {
   // Fields may be changed directly (scene code, tests): keep the mixer in line.
-  IAudioBackend* b = gameObject()->world().audio;
+  IAudioBackend* b = Runtime::Of(*this).audio;
   if (b && voice_ >= 0 && sentVolume_ != EffectiveVolume()) {
     b->SetVolume(voice_, EffectiveVolume());
     sentVolume_ = EffectiveVolume();

@@ -15,11 +15,12 @@ struct Destruction {
   Component* component = nullptr;
 };
 
-// The one place services hear that something is destroyed, just before it is
-// freed. A service subscribes once and keeps the subscription for its lifetime.
-class DestroyNotice {
+// Where services hear of a change to the objects: a service subscribes once
+// and keeps the subscription for its lifetime.
+template <class Event>
+class Notice {
  public:
-  using Listener = std::function<void(const Destruction&)>;
+  using Listener = std::function<void(const Event&)>;
 
   // Unsubscribes when dropped.
   class Subscription {
@@ -32,7 +33,7 @@ class DestroyNotice {
     }
 
    private:
-    friend class DestroyNotice;
+    friend class Notice;
     std::weak_ptr<std::vector<Listener>> list_;
     size_t slot_ = 0;
   };
@@ -44,7 +45,7 @@ class DestroyNotice {
     s.slot_ = listeners_->size() - 1;
     return s;
   }
-  void Notify(const Destruction& d) const {
+  void Notify(const Event& d) const {
     for (size_t i = 0; i < listeners_->size(); ++i)
       if ((*listeners_)[i]) (*listeners_)[i](d);
   }
@@ -52,5 +53,11 @@ class DestroyNotice {
  private:
   std::shared_ptr<std::vector<Listener>> listeners_ = std::make_shared<std::vector<Listener>>();
 };
+
+// The one place services hear that something is destroyed, just before it is freed.
+using DestroyNotice = Notice<Destruction>;
+// Where the runtime hears that a component stops (disabled, or its object
+// deactivated): its routines and timed calls end with it.
+using StopNotice = Notice<Component*>;
 
 }  // namespace eng

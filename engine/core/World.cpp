@@ -2,51 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/anim/TweenManager.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/io/Log.h"
-#include "engine/input/Keyboard.h"
-#include "engine/io/SceneLoader.h"
-#include "engine/io/Settings.h"
-#include "engine/platform/IGallery.h"
-#include "engine/platform/IHttp.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/run/MainThreadQueue.h"
-#include "engine/run/Random.h"
-#include "engine/run/Scheduler.h"
-#include "engine/run/Time.h"
-
 namespace eng {
 
-namespace {
-World* gCurrent = nullptr;
-}
-
-World::World(std::string contentDir, std::string dataDir)
-    : contentDir_(std::move(contentDir)), dataDir_(std::move(dataDir)) {
-  time_ = std::make_unique<Time>();
-  scheduler_ = std::make_unique<Scheduler>(*time_, destroyNotice_);
-  tweens_ = std::make_unique<TweenManager>(destroyNotice_);
-  mainThread_ = std::make_unique<MainThreadQueue>();
-  pointer_ = std::make_unique<PointerRouter>(*this);
-  settings_ = std::make_unique<Settings>(dataDir_.empty() ? "" : dataDir_ + "/settings.json");
-  random_ = std::make_unique<Random>();
-  scenes_ = std::make_unique<SceneLoader>(*this);
-  render_ = std::make_unique<RenderSystem>(*this);
-  previous_ = gCurrent;
-  gCurrent = this;
-}
-
-World::~World() {
-  World* outer = gCurrent == this ? previous_ : gCurrent;
-  gCurrent = this;  // hooks run during teardown still find their world
-  settings_->Save();
+void World::DestroyAll() {
   for (GameObject* r : std::vector<GameObject*>(roots_)) DestroyNow(r);
-  gCurrent = outer;
 }
-
-World& World::Current() { return *gCurrent; }
-World* World::CurrentOrNull() { return gCurrent; }
 
 void World::Register(GameObject* o, GameObject* parent) {
   if (parent)
@@ -113,7 +73,7 @@ void World::DisableComponent(Component* c) {
     c->enableNotified_ = false;
     c->OnDisable();
   }
-  scheduler_->StopAll(c);
+  stopNotice_.Notify(c);
 }
 
 void World::PropagateActive(GameObject* o, bool nowActive) {
@@ -309,46 +269,18 @@ void World::LoadScene(const std::string& name) {
   scenePending_ = true;
 }
 
-bool World::LoadSceneNow(const std::string& name) {
-  std::vector<GameObject*> built;
-  if (!scenes_->Build(name, built)) return false;
+bool World::TakeSceneLoad(std::string& name) {
+  if (!scenePending_) return false;
+  scenePending_ = false;
+  name = std::move(pendingScene_);
+  return true;
+}
+
+void World::SwapScene(const std::string& name, const std::vector<GameObject*>& built) {
   for (GameObject* r : std::vector<GameObject*>(roots_))
     if (!r->survives_ && std::find(built.begin(), built.end(), r) == built.end()) DestroyNow(r);
   sceneName_ = name;
   Begin(built);
-  return true;
-}
-
-void World::ApplySceneLoad() {
-  if (!scenePending_) return;
-  scenePending_ = false;
-  LoadSceneNow(pendingScene_);
-}
-
-void World::Step(float dt) {
-  gCurrent = this;
-  Time& t = *time_;
-  t.unscaledDeltaTime = dt;
-  t.deltaTime = dt * t.timeScale;
-  t.time += t.deltaTime;
-  t.unscaledTime += dt;
-  ++t.frameCount;
-
-  pointer_->Process();
-  mainThread_->Drain();
-  if (http) http->Poll();  // finished downloads
-  RunStarts();
-  RunUpdates();
-  scheduler_->RunDue();
-  tweens_->Update(t.deltaTime);
-  RunAnimate(t.deltaTime);
-  if (renderer) render_->Draw(*renderer);
-  scheduler_->RunEndOfFrame();
-  FlushRemovals();
-  ApplySceneLoad();
-  // Unscaled: a game paused by timeScale still keeps what the player changed.
-  settings_->SaveWhenDue(t.unscaledTime);
-  KeyboardFocus::EndFrame();
 }
 
 }  // namespace eng

@@ -9,36 +9,23 @@
 
 namespace eng {
 
-class MainThreadQueue;
-class Scheduler;
-class TweenManager;
-class PointerRouter;
-class RenderSystem;
-class Settings;
-class Random;
-class SceneLoader;
-class IAds;
-class IAnalytics;
-class IAudioBackend;
-class IDevice;
-class IGallery;
-class IHttp;
-class IRenderer;
-class ITextInput;
-struct Time;
+// What a world lives in (the runtime that steps it): components reach the
+// frame's services through it, so the object store knows none of them.
+class WorldHost {
+ protected:
+  ~WorldHost() = default;
+};
 
-// Everything of one run: the objects of the open scene and the surviving
-// ones, the frame loop and the services behaviours use.
+// The objects of the open scene and the surviving ones: their lifecycle,
+// destruction, copies and the scene swap. The frame that drives them is the runtime's.
 class World {
  public:
-  explicit World(std::string contentDir = "", std::string dataDir = "");
-  ~World();
+  explicit World(WorldHost& host) : host_(host) {}
+  ~World() { DestroyAll(); }
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world that hooks run in (the most recently made one).
-  static World& Current();
-  static World* CurrentOrNull();
+  WorldHost& host() const { return host_; }
 
   // --- objects ---
   // A new active root (or child) object; its lifecycle starts at once.
@@ -54,25 +41,11 @@ class World {
   // Throws away an object built detached whose lifecycle never started.
   void DiscardDetached(GameObject* o) { DestroyNow(o); }
   void SetActive(GameObject* o, bool active);  // same as o->SetActive
+  // Destroys every object at once (the run ends), while the services still stand.
+  void DestroyAll();
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   const std::vector<Component*>& components() const { return components_; }
-  // Live objects (active in hierarchy) whose component is T or derives from it.
-  template <class T>
-  T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (!c->removed() && c->gameObject()->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-  }
-  template <class T>
-  std::vector<T*> FindObjectsOfType() const {
-    std::vector<T*> out;
-    for (Component* c : components_)
-      if (!c->removed() && c->gameObject()->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    return out;
-  }
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   // "A/B/C" from a root, or a unique object name anywhere; inactive objects included.
@@ -81,36 +54,22 @@ class World {
   // --- scenes ---
   void LoadScene(const std::string& name);  // end of frame
   const std::string& sceneName() const { return sceneName_; }
-  // Loads at once (used for the first scene and by tests); false with a console error on failure.
-  bool LoadSceneNow(const std::string& name);
+  // The scene asked for in this frame, if any: taken by the frame's end.
+  bool TakeSceneLoad(std::string& name);
+  // Every object not surviving scene loads, except `built`, is destroyed; then
+  // the new scene's objects start.
+  void SwapScene(const std::string& name, const std::vector<GameObject*>& built);
 
-  // --- the frame ---
-  void Step(float dt);  // one frame of dt seconds (unscaled)
+  // --- the frame's slots ---
+  void RunStarts();
+  void RunUpdates();
+  void RunAnimate(float dt);
+  void FlushRemovals();  // destroys and removals take effect
 
-  // --- services ---
   // Hears of every destroyed object and component, just before it is freed.
   DestroyNotice& destroyNotice() { return destroyNotice_; }
-  Time& time() { return *time_; }
-  Scheduler& scheduler() { return *scheduler_; }
-  // Where other threads and the platform hand in work that completes later.
-  MainThreadQueue& mainThread() { return *mainThread_; }
-  TweenManager& tweens() { return *tweens_; }
-  PointerRouter& pointer() { return *pointer_; }
-  Settings& settings() { return *settings_; }
-  Random& random() { return *random_; }
-  SceneLoader& scenes() { return *scenes_; }
-  RenderSystem& rendering() { return *render_; }
-  const std::string& contentDir() const { return contentDir_; }
-  const std::string& dataDir() const { return dataDir_; }
-
-  IAudioBackend* audio = nullptr;     // none: audio sources keep a logical state only
-  IDevice* device = nullptr;          // none: vibration and the like are logged
-  IRenderer* renderer = nullptr;      // none: frames are not drawn
-  ITextInput* textInput = nullptr;    // none: text fields take scripted text only
-  IGallery* gallery = nullptr;        // none: nothing is saved or picked
-  IHttp* http = nullptr;              // none: every download fails at once
-  IAds* ads = nullptr;                // none: no ad is loaded or shown
-  IAnalytics* analytics = nullptr;    // none: events are not recorded
+  // Hears of every component that stops.
+  StopNotice& stopNotice() { return stopNotice_; }
 
  private:
   friend class GameObject;
@@ -122,15 +81,9 @@ class World {
   void DisableComponent(Component* c);
   void AfterAdd(Component* c);
   void DestroyNow(GameObject* o);
-  void FlushRemovals();
-  void RunStarts();
-  void RunUpdates();
-  void RunAnimate(float dt);
-  void ApplySceneLoad();
   void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) const;
 
-  World* previous_ = nullptr;  // the world that was current before this one
-  std::string contentDir_, dataDir_;
+  WorldHost& host_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
@@ -140,19 +93,8 @@ class World {
   std::string sceneName_, pendingScene_;
   bool scenePending_ = false;
 
-  DestroyNotice destroyNotice_;  // before the services that subscribe to it
-  std::unique_ptr<Time> time_;
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<MainThreadQueue> mainThread_;
-  std::unique_ptr<TweenManager> tweens_;
-  std::unique_ptr<PointerRouter> pointer_;
-  std::unique_ptr<Settings> settings_;
-  std::unique_ptr<Random> random_;
-  std::unique_ptr<SceneLoader> scenes_;
-  std::unique_ptr<RenderSystem> render_;
+  DestroyNotice destroyNotice_;
+  StopNotice stopNotice_;
 };
-
-// Convenience for behaviours.
-inline World& TheWorld() { return World::Current(); }
 
 }  // namespace eng

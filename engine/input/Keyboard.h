@@ -17,7 +17,8 @@ class KeyboardFocus {
   static void Set(KeyboardFocus* f);  // the previous focus gets OnFocusLost
   static void Clear(KeyboardFocus* f);  // if f has the focus, nobody has it afterwards
   static void Type(const std::string& utf8);
-  static void Press(Key key);
+  // True when a focused field took the key.
+  static bool Press(Key key);
   // Whether `key` went down in this frame, for behaviours that answer a key
   // whoever has the focus; the world forgets the presses at the frame's end.
   static bool WasPressed(Key key);

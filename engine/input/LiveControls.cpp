@@ -1,12 +1,14 @@
 #include "engine/input/LiveControls.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastUI.h"
 
 namespace eng {
 
@@ -25,7 +27,7 @@ bool AimAtControl(GameObject& o, Vec2& at) {
   return PlayScript::ScreenCenter(o, at);
 }
 
-void AddControls(World& world, std::vector<LiveControl>& out) {
+void AddControls(Runtime& world, std::vector<LiveControl>& out) {
   for (Component* c : world.components()) {
     auto* target = dynamic_cast<PointerTarget*>(c);
     if (!target || c->removed() || !c->isActiveAndEnabled() || !target->AcceptsPointer()) continue;
@@ -37,8 +39,8 @@ void AddControls(World& world, std::vector<LiveControl>& out) {
   }
 }
 
-void AddColliders(World& world, std::vector<LiveControl>& out) {
-  Camera* cam = Camera::main();
+void AddColliders(Runtime& world, std::vector<LiveControl>& out) {
+  Camera* cam = Camera::main(world);
   if (!cam) return;
   for (BoxCollider2D* c : world.FindObjectsOfType<BoxCollider2D>()) {
     if (!c->enabled()) continue;
@@ -51,7 +53,7 @@ void AddColliders(World& world, std::vector<LiveControl>& out) {
 
 }  // namespace
 
-std::vector<LiveControl> FindLiveControls(World& world) {
+std::vector<LiveControl> FindLiveControls(Runtime& world) {
   std::vector<LiveControl> out;
   AddControls(world, out);
   AddColliders(world, out);

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class GameObject;
 
 // A control a press at `at` reaches now: a user-interface control that takes
@@ -18,6 +18,6 @@ struct LiveControl {
 
 // Every control the player could press this frame, in scene order. Controls
 // hidden under an overlay, faded out of interaction or switched off are left out.
-std::vector<LiveControl> FindLiveControls(World& world);
+std::vector<LiveControl> FindLiveControls(Runtime& world);
 
 }  // namespace eng

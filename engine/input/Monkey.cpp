@@ -10,7 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
@@ -77,7 +79,7 @@ class HangWatch {
 };
 
 // Files the picker may hand back: a real picture, something that is not one, and a path that is gone.
-std::vector<std::string> PickableFiles(World& world) {
+std::vector<std::string> PickableFiles(Runtime& world) {
   namespace fs = std::filesystem;
   std::vector<std::string> files = {(fs::path(world.dataDir()) / "monkey-missing.png").string()};
   if (world.dataDir().empty()) return files;
@@ -97,7 +99,7 @@ std::string Point(Vec2 p) { return std::to_string(static_cast<int>(p.x)) + " " +
 
 }  // namespace
 
-Monkey::Monkey(World& world, ScriptHost& host, MonkeyOptions options)
+Monkey::Monkey(Runtime& world, ScriptHost& host, MonkeyOptions options)
     : world_(world), host_(host), options_(options), random_(options.seed) {}
 
 float Monkey::played() const { return static_cast<float>(frames_) * host_.FrameSeconds(); }
@@ -207,7 +209,7 @@ void Monkey::Act(const std::vector<LiveControl>& live) {
   } else if (roll < 82) {
     int k = random_.Range(0, 4);
     Note("key " + std::to_string(k));
-    KeyboardFocus::Press(kKeys[k]);
+    PressKey(world_, kKeys[k]);
     Frames(1);
   } else if (roll < 86) {
     const char* text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];

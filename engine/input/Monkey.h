@@ -11,7 +11,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class ScriptHost;
 struct LiveControl;
 
@@ -29,7 +29,7 @@ struct MonkeyOptions {
 // the same game. It fails when the game leaves it no way forward.
 class Monkey {
  public:
-  Monkey(World& world, ScriptHost& host, MonkeyOptions options);
+  Monkey(Runtime& world, ScriptHost& host, MonkeyOptions options);
   // 0 when the time was played; 1 after "monkey: no way forward ..." on the console.
   int Run();
 
@@ -49,7 +49,7 @@ class Monkey {
   void Report(const char* what) const;
   bool DeadEnd(const std::vector<LiveControl>& live);
 
-  World& world_;
+  Runtime& world_;
   ScriptHost& host_;
   MonkeyOptions options_;
   Random random_;

@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -25,7 +27,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -260,10 +261,10 @@ void PlayScript::Start::StoreSettings(Settings& store) const {
 bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
   Vec3 p = o.transform().position();
   if (IsUnderCanvas(o)) {
-    out = o.world().rendering().CanvasToScreen().Apply({p.x, p.y});
+    out = Runtime::Of(o).rendering().CanvasToScreen().Apply({p.x, p.y});
     return true;
   }
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(Runtime::Of(o));
   if (!cam) return false;
   if (auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->sprite) {
     Vec2 c = sr->bounds().center();
@@ -273,7 +274,7 @@ bool PlayScript::ScreenCenter(const GameObject& o, Vec2& out) {
   return true;
 }
 
-GameObject* PlayScript::FindObject(World& world, const std::string& name, std::string& error) {
+GameObject* PlayScript::FindObject(Runtime& world, const std::string& name, std::string& error) {
   if (name.find('/') != std::string::npos) {
     GameObject* g = world.Find(name);
     if (!g) error = "no object at path \"" + name + "\"";
@@ -298,7 +299,7 @@ GameObject* PlayScript::FindObject(World& world, const std::string& name, std::s
   return found;
 }
 
-bool PlayScript::PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
+bool PlayScript::PointFor(Runtime& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
                           std::string& failure) {
   float x, y;
   if (at + 1 < args.size() && ParseFloat(args[at], x) && ParseFloat(args[at + 1], y)) {
@@ -316,7 +317,7 @@ bool PlayScript::PointFor(World& world, const std::vector<std::string>& args, si
   return true;
 }
 
-void PlayScript::MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds) {
+void PlayScript::MoveOver(Runtime& world, ScriptHost& host, Vec2 to, float seconds) {
   int frames = std::max(1, static_cast<int>(std::lround(seconds / host.FrameSeconds())));
   Vec2 from = pointer_;
   for (int i = 1; i <= frames; ++i) {
@@ -332,7 +333,7 @@ namespace {
 // race past: these waits step frames at a gentle pace until the condition holds.
 constexpr auto kRealWaitLimit = std::chrono::seconds(30);
 
-bool WaitInRealTime(World& world, ScriptHost& host, const std::vector<std::string>& a, std::string& failure) {
+bool WaitInRealTime(Runtime& world, ScriptHost& host, const std::vector<std::string>& a, std::string& failure) {
   bool downloads = a[0] == "wait-downloads";
   auto done = [&] {
     if (downloads) return !world.http || !world.http->Busy();
@@ -353,7 +354,7 @@ bool WaitInRealTime(World& world, ScriptHost& host, const std::vector<std::strin
 }
 }  // namespace
 
-bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit) {
+bool PlayScript::Execute(const Command& c, Runtime& world, ScriptHost& host, std::string& failure, bool& quit) {
   const auto& a = c.args;
   const std::string& cmd = a[0];
   float f = 0;
@@ -421,7 +422,7 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
     host.StepFrame();
   } else if (cmd == "key") {
     Key k = a[1] == "return" ? Key::Return : a[1] == "escape" ? Key::Escape : a[1] == "down" ? Key::Down : Key::Backspace;
-    KeyboardFocus::Press(k);
+    PressKey(world, k);
     host.StepFrame();
   } else if (cmd == "wait-downloads" || cmd == "wait-active") {
     return WaitInRealTime(world, host, a, failure);
@@ -510,7 +511,7 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
   } else if (cmd == "wheel") {
     float x, y;
     ParseFloat(a[1], x), ParseFloat(a[2], y), ParseFloat(a[3], f);
-    ScrollView::WheelAt(world, {x, y}, f);
+    world.pointer().Wheel({x, y}, f);
     host.StepFrame();
   } else if (cmd == "quit") {
     quit = true;
@@ -518,7 +519,7 @@ bool PlayScript::Execute(const Command& c, World& world, ScriptHost& host, std::
   return true;
 }
 
-int PlayScript::Run(World& world, ScriptHost& host) {
+int PlayScript::Run(Runtime& world, ScriptHost& host) {
   for (const Command& c : commands_) {
     std::string failure;
     bool quit = false;

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class Settings;
 class GameObject;
 class AudioSource;
@@ -60,23 +60,23 @@ class PlayScript {
   bool Parse(const std::string& text, const std::string& label, std::string& error);
   // 0 when every command ran and every expectation held; 1 on a failed expectation
   // (the line and what was found are printed). Stops early at `quit`.
-  int Run(World& world, ScriptHost& host);
+  int Run(Runtime& world, ScriptHost& host);
   const Start& start() const { return start_; }
   static constexpr float kCenterX = 540, kCenterY = 960;  // where a script's pointer starts
 
   // The screen point (design pixels) at the centre of an object.
   static bool ScreenCenter(const GameObject& o, Vec2& out);
   // A path in the open scene or among surviving objects, or a unique name.
-  static GameObject* FindObject(World& world, const std::string& pathOrName, std::string& error);
+  static GameObject* FindObject(Runtime& world, const std::string& pathOrName, std::string& error);
 
  private:
   bool ParseStart(const std::vector<std::string>& args, std::string& why);
   // A `download` line as the answer it gives; its body file found from the script's folder.
   bool ParseDownload(const std::vector<std::string>& args, ScriptedAnswer& answer, std::string& why) const;
-  bool Execute(const Command& c, World& world, ScriptHost& host, std::string& failure, bool& quit);
-  bool PointFor(World& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
+  bool Execute(const Command& c, Runtime& world, ScriptHost& host, std::string& failure, bool& quit);
+  bool PointFor(Runtime& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
                 std::string& failure);
-  void MoveOver(World& world, ScriptHost& host, Vec2 to, float seconds);
+  void MoveOver(Runtime& world, ScriptHost& host, Vec2 to, float seconds);
   std::vector<Command> commands_;
   std::string label_;
   Start start_;

@@ -7,13 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/run/MainThreadQueue.h"
-#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -69,7 +70,7 @@ std::string PlayScriptRecorder::Number(float v) {
   return s == "-0" ? "0" : s;
 }
 
-bool PlayScriptRecorder::Open(const std::string& path, const Start& start, World& world, std::string& error) {
+bool PlayScriptRecorder::Open(const std::string& path, const Start& start, Runtime& world, std::string& error) {
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     error = "cannot write the recording " + path;
@@ -151,7 +152,7 @@ void PlayScriptRecorder::Note(std::string command, std::function<void()> apply) 
 }
 
 // Does what the play-script command does before its frame.
-std::string PlayScriptRecorder::Apply(Command& c, World& world) {
+std::string PlayScriptRecorder::Apply(Command& c, Runtime& world) {
   PointerRouter& pointer = world.pointer();
   switch (c.kind) {
     case Kind::Press:
@@ -167,13 +168,13 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
       pointer.Release(pointer_);
       return "release";
     case Kind::Wheel:
-      ScrollView::WheelAt(world, c.at, c.notches);
+      world.pointer().Wheel(c.at, c.notches);
       return "wheel " + Number(c.at.x) + " " + Number(c.at.y) + " " + Number(c.notches);
     case Kind::Type:
       KeyboardFocus::Type(c.text);
       return "type " + Quote(c.text);
     case Kind::Key:
-      KeyboardFocus::Press(c.key);
+      eng::PressKey(world, c.key);
       return std::string("key ") + KeyName(c.key);
     case Kind::Answer:
     case Kind::Note:
@@ -183,7 +184,7 @@ std::string PlayScriptRecorder::Apply(Command& c, World& world) {
   return {};
 }
 
-void PlayScriptRecorder::BeforeStep(World& world) {
+void PlayScriptRecorder::BeforeStep(Runtime& world) {
   pressed_ = false;
   while (!queue_.empty() && queue_.front().kind == Kind::Note) {
     WriteQuietFrames();
@@ -201,7 +202,7 @@ void PlayScriptRecorder::BeforeStep(World& world) {
   pressed_ = c.kind == Kind::Press;
 }
 
-void PlayScriptRecorder::AfterStep(World& world) {
+void PlayScriptRecorder::AfterStep(Runtime& world) {
   if (pressed_) {
     GameObject* target = world.pointer().pressTarget();
     bool known = false;
@@ -211,14 +212,14 @@ void PlayScriptRecorder::AfterStep(World& world) {
   if (std::chrono::steady_clock::now() - lastFlush_ >= flushEvery_) Flush();
 }
 
-void PlayScriptRecorder::Finish(World& world, bool checks) {
+void PlayScriptRecorder::Finish(Runtime& world, bool checks) {
   world.mainThread().RecordAnswersWith({});
   WriteQuietFrames();
   if (checks) WriteChecks(world);
   Flush();
 }
 
-void PlayScriptRecorder::WriteChecks(World& world) {
+void PlayScriptRecorder::WriteChecks(Runtime& world) {
   Line("# What the session ended with");
   Line("expect-scene " + Quote(world.sceneName()));
   for (const ObjectRef& t : touched_) {

@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 
 // Writes what the player does in a window as a play script that replays it
 // headless, frame for frame: a header with the seed, start scene, step and
@@ -39,7 +39,7 @@ class PlayScriptRecorder : public PlayerInput {
   // Creates the file and writes the header (the world's stored settings as they
   // are now), and takes the world's outside answers; false with `error` when
   // the file cannot be made.
-  bool Open(const std::string& path, const Start& start, World& world, std::string& error);
+  bool Open(const std::string& path, const Start& start, Runtime& world, std::string& error);
   // Before Open: commands the header ends with, that a replay needs before its
   // first frame (how the outside services answer, such as the ads' fill).
   void SetSetup(std::vector<std::string> commands) { setup_ = std::move(commands); }
@@ -65,12 +65,12 @@ class PlayScriptRecorder : public PlayerInput {
 
   // Around each fixed step: hands the frame's command to the world before it,
   // notes what a press reached after it, and brings the file up to date when due.
-  void BeforeStep(World& world);
-  void AfterStep(World& world);
+  void BeforeStep(Runtime& world);
+  void AfterStep(Runtime& world);
   // Writes the last quiet frames and, with `checks`, the expectations a replay
   // must meet: the open scene, the objects the player touched, the stored
   // settings. Outside answers go straight to the game from here on.
-  void Finish(World& world, bool checks);
+  void Finish(Runtime& world, bool checks);
 
   static std::string Quote(const std::string& text);  // "text" with \" \\ \n \r escaped, one line
   static std::string Number(float v);                 // two decimals at most, as written and read back
@@ -87,11 +87,11 @@ class PlayScriptRecorder : public PlayerInput {
     std::function<void()> deliver;
   };
   void Queue(Command c);
-  std::string Apply(Command& c, World& world);  // the command's script line
+  std::string Apply(Command& c, Runtime& world);  // the command's script line
   void Line(const std::string& text);
   void WriteQuietFrames();
   void Flush();
-  void WriteChecks(World& world);
+  void WriteChecks(Runtime& world);
 
   std::vector<std::string> setup_;
   int fd_ = -1;

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 
 // Where the platform hands what the player does, in design pixels: straight
 // to the world, or through a recorder that writes it down.
@@ -24,7 +24,7 @@ class PlayerInput {
 // Input as it happens: to the world's pointer and the focused field.
 class DirectInput : public PlayerInput {
  public:
-  explicit DirectInput(World& world) : world_(world) {}
+  explicit DirectInput(Runtime& world) : world_(world) {}
   void Press(Vec2 design) override;
   void MoveTo(Vec2 design) override;
   void Release(Vec2 design) override;
@@ -33,7 +33,7 @@ class DirectInput : public PlayerInput {
   void PressKey(Key key) override;
 
  private:
-  World& world_;
+  Runtime& world_;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/input/PointerRouter.h"
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
@@ -11,9 +13,17 @@ namespace eng {
 void PointerRouter::Press(Vec2 screen) { queue_.push_back({Kind::Press, screen}); }
 void PointerRouter::MoveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void PointerRouter::Release(Vec2 screen) { queue_.push_back({Kind::Release, screen}); }
+void PointerRouter::Back() { queue_.push_back({Kind::Back, position_}); }
+
+bool PointerRouter::Wheel(Vec2 screen, float notches) {
+  PointerTarget* view = ui_.Hit(screen).dragTaker;
+  if (!view) return false;
+  view->OnWheel(notches);
+  return true;
+}
 
 GameObject* PointerRouter::TopmostCollider(Vec2 screen) const {
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(world_);
   if (!cam) return nullptr;
   Vec3 w = cam->ScreenToWorldPoint(screen);
   GameObject* best = nullptr;
@@ -42,6 +52,22 @@ void PointerRouter::SendPress(GameObject* o) {
     if (Component* c = pressedComponents_[i].get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
 }
 
+void PointerRouter::JoinNewcomers(GameObject* o) {
+  for (auto& ref : pressedComponents_)
+    if (!ref || ref->removed()) return;
+  std::vector<Ref<Component>> newcomers;
+  for (auto& c : o->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    bool pressed = false;
+    for (auto& ref : pressedComponents_) pressed = pressed || ref.get() == c.get();
+    if (!pressed) newcomers.emplace_back(c.get());
+  }
+  for (auto& ref : newcomers) {
+    pressedComponents_.push_back(ref);
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+  }
+}
+
 void PointerRouter::SendHeld(bool release) {
   auto held = release ? std::move(pressedComponents_) : pressedComponents_;
   for (auto& ref : held) {
@@ -63,7 +89,7 @@ PointerTarget* PointerRouter::HeldUI() const { return uiComponent_ ? uiTarget_ :
 void PointerRouter::DoPress(Vec2 at) {
   down_ = true;
   pressAt_ = at;
-  UIHit hit = RaycastUI(world_, at);
+  UIHit hit = ui_.Hit(at);
   if (hit.blocked) {
     if (hit.target) HoldUI(hit.target, hit.targetObject);
     else if (hit.dragTaker) HoldUI(hit.dragTaker, hit.dragTakerObject);
@@ -78,7 +104,7 @@ void PointerRouter::DoPress(Vec2 at) {
 void PointerRouter::DoRelease(Vec2 at) {
   down_ = false;
   if (PointerTarget* ui = HeldUI()) {
-    UIHit hit = RaycastUI(world_, at);
+    UIHit hit = ui_.Hit(at);
     GameObject* held = uiObject_.get();
     ui->OnUIRelease(at, hit.targetObject == held || hit.dragTakerObject == held);
   }
@@ -100,7 +126,7 @@ void PointerRouter::Process() {
       // A drag that starts on a control inside a scroll view goes to the scroll view.
       Vec2 d = e.at - pressAt_;
       if (!HeldUI()->TakesOverDrags() && d.x * d.x + d.y * d.y > kDragThreshold * kDragThreshold) {
-        UIHit hit = RaycastUI(world_, pressAt_);
+        UIHit hit = ui_.Hit(pressAt_);
         if (hit.dragTaker && hit.dragTaker != HeldUI()) {
           HeldUI()->OnUICancel();
           HoldUI(hit.dragTaker, hit.dragTakerObject);
@@ -110,10 +136,15 @@ void PointerRouter::Process() {
       if (PointerTarget* ui = HeldUI()) ui->OnUIDrag(e.at);
     } else if (e.kind == Kind::Release && down_) {
       DoRelease(e.at);
+    } else if (e.kind == Kind::Back) {
+      DispatchBack(world_);
     }
   }
   // Every frame while the pointer that pressed an object stays down, moved or not.
-  if (down_ && pressed_) SendHeld(false);
+  if (GameObject* o = down_ ? pressed_.get() : nullptr) {
+    JoinNewcomers(o);
+    SendHeld(false);
+  }
 }
 
 }  // namespace eng

@@ -4,10 +4,11 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/input/HitTest.h"
 
 namespace eng {
 
-class World;
+class Runtime;
 class GameObject;
 class Component;
 class PointerTarget;
@@ -17,11 +18,16 @@ class PointerTarget;
 // controls take the pointer first, then the topmost 2D collider under it.
 class PointerRouter {
  public:
-  explicit PointerRouter(World& world) : world_(world) {}
+  PointerRouter(Runtime& world, const UIHitTest& ui) : world_(world), ui_(ui) {}
 
   void Press(Vec2 screen);
   void MoveTo(Vec2 screen);
   void Release(Vec2 screen);
+  // A mouse wheel turned at `screen`, at once: to the scroll view under it; false when there is none.
+  bool Wheel(Vec2 screen, float notches);
+  // The back key, offered to the screen's back targets in the input slot, in
+  // order with the pointer's events.
+  void Back();
 
   Vec2 position() const { return position_; }  // screen pixels, origin top-left, y down
   bool isDown() const { return down_; }
@@ -37,7 +43,7 @@ class PointerRouter {
   static constexpr float kDragThreshold = 24;
 
  private:
-  enum class Kind { Press, Move, Release };
+  enum class Kind { Press, Move, Release, Back };
   struct Event {
     Kind kind;
     Vec2 at;
@@ -45,13 +51,20 @@ class PointerRouter {
   void DoPress(Vec2 at);
   void DoRelease(Vec2 at);
   // The press goes to the object's live components, and its drags and release
-  // to those same ones only: a component added mid-press was not pressed.
+  // to those same ones.
   void SendPress(GameObject* o);
+  // A component that arrives on the pressed object mid-press (a tool that may
+  // be dragged again while the finger already rests on it) joins the press:
+  // it gets the press now, then the drags and the release. Not once a pressed
+  // component has been taken off: that press did its work on the object (a
+  // tool that hit its spot), and the newcomer waits for the next one.
+  void JoinNewcomers(GameObject* o);
   void SendHeld(bool release);
   void HoldUI(PointerTarget* target, GameObject* object);
   PointerTarget* HeldUI() const;  // null once the held control is destroyed
 
-  World& world_;
+  Runtime& world_;
+  const UIHitTest& ui_;
   std::deque<Event> queue_;
   Vec2 position_, pressAt_;
   bool down_ = false;
@@ -61,15 +74,5 @@ class PointerRouter {
   Ref<Component> uiComponent_;
   ObjectRef uiObject_;
 };
-
-// Finds the control under a screen point (implemented with the user interface).
-struct UIHit {
-  bool blocked = false;              // some raycast-target graphic is under the point
-  PointerTarget* target = nullptr;   // the nearest control at or above it
-  GameObject* targetObject = nullptr;
-  PointerTarget* dragTaker = nullptr;  // an enclosing scroll view, if any
-  GameObject* dragTakerObject = nullptr;
-};
-UIHit RaycastUI(World& world, Vec2 screen);
 
 }  // namespace eng

@@ -17,6 +17,8 @@ class PointerTarget {
   virtual void OnUICancel() {}
   // True for controls that take over a drag started on a child (scroll views).
   virtual bool TakesOverDrags() const { return false; }
+  // A mouse wheel turned over a control that takes over drags: `notches` > 0 away from the player.
+  virtual void OnWheel(float /*notches*/) {}
 };
 
 }  // namespace eng

@@ -376,7 +376,7 @@ static int JsonDepth(const std::string& text) {
 }
 
 std::string SceneLoader::ScenePath(const std::string& sceneName) const {
-  return world_.contentDir() + "/scenes/" + sceneName + ".json";
+  return contentDir_ + "/scenes/" + sceneName + ".json";
 }
 
 bool SceneLoader::Build(const std::string& sceneName, std::vector<GameObject*>& roots) {
@@ -435,7 +435,7 @@ SpriteRef SceneLoader::LoadSprite(const std::string& path, float ppu, Vec2 pivot
   s->path = path;
   s->pixelsPerUnit = ppu;
   s->pivot = pivot;
-  if (!ReadPictureSize(world_.contentDir() + "/" + path, s->sizePx, error)) return nullptr;
+  if (!ReadPictureSize(contentDir_ + "/" + path, s->sizePx, error)) return nullptr;
   sprites_[key] = s;
   return s;
 }
@@ -449,7 +449,7 @@ ClipRef SceneLoader::LoadClip(const std::string& path, std::string& error) {
   }
   auto c = std::make_shared<AudioClip>();
   c->path = path;
-  if (!ReadWavLength(world_.contentDir() + "/" + path, c->length, error)) return nullptr;
+  if (!ReadWavLength(contentDir_ + "/" + path, c->length, error)) return nullptr;
   clips_[path] = c;
   return c;
 }

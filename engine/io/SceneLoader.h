@@ -15,7 +15,7 @@ class GameObject;
 // the object path and the field; a scene with an error is not loaded at all.
 class SceneLoader {
  public:
-  explicit SceneLoader(World& world) : world_(world) {}
+  SceneLoader(World& world, std::string contentDir) : world_(world), contentDir_(std::move(contentDir)) {}
 
   // Creates the scene's objects detached (no hooks run yet); false with a console error.
   bool Build(const std::string& sceneName, std::vector<GameObject*>& roots);
@@ -29,6 +29,7 @@ class SceneLoader {
 
  private:
   World& world_;
+  std::string contentDir_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, ClipRef> clips_;
 };

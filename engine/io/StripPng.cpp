@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Threads.h"
+
 namespace eng {
 
 namespace {
@@ -84,7 +86,10 @@ bool EncodePngInStrips(const Image& image, std::string& bytes, std::string& erro
   std::vector<Strip> strips(static_cast<size_t>(n));
   auto band = [&](int k) { Deflate(image, image.height * k / n, image.height * (k + 1) / n, k == n - 1, strips[size_t(k)]); };
   std::vector<std::thread> helpers;
-  for (int k = 1; k < n; ++k) helpers.emplace_back(band, k);
+  for (int k = 1; k < n; ++k) {
+    if constexpr (kHasThreads) helpers.emplace_back(band, k);
+    else band(k);
+  }
   band(0);
   for (std::thread& t : helpers) t.join();
 

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
@@ -10,11 +10,9 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main() {
-  World* w = World::CurrentOrNull();
-  if (!w) return nullptr;
+Camera* Camera::main(Runtime& world) {
   Camera* first = nullptr;
-  for (Camera* c : w->FindObjectsOfType<Camera>()) {
+  for (Camera* c : world.FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;
     if (c->gameObject()->tag == "MainCamera") return c;
     if (!first) first = c;
@@ -23,7 +21,7 @@ Camera* Camera::main() {
 }
 
 Affine Camera::WorldToScreen() const {
-  Vec2 screen = gameObject()->world().rendering().designSize();
+  Vec2 screen = Runtime::Of(*this).rendering().designSize();
   float k = (screen.y * 0.5f) / orthographicSize;
   Vec3 p = transform()->position();
   return {k, 0, 0, -k, screen.x * 0.5f - k * p.x, screen.y * 0.5f + k * p.y};

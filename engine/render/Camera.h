@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Runtime;
+
 // Orthographic camera; the screen is the game's design resolution, origin top-left, y down.
 class Camera : public Component {
  public:
@@ -12,7 +14,7 @@ class Camera : public Component {
   Color backgroundColor{0.97f, 0.84f, 0.9f, 1};
 
   // The camera tagged "MainCamera", else the first live camera; null when there is none.
-  static Camera* main();
+  static Camera* main(Runtime& runtime);
   Affine WorldToScreen() const;
   // Screen point to the world point at `depth` in front of the camera.
   Vec3 ScreenToWorldPoint(Vec2 screen, float depth = 10) const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -14,5 +16,12 @@ class Canvas : public Component {
   bool overTheGame = false;
   static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 };
+
+class Runtime;
+
+// The objects of the active canvases, the one drawn last first: the higher
+// sorting order, and of two alike the later one. What takes the pointer or the
+// back key is looked for in this order.
+std::vector<GameObject*> CanvasesTopFirst(Runtime& world);
 
 }  // namespace eng

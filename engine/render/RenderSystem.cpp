@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -51,7 +52,7 @@ void RenderSystem::Draw(IRenderer& out) {
 }
 
 void RenderSystem::DrawScene(IRenderer& out) {
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(world_);
   Color clear = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
   std::vector<GameObject*> canvases = Collect(cam != nullptr);
   // A photo is of the game at design size, whatever the window's: where the

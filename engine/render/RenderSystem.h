@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class World;
+class Runtime;
 class Camera;
 class GameObject;
 class Renderer;
@@ -19,9 +19,12 @@ class Renderer;
 class RenderSystem {
  public:
 
-  explicit RenderSystem(World& world) : world_(world) {}
+  explicit RenderSystem(Runtime& world) : world_(world) {}
   // Draws this frame's picture, unless only requested frames are drawn and none was asked for.
   void Draw(IRenderer& out);
+  // Draws the current picture again, no frame passing: for a window whose
+  // contents were lost while no frames run. The caller presents it.
+  void Redraw(IRenderer& out) { DrawScene(out); }
   // Whether every frame is drawn (the default) or only the requested ones.
   void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
   // The screen will be read at the end of this frame: asked before the frame's drawing
@@ -51,7 +54,7 @@ class RenderSystem {
   enum class Layers { All, Game, OverTheGame };
   void DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers);
   void Keep(ImageRef photo);
-  World& world_;
+  Runtime& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;

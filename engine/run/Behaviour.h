@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/run/Routine.h"
 #include "engine/run/Scheduler.h"
 
@@ -16,7 +16,7 @@ class Behaviour : public Component {
   void StopAllCoroutines() { world().scheduler().StopAll(this); }
   // Calls this behaviour's handler `name` after `delay` seconds of game time.
   void Invoke(const std::string& name, float delay) { world().scheduler().Invoke(this, name, delay); }
-  World& world() const { return gameObject()->world(); }
+  Runtime& world() const { return Runtime::Of(*this); }
   // For a behaviour of which one copy lives across scenes (each scene brings
   // its own): the first copy is remembered in `first` and survives scene
   // loads; a later copy removes its own object and gets false.

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+struct Time;
+
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
 
 struct WaitState {
@@ -19,6 +21,7 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
+    const Time* time = nullptr;  // the clock of the scheduler that runs it, which its waits read
     const char* function;        // the routine's name, for reports
     std::exception_ptr failure;  // what it threw; it then ends
     // The default argument is taken where the coroutine begins, so it names the routine.

@@ -3,29 +3,29 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/run/Time.h"
 
 namespace eng {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  Time& t = World::Current().time();
+  const Time& t = *h.promise().time;
   h.promise().wait = {WaitKind::Seconds, t.time + seconds, t.frameCount};
 }
 void NextFrame::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {WaitKind::NextFrame, 0, World::Current().time().frameCount};
+  h.promise().wait = {WaitKind::NextFrame, 0, h.promise().time->frameCount};
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {WaitKind::EndOfFrame, 0, World::Current().time().frameCount};
+  h.promise().wait = {WaitKind::EndOfFrame, 0, h.promise().time->frameCount};
 }
 
-Scheduler::Scheduler(Time& time, DestroyNotice& notice) : time_(time) {
-  subscription_ = notice.Subscribe([this](const Destruction& d) {
+Scheduler::Scheduler(Time& time, DestroyNotice& destroyed, StopNotice& stopped) : time_(time) {
+  destroyed_ = destroyed.Subscribe([this](const Destruction& d) {
     if (!d.component) return;
     StopAll(d.component);
     CancelInvoke(d.component);
   });
+  stopped_ = stopped.Subscribe([this](Component* c) { StopAll(c); });
 }
 
 Scheduler::~Scheduler() {
@@ -36,6 +36,7 @@ Scheduler::~Scheduler() {
 void Scheduler::Start(Component* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
+  h.promise().time = &time_;
   routines_.push_back({owner, h});
   Resume(routines_.size() - 1);
   Compact();

@@ -15,8 +15,9 @@ struct Time;
 // Owns the running routines and the timed calls of every behaviour.
 class Scheduler {
  public:
-  // Ends the routines and timed calls of every behaviour that `notice` reports destroyed.
-  Scheduler(Time& time, DestroyNotice& notice);
+  // Ends the routines and timed calls of every behaviour reported destroyed,
+  // and the routines of every one reported stopped.
+  Scheduler(Time& time, DestroyNotice& destroyed, StopNotice& stopped);
   ~Scheduler();
 
   // Runs the routine to its first wait; it then belongs to `owner`.
@@ -48,7 +49,8 @@ class Scheduler {
   void ReportFailure(const Entry& e);
   void Compact();
   Time& time_;
-  DestroyNotice::Subscription subscription_;
+  DestroyNotice::Subscription destroyed_;
+  StopNotice::Subscription stopped_;
   std::vector<Entry> routines_;
   std::vector<Call> calls_;
   int depth_ = 0;

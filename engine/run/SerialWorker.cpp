@@ -4,7 +4,15 @@
 #include <deque>
 #include <mutex>
 
+#ifdef MAKEOVER_NO_THREADS
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#endif
+
 namespace eng {
+
+#ifndef MAKEOVER_NO_THREADS
 
 struct SerialWorker::State {
   std::mutex mutex;
@@ -56,6 +64,8 @@ bool SerialWorker::StopWithin(std::chrono::milliseconds limit) {
   return idle;
 }
 
+void SerialWorker::RunQueued(double) {}
+
 void SerialWorker::Loop(const std::shared_ptr<State>& state) {
   State& s = *state;
   std::unique_lock lock(s.mutex);
@@ -73,5 +83,74 @@ void SerialWorker::Loop(const std::shared_ptr<State>& state) {
     if (s.queue.empty()) s.idle.notify_all();
   }
 }
+
+#else
+
+// Only the main thread runs: the queues need no lock.
+struct SerialWorker::State {
+  struct Piece {
+    uint64_t order;  // across workers, so RunQueued keeps the order the work came in
+    std::function<void()> work;
+  };
+  std::deque<Piece> queue;
+  bool stop = false;
+};
+
+namespace {
+uint64_t gNextOrder = 0;
+}  // namespace
+
+std::vector<SerialWorker::State*>& SerialWorker::Queues() {
+  static std::vector<State*> queues;
+  return queues;
+}
+
+SerialWorker::SerialWorker() : state_(std::make_shared<State>()) { Queues().push_back(state_.get()); }
+
+SerialWorker::~SerialWorker() {
+  WaitIdle();
+  std::erase(Queues(), state_.get());
+}
+
+void SerialWorker::Post(std::function<void()> work) {
+  if (!state_->stop) state_->queue.push_back({gNextOrder++, std::move(work)});
+}
+
+void SerialWorker::WaitIdle() {
+  while (!state_->queue.empty()) Loop(state_);
+}
+
+bool SerialWorker::StopWithin(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!state_->queue.empty() && std::chrono::steady_clock::now() < end) Loop(state_);
+  state_->stop = true;
+  state_->queue.clear();
+  return true;  // nothing is left running: a piece runs whole or not at all
+}
+
+// One piece of the worker's work (its oldest), run here and now.
+void SerialWorker::Loop(const std::shared_ptr<State>& state) {
+  std::function<void()> work = std::move(state->queue.front().work);
+  state->queue.pop_front();
+  work();
+}
+
+void SerialWorker::RunQueued(double budgetMs) {
+  using Clock = std::chrono::steady_clock;
+  const bool endless = !(budgetMs < std::numeric_limits<double>::max());
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double, std::milli>(endless ? 0 : budgetMs));
+  do {
+    State* oldest = nullptr;
+    for (State* s : Queues())
+      if (!s->queue.empty() && (!oldest || s->queue.front().order < oldest->queue.front().order)) oldest = s;
+    if (!oldest) return;
+    std::function<void()> work = std::move(oldest->queue.front().work);
+    oldest->queue.pop_front();
+    work();
+  } while (endless || Clock::now() < end);
+}
+
+#endif
 
 }  // namespace eng

@@ -3,11 +3,14 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace eng {
 
 // One thread of its own running the work handed to it, one piece at a time in
 // the order it came (an ad network's reports, pictures written to the album).
+// A build without threads (MAKEOVER_NO_THREADS: the web page) has no thread
+// per worker: the work waits for RunQueued, which the frame loop calls.
 class SerialWorker {
  public:
   SerialWorker();
@@ -24,11 +27,21 @@ class SerialWorker {
   // work must own what it touches) and what had not started is dropped.
   bool StopWithin(std::chrono::milliseconds limit);
 
+  // Without threads: runs the work queued on every worker, oldest first,
+  // until `budgetMs` have gone by (at least one piece when any waits; an
+  // infinite budget runs all). With threads the workers run on their own and
+  // this does nothing.
+  static void RunQueued(double budgetMs);
+
  private:
   struct State;  // shared with the thread, which may outlive the worker after StopWithin
   static void Loop(const std::shared_ptr<State>& state);
   std::shared_ptr<State> state_;
+#ifndef MAKEOVER_NO_THREADS
   std::thread thread_;
+#else
+  static std::vector<State*>& Queues();  // every worker's, for RunQueued
+#endif
 };
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Text.h"
@@ -43,7 +44,7 @@ void CarouselScrollView::CollectCells() {
       if (!s.items.empty()) children[i]->gameObject->SetActive(true);
       s.cells.push_back(children[i]->gameObject);
     } else if (cellPrefab) {
-      GameObject* cell = parent->world().Instantiate(*cellPrefab, parent);
+      GameObject* cell = Runtime::Of(*parent).Instantiate(*cellPrefab, parent);
       cell->SetActive(true);
       s.cells.push_back(cell);
     } else {

@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 
@@ -29,7 +29,7 @@ Affine Graphic::BoxToScreen(const Affine& spaceToScreen, Vec2 box, Vec2 rect) co
 }
 
 Bounds Graphic::ScreenBounds() const {
-  return ScreenBounds(gameObject()->world().rendering().CanvasToScreen());
+  return ScreenBounds(Runtime::Of(*this).rendering().CanvasToScreen());
 }
 
 Bounds Graphic::ScreenBounds(const Affine& spaceToScreen) const {
@@ -44,7 +44,7 @@ Bounds Graphic::ScreenBounds(const Affine& spaceToScreen) const {
 }
 
 bool Graphic::HitTest(Vec2 screen) const {
-  Affine m = RectToScreen(gameObject()->world().rendering().CanvasToScreen());
+  Affine m = RectToScreen(Runtime::Of(*this).rendering().CanvasToScreen());
   // A rectangle scaled to nothing covers no point.
   if (m.a * m.d - m.b * m.c == 0) return false;
   Vec2 p = m.Inverse().Apply(screen);

@@ -1,8 +1,10 @@
+#include "engine/ui/RaycastUI.h"
+
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/World.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,15 +13,6 @@
 namespace eng {
 
 namespace {
-
-void CollectCanvases(GameObject* o, std::vector<GameObject*>& out) {
-  if (!o->activeInHierarchy()) return;
-  if (o->GetComponent<Canvas>()) {
-    out.push_back(o);
-    return;
-  }
-  for (Transform* ch : o->transform().children()) CollectCanvases(ch->gameObject, out);
-}
 
 // The nearest component at or above `o` that is a PointerTarget and passes `want`.
 template <class Want>
@@ -62,15 +55,10 @@ Graphic* TopmostGraphic(GameObject* o, Vec2 screen, std::optional<Bounds> clip) 
 
 }  // namespace
 
-UIHit RaycastUI(World& world, Vec2 screen) {
-  std::vector<GameObject*> canvases;
-  for (GameObject* r : world.roots()) CollectCanvases(r, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-  });
+UIHit RaycastUI(Runtime& world, Vec2 screen) {
   UIHit hit;
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    Graphic* g = TopmostGraphic(*it, screen, std::nullopt);
+  for (GameObject* canvas : CanvasesTopFirst(world)) {
+    Graphic* g = TopmostGraphic(canvas, screen, std::nullopt);
     if (!g) continue;
     hit.blocked = true;
     hit.target = NearestTarget(g->gameObject(), hit.targetObject, [](PointerTarget& p) { return p.AcceptsPointer(); });

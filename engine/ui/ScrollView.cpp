@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -29,7 +29,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
 }
 
 Affine ScrollView::SpaceToScreen(const Transform* space) const {
-  Affine canvas = gameObject()->world().rendering().CanvasToScreen();
+  Affine canvas = Runtime::Of(*this).rendering().CanvasToScreen();
   return space ? canvas * space->WorldMatrix() : canvas;
 }
 
@@ -122,15 +122,6 @@ void ScrollView::OnWheel(float notches) {
   lp.x = Clamp(lp.x, r.min.x, r.max.x);
   lp.y = Clamp(lp.y, r.min.y, r.max.y);
   drag_->velocity = {};
-}
-
-bool ScrollView::WheelAt(World& world, Vec2 screen, float notches) {
-  UIHit hit = RaycastUI(world, screen);
-  auto* view = dynamic_cast<ScrollView*>(hit.dragTaker);
-  if (!view) view = dynamic_cast<ScrollView*>(hit.target);
-  if (!view) return false;
-  view->OnWheel(notches);
-  return true;
 }
 
 void ScrollView::Animate(float dt) {

@@ -6,7 +6,6 @@
 namespace eng {
 
 class Transform;
-class World;
 
 // A viewport (the graphic's rectangle, drawn as nothing but taking the pointer)
 // that clips its children and moves `content` when dragged.
@@ -36,10 +35,8 @@ class ScrollView : public Graphic, public PointerTarget {
   void OnUIRelease(Vec2 screen, bool inside) override;
   void OnUICancel() override { drag_->active = false; }
   void Animate(float dt) override;
-  // A mouse wheel turned over the view: `notches` > 0 away from the player (towards the start).
-  virtual void OnWheel(float notches);
-  // Hands a wheel turn to the scroll view under the screen point; false when there is none.
-  static bool WheelAt(World& world, Vec2 screen, float notches);
+  // Towards the start for `notches` > 0.
+  void OnWheel(float notches) override;
   static constexpr float kWheelStep = 120;  // content pixels a notch
 
   static void Describe(TypeBuilder<ScrollView>& t);

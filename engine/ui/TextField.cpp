@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Text.h"
@@ -137,15 +138,15 @@ void TextField::Focus() {
   s_->focused = true;
   s_->blink = 0;
   // A press already held when the field takes the keyboard is not a press elsewhere.
-  s_->pointerWasDown = gameObject()->world().pointer().isDown();
-  if (ITextInput* in = gameObject()->world().textInput) in->Begin();
+  s_->pointerWasDown = Runtime::Of(*this).pointer().isDown();
+  if (ITextInput* in = Runtime::Of(*this).textInput) in->Begin();
   NotifyKeyboard(true, kKeyboardHeight);
 }
 
 void TextField::Finish() {
   if (!s_->focused) return;
   s_->focused = false;
-  if (ITextInput* in = gameObject()->world().textInput) in->End();
+  if (ITextInput* in = Runtime::Of(*this).textInput) in->End();
   NotifyKeyboard(false, 0);
   onEndEdit.Invoke(text_);
 }
@@ -166,7 +167,7 @@ void TextField::OnDisable() {
   if (!s_->focused) return;
   s_->focused = false;
   KeyboardFocus::Clear(this);
-  if (ITextInput* in = gameObject()->world().textInput) in->End();
+  if (ITextInput* in = Runtime::Of(*this).textInput) in->End();
 }
 
 void TextField::OnTextTyped(const std::string& utf8) {
@@ -206,7 +207,7 @@ void TextField::OnKey(Key key) {
 void TextField::Animate(float dt) {
   State& s = *s_;
   s.blink = std::fmod(s.blink + dt, kBlinkPeriod);
-  PointerRouter& pointer = gameObject()->world().pointer();
+  PointerRouter& pointer = Runtime::Of(*this).pointer();
   bool down = pointer.isDown();
   // A press anywhere else ends editing, as tapping away from a phone's field does.
   if (s.focused && down && !s.pointerWasDown && !HitTest(pointer.position())) EndEdit();

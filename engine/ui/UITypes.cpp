@@ -1,4 +1,5 @@
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CarouselScrollView.h"
 #include "engine/ui/GridLayout.h"
@@ -18,6 +19,7 @@ void RegisterUITypes() {
   r.Register<Text, Graphic>("Text");
   r.Register<RawImage, Graphic>("RawImage");
   r.Register<Button>("Button");
+  r.Register<BackButton>("BackButton");
   r.Register<ScrollView, Graphic>("ScrollView");
   r.Register<CarouselScrollView, ScrollView>("CarouselScrollView");
   r.Register<TextField, Graphic>("TextField");

@@ -39,7 +39,7 @@ void AdmobAdsManager::Awake() {
 }
 
 void AdmobAdsManager::Start() {
-  Admob_LogHelper::LogSender(AdmobEvents::Initializing);
+  Admob_LogHelper::LogSender(world().analytics, AdmobEvents::Initializing);
   if (!world().ads) return;
   world().ads->Initialize(OnMain([](AdmobAdsManager& m, std::vector<eng::AdapterStatus> adapters) {
     m.OnAdaptersReported(adapters);
@@ -52,7 +52,7 @@ void AdmobAdsManager::OnAdaptersReported(const std::vector<eng::AdapterStatus>& 
       Logging::Log("Adapter: " + adapter.className + " not ready. Description: " + adapter.description);
       continue;
     }
-    Admob_LogHelper::LogSender(AdmobEvents::Initialized);
+    Admob_LogHelper::LogSender(world().analytics, AdmobEvents::Initialized);
     // Two independent tests: a class name holding both starts the ads twice.
     if (adapter.className.find("ExampleClass") != std::string::npos) StartAds();
     if (adapter.className.find("MobileAds") != std::string::npos) StartAds();
@@ -85,7 +85,7 @@ std::shared_ptr<eng::BannerView> AdmobAdsManager::NewBanner(const std::string& u
 
 void AdmobAdsManager::OnInitializationComplete() {
   Logging::Log("Fallback network : initialization complete");
-  Admob_LogHelper::LogGAEvent("FallbackNetwork_AdsInitializationCompleted");
+  Admob_LogHelper::LogGAEvent(world().analytics, "FallbackNetwork_AdsInitializationCompleted");
 }
 
 void AdmobAdsManager::OnInitializationFailed(int error, const std::string& message) {

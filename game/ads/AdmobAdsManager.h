@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/run/MainThreadQueue.h"
 #include "game/ads/ADMobID.h"
 #include "game/ads/Handler.h"

@@ -16,7 +16,7 @@ void AdmobAdsManager::LoadInterstitialAd() {
   if (!RequestAllowed(true, IsInterstitialAdReady(), iAdStatus, Interstitial_HighEcpm) || !Interstitial_High_Ecpm)
     return;
   Int_Secondary.Append(this, &AdmobAdsManager::LoadInterstitialAd);
-  Admob_LogHelper::LogSender(E::LoadInterstitial_High_Ecpm);
+  Admob_LogHelper::LogSender(world().analytics, E::LoadInterstitial_High_Ecpm);
   // A second request on the same object must not double its reports.
   if (interstitialWired_ != Interstitial_High_Ecpm) {
     interstitialWired_ = Interstitial_High_Ecpm;
@@ -36,7 +36,7 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
     case kLoaded:
       if (!Interstitial_HighEcpm) return;
       iAdStatus = AdsLoadingStatus::Loaded;
-      Admob_LogHelper::LogSender(E::Interstitial_Loaded_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Loaded_High_Ecpm);
       Int_Secondary.Remove(this, self);
       Interstitial_HighEcpm = true;
       SecondaryAds = false;
@@ -45,7 +45,7 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
       if (!Interstitial_HighEcpm) return;
       iAdStatus = AdsLoadingStatus::NoInventory;
       Logging::Log("Interstitial : Failed To Load: " + error);
-      Admob_LogHelper::LogSender(E::Interstitial_NoInventory_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::Interstitial_NoInventory_High_Ecpm);
       Interstitial_HighEcpm = false;
       SecondaryAds = true;
       Int_Secondary.Run();  // its entries find the high tier off and do nothing
@@ -53,11 +53,11 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
     case kOpening:
       iAdStatus = AdsLoadingStatus::NotLoaded;
       if (!Interstitial_HighEcpm) return;
-      Admob_LogHelper::LogSender(E::Interstitial_Displayed_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Displayed_High_Ecpm);
       Int_Secondary.Remove(this, self);
       break;
     case kClosed:
-      Admob_LogHelper::LogSender(E::Interstitial_Closed_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Closed_High_Ecpm);
       iAdStatus = AdsLoadingStatus::NotLoaded;
       if (!Interstitial_HighEcpm) return;
       if (Interstitial_High_Ecpm) Interstitial_High_Ecpm->Destroy();
@@ -71,7 +71,7 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
 
 void AdmobAdsManager::ShowInterstitialAd() {
   if (!isAdmobInitialized || !Interstitial_HighEcpm || !IsInterstitialAdReady()) return;
-  Admob_LogHelper::LogSender(E::Interstitial_WillDisplay_High_Ecpm);
+  Admob_LogHelper::LogSender(world().analytics, E::Interstitial_WillDisplay_High_Ecpm);
   Interstitial_High_Ecpm->Show();
 }
 

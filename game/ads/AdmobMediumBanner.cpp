@@ -13,17 +13,18 @@ using E = AdmobEvents;
 }  // namespace
 
 void AdmobAdsManager::LoadMediumBanner() {
-  if (!RequestAllowed(false, isMediumBannerLoaded, mediumBannerStatus, MediumBanner_Medium_Ecpm || MediumBanner_Low_Ecpm))
+  if (!RequestAllowed(false, isMediumBannerLoaded, mediumBannerStatus,
+                      MediumBanner_Medium_Ecpm || MediumBanner_Low_Ecpm))
     return;
   const bool mediumTier = MediumBanner_Medium_Ecpm;
   std::shared_ptr<eng::BannerView> view;
   if (mediumTier) {
-    Admob_LogHelper::LogSender(E::MediumBanner_Load_MediumEcpm);
+    Admob_LogHelper::LogSender(world().analytics, E::MediumBanner_Load_MediumEcpm);
     view = MediumBannerMediumEcpm =
         NewBanner(ADMOB_ID.MediumBanner_Medium_Ecpm, eng::kMediumRectangleSize, eng::AdPosition::BottomLeft);
     MediumbannerLowEcpm.Append(this, &AdmobAdsManager::LoadMediumBanner);
   } else {
-    Admob_LogHelper::LogSender(E::MediumBanner_Load_LowEcpm);
+    Admob_LogHelper::LogSender(world().analytics, E::MediumBanner_Load_LowEcpm);
     view = MediumBannerLowEcpm =
         NewBanner(ADMOB_ID.MediumBanner_Low_Ecpm, eng::kMediumRectangleSize, eng::AdPosition::BottomLeft);
   }
@@ -49,14 +50,15 @@ void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std:
     case kLoaded:
       mediumBannerStatus = AdsLoadingStatus::Loaded;
       isMediumBannerLoaded = true;
-      Admob_LogHelper::LogSender(mediumTier ? E::MediumBanner_Loaded_MediumEcpm : E::MediumBanner_Loaded_LowEcpm);
+      Admob_LogHelper::LogSender(world().analytics,
+                                 mediumTier ? E::MediumBanner_Loaded_MediumEcpm : E::MediumBanner_Loaded_LowEcpm);
       if (mediumTier) removeOne();
       break;
     case kFailed:
       mediumBannerStatus = AdsLoadingStatus::NotLoaded;
       isMediumBannerLoaded = false;
       Logging::Log("Medium Banner : Failed To Load: " + error);
-      Admob_LogHelper::LogSender(mediumTier ? E::MediumBanner_NoInventory_MediumEcpm
+      Admob_LogHelper::LogSender(world().analytics, mediumTier ? E::MediumBanner_NoInventory_MediumEcpm
                                             : E::MediumBanner_NoInventory_LowEcpm);
       if (mediumTier) {
         MediumBanner_Medium_Ecpm = false;
@@ -65,7 +67,8 @@ void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std:
       }
       break;
     case kOpening:
-      Admob_LogHelper::LogSender(mediumTier ? E::MediumBanner_Displayed_MediumEcpm : E::MediumBanner_Displayed_LowEcpm);
+      Admob_LogHelper::LogSender(world().analytics,
+                                 mediumTier ? E::MediumBanner_Displayed_MediumEcpm : E::MediumBanner_Displayed_LowEcpm);
       if (mediumTier) removeOne();
       break;
     case kClosed:
@@ -81,7 +84,8 @@ void AdmobAdsManager::ShowMediumBanner(eng::AdPosition position) {
   if (!isAdmobInitialized) return;
   try {
     const bool mediumTier = MediumBanner_Medium_Ecpm;
-    Admob_LogHelper::LogSender(mediumTier ? E::MediumBanner_Show_MediumEcpm : E::MediumBanner_Show_LowEcpm);
+    Admob_LogHelper::LogSender(world().analytics,
+                               mediumTier ? E::MediumBanner_Show_MediumEcpm : E::MediumBanner_Show_LowEcpm);
     if (auto& view = mediumTier ? MediumBannerMediumEcpm : MediumBannerLowEcpm) {
       view->Hide();
       view->Show();

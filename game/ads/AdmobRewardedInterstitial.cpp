@@ -17,11 +17,11 @@ bool AdmobAdsManager::IsRewardedInterstitialAdReady() {
 
 void AdmobAdsManager::LoadRewardedInterstitial() {
   if (!RequestAllowed(true, IsRewardedInterstitialAdReady(), riAdStatus, true)) return;
-  Admob_LogHelper::LogSender(E::LoadRewardedInterstitialAd_H_ECPM);
+  Admob_LogHelper::LogSender(world().analytics, E::LoadRewardedInterstitialAd_H_ECPM);
   auto failed = OnMain([](AdmobAdsManager& m, std::string message) {
     riAdStatus = AdsLoadingStatus::NoInventory;
     Logging::Log("Rewarded Interstitial : Failed To Load: " + message);
-    Admob_LogHelper::LogSender(E::RewardedInterstitialNoInventory_H_ECPM);
+    Admob_LogHelper::LogSender(m.world().analytics, E::RewardedInterstitialNoInventory_H_ECPM);
   });
   auto loaded = OnMain([](AdmobAdsManager& m, std::shared_ptr<eng::RewardedInterstitialAd> ad) {
     m.RewardedInterstitialLoaded(std::move(ad));
@@ -69,26 +69,26 @@ void AdmobAdsManager::RewardedInterstitialReport(int report) {
     case kPresented:
       Logging::Log("Rewarded Interstitial : Presented");
       riAdStatus = AdsLoadingStatus::NotLoaded;
-      Admob_LogHelper::LogSender(E::RewardedInterstitialAdDisplayed_H_ECPM);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedInterstitialAdDisplayed_H_ECPM);
       break;
     case kDismissed:
       Logging::Log("Rewarded Interstitial : Dismissed");
       rewardedInterstitialHighECPMLoaded = false;
       riAdStatus = AdsLoadingStatus::NotLoaded;
-      Admob_LogHelper::LogSender(E::RewardedInterstitialAdClosed_H_ECPM);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedInterstitialAdClosed_H_ECPM);
       if (NotifyReward) NotifyReward();
       LoadRewardedInterstitial();
       break;
     case kPaid:
       Logging::Log("Rewarded Interstitial : Paid");
-      Admob_LogHelper::LogSender(E::RewardedInterstitialAdReward_H_ECPM);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedInterstitialAdReward_H_ECPM);
       break;
   }
 }
 
 void AdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate reward) {
   NotifyReward = std::move(reward);
-  Admob_LogHelper::LogSender(E::ShowRewardedInterstitialAd_H_ECPM);
+  Admob_LogHelper::LogSender(world().analytics, E::ShowRewardedInterstitialAd_H_ECPM);
   if (rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded) rewardedInterstitialAd->Show([] {});
 }
 

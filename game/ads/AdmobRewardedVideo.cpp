@@ -16,7 +16,7 @@ bool AdmobAdsManager::IsRewardedAdReady() { return rewardBasedVideo && rewardBas
 void AdmobAdsManager::LoadRewardedVideo() {
   if (!RequestAllowed(true, IsRewardedAdReady(), rAdStatus, RewardVideo_High_Ecpm) || !rewardBasedVideo) return;
   RewardVideo_Secondary.Append(this, &AdmobAdsManager::LoadRewardedVideo);
-  Admob_LogHelper::LogSender(E::LoadRewardedVideo_High_Ecpm);
+  Admob_LogHelper::LogSender(world().analytics, E::LoadRewardedVideo_High_Ecpm);
   if (rewardedWired_ != rewardBasedVideo) {
     rewardedWired_ = rewardBasedVideo;
     auto& ad = *rewardBasedVideo;
@@ -46,12 +46,12 @@ void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) 
       removeOne();
       rAdStatus = AdsLoadingStatus::Loaded;
       SecondaryRewarded = false;
-      Admob_LogHelper::LogSender(E::RewardedVideo_Loaded_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Loaded_High_Ecpm);
       break;
     case kFailedToLoad:
       rAdStatus = AdsLoadingStatus::NoInventory;
       Logging::Log("Rewarded Video : Failed To Load: " + error);
-      Admob_LogHelper::LogSender(E::RewardedVideo_NoInventory_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_NoInventory_High_Ecpm);
       RewardVideo_High_Ecpm = false;
       SecondaryRewarded = true;
       RewardVideo_Secondary.Run();  // its entries find the high tier off and do nothing
@@ -62,19 +62,19 @@ void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) 
     case kOpening:
       removeOne();
       rAdStatus = AdsLoadingStatus::NotLoaded;
-      Admob_LogHelper::LogSender(E::RewardedVideo_Displayed_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Displayed_High_Ecpm);
       break;
     case kEarned:
       Logging::Log("Rewarded Video : User Earned Reward");
       if (NotifyReward) NotifyReward();
-      Admob_LogHelper::LogSender(E::RewardedAdReward_H_ECPM);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedAdReward_H_ECPM);
       removeOne();
       break;
     case kClosed:
       removeOne();
       rAdStatus = AdsLoadingStatus::NotLoaded;
       Logging::Log("Rewarded Video : Closed");
-      Admob_LogHelper::LogSender(E::RewardedVideo_Closed_High_Ecpm);
+      Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Closed_High_Ecpm);
       rewardBasedVideo = world().ads->CreateRewarded(ADMOB_ID.RewardedVideo);
       LoadRewardedVideo();
       break;
@@ -84,9 +84,9 @@ void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) 
 void AdmobAdsManager::ShowRewardedVideo(RewardUserDelegate reward) {
   if (!RewardVideo_High_Ecpm) return;
   NotifyReward = std::move(reward);
-  Admob_LogHelper::LogSender(E::ShowRewardedVideo_High_Ecpm);
+  Admob_LogHelper::LogSender(world().analytics, E::ShowRewardedVideo_High_Ecpm);
   if (IsRewardedAdReady()) {
-    Admob_LogHelper::LogSender(E::RewardedVideo_WillDisplay_High_Ecpm);
+    Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_WillDisplay_High_Ecpm);
     rewardBasedVideo->Show();
   }
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/World.h"
 #include "engine/platform/IAnalytics.h"
 #include "game/ads/Logging.h"
 
@@ -50,14 +49,14 @@ constexpr std::array<const char*, 94> kNames = {
 // The marker that sets the ad events apart on the console.
 constexpr const char* kEventMarker = "Admob_LogHelper : ";
 
-void RecordEvent(const std::string& name) {
-  if (eng::World* w = eng::World::CurrentOrNull(); w && w->analytics) w->analytics->LogEvent(name);
+void RecordEvent(eng::IAnalytics* analytics, const std::string& name) {
+  if (analytics) analytics->LogEvent(name);
 }
 
-void LevelEvent(const std::string& kind, const std::string& consoleWord, const std::string& GameMode,
-                int LevelNumber) {
+void LevelEvent(eng::IAnalytics* analytics, const std::string& kind, const std::string& consoleWord,
+                const std::string& GameMode, int LevelNumber) {
   Logging::Log(kind + GameMode + consoleWord + std::to_string(LevelNumber));
-  RecordEvent(kind + GameMode + "_Level_" + std::to_string(LevelNumber));
+  RecordEvent(analytics, kind + GameMode + "_Level_" + std::to_string(LevelNumber));
 }
 
 }  // namespace
@@ -68,26 +67,29 @@ std::string Admob_LogHelper::EventName(AdmobEvents member) {
   return kNames[v];
 }
 
-void Admob_LogHelper::LogSender(AdmobEvents member) {
+void Admob_LogHelper::LogSender(eng::IAnalytics* analytics, AdmobEvents member) {
   std::string name = EventName(member);
-  if (!name.empty()) LogGAEvent(name);
+  if (!name.empty()) LogGAEvent(analytics, name);
 }
 
-void Admob_LogHelper::LogGAEvent(const std::string& eventName) {
+void Admob_LogHelper::LogGAEvent(eng::IAnalytics* analytics, const std::string& eventName) {
   Logging::Log(kEventMarker + eventName);
-  RecordEvent(eventName);
+  RecordEvent(analytics, eventName);
 }
 
-void Admob_LogHelper::MissionOrLevelStartedEventLog(const std::string& GameMode, int LevelNumber) {
-  LevelEvent("LevelStarted_", "_Level_", GameMode, LevelNumber);
+void Admob_LogHelper::MissionOrLevelStartedEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                    int LevelNumber) {
+  LevelEvent(analytics, "LevelStarted_", "_Level_", GameMode, LevelNumber);
 }
 
-void Admob_LogHelper::MissionOrLevelFailEventLog(const std::string& GameMode, int LevelNumber) {
-  LevelEvent("LevelFail_", "_Level_Number_", GameMode, LevelNumber);
+void Admob_LogHelper::MissionOrLevelFailEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                 int LevelNumber) {
+  LevelEvent(analytics, "LevelFail_", "_Level_Number_", GameMode, LevelNumber);
 }
 
-void Admob_LogHelper::MissionOrLevelCompletedEventLog(const std::string& GameMode, int LevelNumber) {
-  LevelEvent("LevelComplete_", "_Level_", GameMode, LevelNumber);
+void Admob_LogHelper::MissionOrLevelCompletedEventLog(eng::IAnalytics* analytics, const std::string& GameMode,
+                                                      int LevelNumber) {
+  LevelEvent(analytics, "LevelComplete_", "_Level_", GameMode, LevelNumber);
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ void UIController::ResetStatics() {
   isMuteSounds = false;
 }
 
-static eng::Settings& Store() { return eng::World::Current().settings(); }
 
 void UIController::Start() {
   ToggleMusicButton();
@@ -38,7 +37,7 @@ void UIController::ShowPair(const std::vector<eng::ObjectRef>& pair, bool on) {
 }
 
 void UIController::ToggleMusicButton() {
-  bool on = Store().GetInt("BGSound") == 0;
+  bool on = world().settings().GetInt("BGSound") == 0;
   ShowPair(MusicButtons, on);
   SoundController* sc = SoundController::Instance();
   if (!sc) return;
@@ -54,57 +53,57 @@ void UIController::ToggleMusicButton() {
   }
 }
 
-void UIController::ToggleSoundButton() { ShowPair(SoundButtons, Store().GetInt("GameSounds") == 0); }
+void UIController::ToggleSoundButton() { ShowPair(SoundButtons, world().settings().GetInt("GameSounds") == 0); }
 
-void UIController::MuteMusic() {
-  Store().SetInt("BGSound", 1);
+void UIController::MuteMusic(eng::Settings& store) {
+  store.SetInt("BGSound", 1);
   isMute = true;
 }
 
-void UIController::UnMuteMusic() {
+void UIController::UnMuteMusic(eng::Settings& store) {
   isMute = false;
-  Store().SetInt("BGSound", 0);
+  store.SetInt("BGSound", 0);
 }
 
-void UIController::MuteSounds() {
+void UIController::MuteSounds(eng::Settings& store) {
   isMuteSounds = true;
-  Store().SetInt("GameSounds", 1);
+  store.SetInt("GameSounds", 1);
 }
 
-void UIController::UnMuteSounds() {
+void UIController::UnMuteSounds(eng::Settings& store) {
   isMuteSounds = false;
-  Store().SetInt("GameSounds", 0);
+  store.SetInt("GameSounds", 0);
 }
 
 void UIController::MusicOn_ButtonClicked() {
   if (SoundController* sc = SoundController::Instance()) sc->BgSound_On();
-  MuteMusic();
+  MuteMusic(world().settings());
   ToggleMusicButton();
 }
 
 void UIController::MusicOff_ButtonClicked() {
   if (SoundController* sc = SoundController::Instance()) sc->BgSound_Off();
-  UnMuteMusic();
+  UnMuteMusic(world().settings());
   ToggleMusicButton();
 }
 
 void UIController::SoundOnButtonClicked() {
-  MuteSounds();
+  MuteSounds(world().settings());
   ToggleSoundButton();
 }
 
 void UIController::SoundOff_ButtonClicked() {
-  UnMuteSounds();
+  UnMuteSounds(world().settings());
   ToggleSoundButton();
 }
 
 void UIController::PlayBubbleSound() {
-  if (Store().GetInt("GameSounds") != 0) return;
+  if (world().settings().GetInt("GameSounds") != 0) return;
   SoundController::Play(&SoundController::Buttons, 0);
 }
 
 void UIController::NextTaskSound() {
-  if (Store().GetInt("GameSounds") != 0) return;
+  if (world().settings().GetInt("GameSounds") != 0) return;
   SoundController::Play(&SoundController::OtherzSounds, 24);
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/run/Behaviour.h"
 
+namespace eng {
+class Settings;
+}
+
 namespace game {
 
 // The music and sound-effect switches; the choice lives in stored settings.
@@ -17,10 +21,10 @@ class UIController : public eng::Behaviour {
   void Start() override;
   void ToggleMusicButton();
   void ToggleSoundButton();
-  static void MuteMusic();
-  static void UnMuteMusic();
-  static void MuteSounds();
-  static void UnMuteSounds();
+  static void MuteMusic(eng::Settings& store);
+  static void UnMuteMusic(eng::Settings& store);
+  static void MuteSounds(eng::Settings& store);
+  static void UnMuteSounds(eng::Settings& store);
   void MusicOn_ButtonClicked();
   void MusicOff_ButtonClicked();
   void SoundOnButtonClicked();

@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/platform/IHttp.h"
 
 namespace game {
 
 // A GET through the world's HTTP client; with none, a request that has already failed.
-inline eng::HttpRequest Download(eng::World& world, const std::string& url, eng::HttpBody body) {
+inline eng::HttpRequest Download(eng::Runtime& world, const std::string& url, eng::HttpBody body) {
   return world.http ? world.http->Get(url, body) : eng::HttpRequest{};
 }
 

@@ -1,5 +1,6 @@
 #include "game/dressup/CategoryStepController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -21,7 +22,8 @@ void SetButtonEnabled(eng::GameObject* o, bool on) {
 }
 }  // namespace
 
-// Every opening starts at the first category with next and previous hidden.
+// Every opening starts at the first category with previous hidden, and next
+// hidden until the player has chosen there.
 void CategoryStepController::StartGamePlay() {
   SetCurrent_MainCategory(0);
   SetCurrentContent(0);
@@ -29,6 +31,7 @@ void CategoryStepController::StartGamePlay() {
   MainCategoryIndex() = 0;
   if (NextButton) NextButton->SetActive(false);
   if (PreviousButton) PreviousButton->SetActive(false);
+  ShowWayOnIfChosen(0);
 }
 
 void CategoryStepController::SetCurrent_MainCategory(int index) {
@@ -66,6 +69,19 @@ void CategoryStepController::EnableNextButton() {
 void CategoryStepController::ShowCategory(int index) {
   SetCurrent_MainCategory(index);
   SetCurrentContent(index);
+  furthest_ = std::max(furthest_, index);
+  ShowWayOnIfChosen(index);
+}
+
+// A category she comes back to keeps her choice, so she may go on from it
+// without picking a different item.
+void CategoryStepController::ShowWayOnIfChosen(int index) {
+  if (auto* grid = ComponentAt<Load_Buttonz>(ContentsSubCategory, index); grid && grid->HasChoice()) grid->ShowWayOn();
+}
+
+void CategoryStepController::HideStepForward() {
+  if (DressupManager* m = DressupManager::instance)
+    if (m->Step_ForwardButton) m->Step_ForwardButton->SetActive(false);
 }
 
 void CategoryStepController::SetPreviousButton(bool on, float alpha) {
@@ -93,8 +109,7 @@ void CategoryStepController::NextButtonClicked() {
 void CategoryStepController::PreviousButtonClicked() {
   const int index = --MainCategoryIndex();
   eng::Log::Info(std::to_string(index));
-  if (DressupManager* m = DressupManager::instance)
-    if (m->Step_ForwardButton) m->Step_ForwardButton->SetActive(false);
+  HideStepForward();
   SetButtonEnabled(NextButton, false);
   if (NextButton) NextButton->SetActive(false);
   if (index == 0) {
@@ -104,6 +119,22 @@ void CategoryStepController::PreviousButtonClicked() {
     ShowCategory(index);
     SetPreviousButton(true, 1);
   }
+}
+
+void CategoryStepController::CategoryIconClicked(int index) {
+  eng::GameObject* icon = EntryAt(IconzMainCategory, index);
+  if (!icon || index == MainCategoryIndex()) return;
+  if (index > furthest_) {
+    world().tweens().Restart(icon, "Shake_Icon");
+    return;
+  }
+  MainCategoryIndex() = index;
+  eng::Log::Info(std::to_string(index));
+  HideStepForward();
+  SetButtonEnabled(NextButton, false);
+  if (NextButton) NextButton->SetActive(false);
+  ShowCategory(index);
+  SetPreviousButton(index > 0, index > 0 ? 1 : 0.5f);
 }
 
 }  // namespace game

@@ -42,6 +42,9 @@ class CategoryStepController : public eng::Behaviour {
   void EnableNextButton();
   void NextButtonClicked();
   void PreviousButtonClicked();
+  // A tapped category icon opens its category when the player has been there
+  // already in this scene; an icon further on shakes.
+  void CategoryIconClicked(int index);
   void ZoomIn_Head_Obj() {}
   void ZoomOut_Head_Obj() {}
 
@@ -61,6 +64,7 @@ class CategoryStepController : public eng::Behaviour {
     t.Handler("EnableNextButton", &B::EnableNextButton);
     t.Handler("NextButtonClicked", &B::NextButtonClicked);
     t.Handler("PreviousButtonClicked", &B::PreviousButtonClicked);
+    t.template Handler<int>("CategoryIconClicked", &B::CategoryIconClicked);
     t.Handler("ZoomIn_Head_Obj", &B::ZoomIn_Head_Obj);
     t.Handler("ZoomOut_Head_Obj", &B::ZoomOut_Head_Obj);
   }
@@ -73,7 +77,10 @@ class CategoryStepController : public eng::Behaviour {
 
  private:
   void ShowCategory(int index);
+  void ShowWayOnIfChosen(int index);
   void SetPreviousButton(bool on, float alpha);
+  void HideStepForward();
+  int furthest_ = 0;  // the furthest category opened in this scene
 };
 
 // A step class with its own `instance` and class-wide `MainCategory_index`.

@@ -184,4 +184,7 @@ void DressupManager::ReloadButtonClicked() {
   SetActive(ReloadLoadingObj ? ReloadLoadingObj : LoadingObj, true);
 }
 
+// A gear that looks live opens the switches the main menu has.
+void DressupManager::SettingButtonClicked() { SetActive(SettingsPanel, true); }
+
 }  // namespace game

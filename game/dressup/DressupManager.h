@@ -37,6 +37,7 @@ class DressupManager : public eng::Behaviour {
   std::string NextSceneName;
   // The reload button's overlay, set to open this scene afresh; without one it goes where LoadingObj goes.
   eng::ObjectRef ReloadLoadingObj;
+  eng::ObjectRef SettingsPanel;  // the music and sound switches, opened by the settings button
 
   void Awake() override { instance = this; }
   void Start() override;
@@ -48,7 +49,7 @@ class DressupManager : public eng::Behaviour {
   void NextButtonClicked_GamePlay();
   void HomeButtonClicked();
   void ReloadButtonClicked();
-  void SettingButtonClicked() {}
+  void SettingButtonClicked();
 
   // Called by the steps and the grids.
   void EnableButton_StepForward();

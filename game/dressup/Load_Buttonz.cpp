@@ -50,11 +50,8 @@ void Load_Buttonz::Item_ButtonClicked(int CurrentButton, eng::GameObject* Curren
   KeepEyesBlink();
   if (world().settings().GetInt("GameSounds") == 0)
     if (DressupManager* m = DressupManager::instance) m->PlayTaskSoundRadomly();
-  if (EndsStep()) {
-    if (DressupManager* m = DressupManager::instance) m->EnableButton_StepForward();
-  } else {
-    CheckCurrentStep_NextButton();
-  }
+  picked_ = true;
+  ShowWayOn();
   if (SelectedObject) PreviousObject = SelectedObject;
   SelectedObject = CurrentItem;
 }
@@ -88,6 +85,14 @@ void Load_Buttonz::KeepEyesBlink() {
   } else if (EyesBlink) {
     if (m) m->Start_EyesBlinking();
     EyesBlink = false;
+  }
+}
+
+void Load_Buttonz::ShowWayOn() {
+  if (EndsStep()) {
+    if (DressupManager* m = DressupManager::instance) m->EnableButton_StepForward();
+  } else {
+    CheckCurrentStep_NextButton();
   }
 }
 

@@ -32,6 +32,12 @@ class Load_Buttonz : public eng::Behaviour {
   void CheckCurrentStep_NextButton();
   void Set_SelectedObjectItems();
   void Set_PreviousObjectItems();
+  // Whether the player has picked an item in this grid during the scene: coming
+  // back to it, she may go on with that choice.
+  bool HasChoice() const { return picked_; }
+  // The way on from this grid: step forward after a step's last category, else
+  // the step's next button.
+  void ShowWayOn();
 
   static void ResetStatics() { EyesBlink = false; }
   static void Describe(eng::TypeBuilder<Load_Buttonz>& t);
@@ -40,6 +46,7 @@ class Load_Buttonz : public eng::Behaviour {
   void PutOnTarget(int index);
   void KeepEyesBlink();
   bool EndsStep() const;
+  bool picked_ = false;
 };
 
 }  // namespace game

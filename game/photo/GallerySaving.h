@@ -5,6 +5,10 @@
 #include "engine/core/Assets.h"
 #include "engine/platform/IGallery.h"
 
+namespace eng {
+class Runtime;
+}
+
 namespace game {
 
 // The thin layer around the gallery's save: every picture that reached the
@@ -14,8 +18,8 @@ struct GallerySaving {
   static inline std::string CapturePath;
 
   // The save's outcome to come (already there without a gallery).
-  static std::shared_future<eng::SaveOutcome> SaveImageToGallery(eng::ImageRef image, const std::string& album,
-                                                                 const std::string& fileName);
+  static std::shared_future<eng::SaveOutcome> SaveImageToGallery(eng::Runtime& world, eng::ImageRef image,
+                                                                 const std::string& album, const std::string& fileName);
   static void ResetStatics() { CapturePath.clear(); }
 };
 

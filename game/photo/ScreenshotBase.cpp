@@ -27,7 +27,7 @@ void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
 }
 
 // The frame read back at this frame's end; black at design size when the screen could not be read.
-eng::ImageRef ScreenOfThisFrame(eng::World& world) {
+eng::ImageRef ScreenOfThisFrame(eng::Runtime& world) {
   const eng::RenderSystem& r = world.rendering();
   if (r.capture() && r.captureFrame() == world.time().frameCount) return r.capture();
   auto blank = std::make_shared<eng::Image>();
@@ -90,7 +90,7 @@ void ScreenshotBase::HideControlsForCapture() {
 std::shared_future<eng::SaveOutcome> ScreenshotBase::SaveCapturedScreen() {
   std::string fileName = CaptureFileName(ScreenShotName, Now());
   world().settings().SetString("ImageName", ScreenShotName);
-  return GallerySaving::SaveImageToGallery(ScreenOfThisFrame(world()), GameName, fileName);
+  return GallerySaving::SaveImageToGallery(world(), ScreenOfThisFrame(world()), GameName, fileName);
 }
 
 bool ScreenshotBase::SaveEnded(const std::shared_future<eng::SaveOutcome>& save, bool firstAsking) {

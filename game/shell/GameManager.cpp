@@ -2,8 +2,8 @@
 
 namespace game {
 
-GameManager* GameManager::Instance() {
-  if (!instance) instance = eng::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+GameManager* GameManager::Instance(eng::Runtime& world) {
+  if (!instance) instance = world.CreateObject("GameManager")->AddComponent<GameManager>();
   return instance;
 }
 

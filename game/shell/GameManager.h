@@ -22,8 +22,8 @@ class GameManager : public eng::Behaviour {
   static inline bool GameplayCompleted = false;
   static inline int CurrentCountrySelected = 0;
 
-  // The shared instance; made on first use when no scene holds one.
-  static GameManager* Instance();
+  // The shared instance; made in `world` on first use when no scene holds one.
+  static GameManager* Instance(eng::Runtime& world);
   static void muteSounds() { isMute = true; }
   static void unMuteSounds() { isMute = false; }
 

@@ -60,7 +60,7 @@ bool SpaDrag::Is(const ASMR& c, int entry) const {
 }
 
 eng::Vec3 SpaDrag::PointerWorld() const {
-  eng::Camera* cam = eng::Camera::main();
+  eng::Camera* cam = eng::Camera::main(world());
   eng::Vec2 screen = world().pointer().position();
   return cam ? cam->ScreenToWorldPoint(screen, 0) : eng::Vec3{screen.x, screen.y, 0};
 }

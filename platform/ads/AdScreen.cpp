@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -17,14 +19,14 @@ namespace {
 
 constexpr int kSortingOrder = 1000;  // above every canvas of the game
 
-eng::SpriteRef Art(eng::World& w, const std::string& name) {
+eng::SpriteRef Art(eng::Runtime& w, const std::string& name) {
   std::string error;
   eng::SpriteRef s = w.scenes().LoadSprite("art/ads/" + name, 100, {0.5f, 0.5f}, error);
   if (!s) eng::Log::Info("ad network: " + error);
   return s;
 }
 
-eng::GameObject* Picture(eng::World& w, const char* name, eng::GameObject* parent, const std::string& art,
+eng::GameObject* Picture(eng::Runtime& w, const char* name, eng::GameObject* parent, const std::string& art,
                          eng::Vec2 size, eng::Vec2 at = {}) {
   eng::GameObject* o = w.CreateObject(name, parent);
   auto* image = o->AddComponent<eng::UIImage>();
@@ -34,7 +36,7 @@ eng::GameObject* Picture(eng::World& w, const char* name, eng::GameObject* paren
   return o;
 }
 
-eng::Text* Label(eng::World& w, const char* name, eng::GameObject* parent, const std::string& text, float fontSize,
+eng::Text* Label(eng::Runtime& w, const char* name, eng::GameObject* parent, const std::string& text, float fontSize,
                  eng::Vec2 size, eng::Vec2 at, eng::Color color) {
   eng::GameObject* o = w.CreateObject(name, parent);
   auto* t = o->AddComponent<eng::Text>();
@@ -66,7 +68,7 @@ eng::Vec2 AdScreen::InDesign(eng::AdSize size) const {
   return {size.width * perPoint, size.height * perPoint};
 }
 
-void AdScreen::Attach(eng::World& world) {
+void AdScreen::Attach(eng::Runtime& world) {
   world_ = &world;
   half_ = world.rendering().designSize() * 0.5f;
   const float kHalfW = half_.x, kHalfH = half_.y;
@@ -86,6 +88,7 @@ void AdScreen::Attach(eng::World& world) {
   countdown_ = Label(world, "AdCountdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
   eng::GameObject* close = Picture(world, "AdClose", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
   close->AddComponent<eng::Button>()->AddListener([this] { CloseFullScreen(); });
+  close->AddComponent<eng::BackButton>();  // a phone's back key closes an ad once it may be closed
   close->SetActive(false);
   full->SetActive(false);
   fullScreen_ = full;

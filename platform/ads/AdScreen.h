@@ -10,7 +10,7 @@
 #include "engine/platform/IAds.h"
 
 namespace eng {
-class World;
+class Runtime;
 class Text;
 }  // namespace eng
 
@@ -27,7 +27,7 @@ class AdScreen {
   };
 
   // Builds the canvas (surviving scene loads) in `world`.
-  void Attach(eng::World& world);
+  void Attach(eng::Runtime& world);
   // A banner's own object, hidden, named after its ad unit (scripts look for
   // it by that name); null when not attached.
   eng::ObjectRef AddBanner(const std::string& unit, eng::AdSize size, std::function<void()> onTap);
@@ -50,7 +50,7 @@ class AdScreen {
   void ShowCountdown();
   eng::Vec2 InDesign(eng::AdSize size) const;
   eng::Vec2 half_;  // half the game's design size
-  eng::World* world_ = nullptr;
+  eng::Runtime* world_ = nullptr;
   eng::ObjectRef canvas_, banners_, fullScreen_, close_;
   eng::Ref<eng::Text> title_, countdown_;
   bool shown_ = false;

@@ -24,7 +24,7 @@ class SimulatedAdNetwork : public eng::IAds {
   ~SimulatedAdNetwork() override;
 
   // Puts the ads' canvas into `world`; without it nothing is drawn.
-  void Attach(eng::World& world) { screen_.Attach(world); }
+  void Attach(eng::Runtime& world) { screen_.Attach(world); }
   // Main thread, once a frame before the world's step: answers the requests
   // that are due, counts the full-screen ad down, and returns when the reports
   // of all that have been fired, so the frame's drain finds them.

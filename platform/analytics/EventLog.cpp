@@ -1,9 +1,24 @@
 #include "platform/analytics/EventLog.h"
 
+#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace plat {
+
+std::string UtcNow() {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t t = system_clock::to_time_t(now);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[40];
+  size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
+  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
+  return text;
+}
 
 std::string EventLine(const AnalyticsEvent& e) {
   // Names come from the game, but a stray byte must not make the whole file unreadable.

@@ -10,6 +10,9 @@ struct AnalyticsEvent {
   std::string time;  // UTC, ISO 8601 with milliseconds
 };
 
+// Now, as an event's time.
+std::string UtcNow();
+
 // One line of the file, newline not included.
 std::string EventLine(const AnalyticsEvent& e);
 

@@ -1,7 +1,6 @@
 #include "platform/analytics/FileAnalytics.h"
 
 #include <condition_variable>
-#include <ctime>
 #include <deque>
 #include <mutex>
 
@@ -10,23 +9,6 @@
 #include "platform/analytics/EventLog.h"
 
 namespace plat {
-
-namespace {
-
-std::string UtcNow() {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[40];
-  size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
-  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
-  return text;
-}
-
-}  // namespace
 
 struct FileAnalytics::Writer {
   std::string name;

@@ -22,16 +22,26 @@ eng::IGallery::LoadRequest PictureLoader::Load(std::vector<std::string> paths, i
                                               eng::IGallery::Loaded done) {
   auto request = std::make_shared<int>(0);
   auto batch = std::make_shared<const Batch>(Batch{std::move(paths), maxSide, std::move(done)});
+#ifdef MAKEOVER_NO_THREADS
+  for (size_t i = 0; i < batch->paths.size(); ++i)
+    pieces_.Post([this, job = Job{request, batch, i}] {
+      if (!stop_) Run(job);
+    });
+#else
   {
     std::lock_guard lock(mutex_);
     for (size_t i = 0; i < batch->paths.size(); ++i) queue_.push_back({request, batch, i});
     while (threads_.size() < threadCount_) threads_.emplace_back([this] { Loop(); });
   }
   wake_.notify_all();
+#endif
   return request;
 }
 
 void PictureLoader::WaitIdle() {
+#ifdef MAKEOVER_NO_THREADS
+  pieces_.WaitIdle();
+#endif
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
 }

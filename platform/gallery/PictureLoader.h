@@ -9,13 +9,15 @@
 
 #include "engine/platform/IGallery.h"
 #include "engine/run/MainThreadQueue.h"
+#include "engine/run/SerialWorker.h"
 
 namespace plat {
 
 // Decodes picture files on a few threads of its own, within the shared decode
 // budget, and hands each picture to its request's handler on the main thread.
 // Files are decoded in the order they were asked for, requests one after the
-// other, so what a screen shows first (the first cells) comes first.
+// other, so what a screen shows first (the first cells) comes first. A build
+// without threads decodes one picture a piece of its frame loop's work.
 class PictureLoader {
  public:
   // `mainThread` must outlive the loader.
@@ -52,6 +54,9 @@ class PictureLoader {
   unsigned busy_ = 0;
   bool stop_ = false;
   std::vector<std::thread> threads_;  // started with the first request
+#ifdef MAKEOVER_NO_THREADS
+  eng::SerialWorker pieces_;  // last: runs what is left, each piece skipped once stopping
+#endif
 };
 
 }  // namespace plat

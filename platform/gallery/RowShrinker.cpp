@@ -19,7 +19,7 @@ std::vector<RowShrinker::Taps> RowShrinker::BoxTaps(int n, int m) {
 }
 
 RowShrinker::RowShrinker(int srcWidth, int srcHeight, int channels, int width, int height)
-    : srcW_(srcWidth), srcH_(srcHeight), channels_(channels) {
+    : srcH_(srcHeight), channels_(channels) {
   out_.width = width;
   out_.height = height;
   out_.channels = channels;

@@ -34,7 +34,7 @@ class RowShrinker {
   void Narrow(const unsigned char* row);
   void Emit(int targetRow, std::vector<float>& sum);
 
-  int srcW_, srcH_, channels_;
+  int srcH_, channels_;
   std::vector<Taps> across_, down_;
   std::vector<float> narrowed_;   // the current source row at the target width
   std::vector<float> sums_[2];    // the two target rows a source row can fall into

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "engine/core/World.h"
+#include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
 
-SdlEvents::SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio)
+SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio)
     : world_(world), direct_(world), view_(std::move(view)), audio_(audio) {
   const char* feed = std::getenv("MAKEOVER_FEED_EVENTS");
   if (!feed || !*feed) return;
@@ -171,6 +171,9 @@ void SdlEvents::Window(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimised_ = false;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (paused() && redraw_) redraw_();
       break;
     default:
       break;

@@ -20,10 +20,13 @@ class SdlAudio;
 class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
-  SdlEvents(eng::World& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+  SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
 
   // Where the player's input goes from now on (a recorder); by default straight to the world.
   void SendInputTo(eng::PlayerInput& input) { input_ = &input; }
+  // What draws the current picture again when the window's contents are lost
+  // (an expose) while paused: no frame comes to repaint it then.
+  void OnExposedWhilePaused(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
   void Pump();  // handles every pending event
   void Handle(const SDL_Event& e);
@@ -44,11 +47,12 @@ class SdlEvents {
   eng::Vec2 FingerPoint(const SDL_TouchFingerEvent& f) const;
   void PauseChanged(bool wasPaused);
 
-  eng::World& world_;
+  eng::Runtime& world_;
   std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;
   std::function<Letterbox()> view_;
+  std::function<void()> redraw_;
   SdlAudio* audio_;
   bool quit_ = false, focused_ = true, minimised_ = false, background_ = false;
   bool down_ = false;          // a press inside the frame is held

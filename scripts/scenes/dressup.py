@@ -20,6 +20,7 @@ from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .effects import VFX_ID, effect_choices, flare, star_burst
 from .check import SceneCheckError
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
+from .ui import button as button_of
 
 NAME = "06_Dressup"
 NEXT_SCENE = "05_Spa"
@@ -93,6 +94,7 @@ def word(value, size, font_size=60, color=WHITE, position=(0, 0)):
 
 
 ACTIONS = {"type": "ObjectActions"}
+BACK = {"type": "BackButton"}
 
 # --- the figures ------------------------------------------------------------------
 
@@ -188,11 +190,15 @@ def step(k, cats, ui):
     n = len(cats)
     icons = []
     for i, cat in enumerate(cats):
-        icons.append(obj("Icon_%s" % cat["grid"], [
-            image(cat["icon"], (ICON, ICON), raycast=False),
+        # The button holds the icon, so its press and the icon's own scaling do not fight.
+        icon = obj("Icon_%s" % cat["grid"], [
+            image(cat["icon"], (ICON, ICON)),
             tween("ScaleOff_Icon", "scale", to=0.85, duration=0.2),
-            tween("ScaleOn_Icon", "scale", to=1.15, frm=0.85, duration=0.3, ease="OutBack")],
-            position=(round((i - (n - 1) / 2) * ICON_STEP), ICONS_Y), scale=0.85, oid="icon%d_%d" % (k, i)))
+            tween("ScaleOn_Icon", "scale", to=1.15, frm=0.85, duration=0.3, ease="OutBack"),
+            tween("Shake_Icon", "shake", strength=[16, 0, 0], vibrato=10, duration=0.35, ease="Linear")],
+            scale=0.85, oid="icon%d_%d" % (k, i))
+        icons.append(obj("IconButton_%s" % cat["grid"], [button_of(call("#" + sid, "CategoryIconClicked", i))],
+                         children=[icon], position=(round((i - (n - 1) / 2) * ICON_STEP), ICONS_Y)))
     panels = [grid(cat, k, ui) for cat in cats]
     view = obj("ScrollView", [{"type": "ScrollView", "size": list(VIEW), "horizontal": True, "vertical": False}],
                children=panels, position=(0, GRID_Y), oid="scroll%d" % k)
@@ -303,7 +309,8 @@ def overlay_copy(target, prefix):
 def top_bar(ui):
     b = ui["buttons"]
     return [
-        button("Home", b["home"], (130, 130), (-440, TOP_Y), call(DM, "HomeButtonClicked")),
+        # The back key goes home when nothing is open over the screen.
+        button("Home", b["home"], (130, 130), (-440, TOP_Y), call(DM, "HomeButtonClicked"), extra=[BACK]),
         # Reload has an overlay of its own (the main one goes home); both ask for the interstitial first.
         button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call(DM, "ReloadButtonClicked")),
         button("Settings", b["settings"], (130, 130), (440, TOP_Y), call(DM, "SettingButtonClicked")),
@@ -342,6 +349,44 @@ def winner_choices():
     return row
 
 
+SETTINGS_ID = "settingsPanel"
+SETTINGS_CARD = (860, 420)
+SWITCH = (170, 170)
+
+
+def settings_panel():
+    """The main menu's music and sound switches on a card over a shade; the cross,
+    the back key or a tap beside the card closes it."""
+    panel = "#" + SETTINGS_ID
+
+    def switch(prefix, x, on_handler, off_handler):
+        pic = "shell/btn_%s_%%s.svg" % prefix.lower()
+        return [
+            obj(prefix + "On", [image(art(pic % "on"), SWITCH), button_of(call(panel, on_handler))], position=(x, 10)),
+            obj(prefix + "Off", [image(art(pic % "off"), SWITCH), button_of(call(panel, off_handler))],
+                position=(x, 10), active=False),
+            label(prefix + "Word", prefix, (260, 70), position=(x, -115), font="sans-bold", font_size=46,
+                  color=OUTLINE),
+        ]
+    close = obj("Close", [image(art("photo/btn_close.svg"), (130, 130)), button_of(call(panel, "Deactivate")),
+                          {"type": "BackButton"}], position=(SETTINGS_CARD[0] / 2 - 40, SETTINGS_CARD[1] / 2 - 40))
+    heading = obj("Heading", [image(art("shell/ribbon.svg"), (620, 128), raycast=False)], children=[
+        label("Title", "Settings", (440, 90), position=(0, 12), font="display", font_size=62, color=WHITE)],
+        position=(0, SETTINGS_CARD[1] / 2 + 10))
+    card = obj("Card", [image(art("shell/panel_small.svg"), SETTINGS_CARD),
+                        tween("Open", "scale", to=1, frm=0.6, duration=0.3, ease="OutBack", auto=True)],
+               children=[heading] + switch("Music", -150, "MusicOn_ButtonClicked", "MusicOff_ButtonClicked") +
+               switch("Sound", 150, "SoundOnButtonClicked", "SoundOff_ButtonClicked") + [close], position=(0, 200))
+    shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3F80"),
+                          button_of(call(panel, "Deactivate"))])
+    cards = "SettingsPanel/Card/"
+    return obj("SettingsPanel", [
+        canvas(30), ACTIONS,
+        {"type": "UIController", "MusicButtons": [cards + "MusicOn", cards + "MusicOff"],
+         "SoundButtons": [cards + "SoundOn", cards + "SoundOff"]}],
+        children=[shade, card], active=False, oid=SETTINGS_ID)
+
+
 def controller(m):
     return obj("DressupManager", [{
         "type": "DressupManager",
@@ -364,7 +409,8 @@ def controller(m):
         "CameraButton": "#camera",
         "LoadingObj": "#" + OVERLAY_ID,
         "NextSceneName": NEXT_SCENE,
-        "ReloadLoadingObj": "#reloadLoading"}], oid=DM_ID)
+        "ReloadLoadingObj": "#reloadLoading",
+        "SettingsPanel": "#" + SETTINGS_ID}], oid=DM_ID)
 
 
 def check_feet_on_ground(m):
@@ -393,6 +439,7 @@ def build():
         buttons_canvas(ui),
         controller(m),
         overlay_copy(NAME, "reload"),
+        settings_panel(),
         *star_burst(745, 560),
     ]
     objects += photo_pieces(objects)
@@ -435,7 +482,7 @@ def wire_camera(objects):
 def picked_picture():
     """Where a picture picked from the gallery shows; a tap puts it away."""
     return obj("PickedPicture", [dict(image(art("photo/empty_picture.svg"), (380, 380)), preserveAspect=True),
-                                 {"type": "Button", "onClick": [call("#pickedPicture", "Deactivate")]}, ACTIONS],
+                                 {"type": "Button", "onClick": [call("#pickedPicture", "Deactivate")]}, ACTIONS, BACK],
                position=(290, 330), active=False, oid="pickedPicture")
 
 

@@ -31,6 +31,7 @@ def framed(size):
 
 
 ACTIONS = {"type": "ObjectActions"}
+BACK = {"type": "BackButton"}  # the back key closes what the button closes
 
 
 def _popup_tween(tid, to, frm=None, done=None, ease="OutBack", duration=0.35):
@@ -80,6 +81,7 @@ def dressup_saved_popup(prefix, after_close, album_id):
     ok = image_button("OK", "photo/btn_ok.svg", (380, 154), (-170, -250), call(bg, "OKButtonClicked"),
                       children=[label("Word", "OK", (200, 100), position=(-40, 6), font="display", font_size=64,
                                       color=WHITE)])
+    ok["components"].append(BACK)
     album = image_button("Album", "photo/btn_album.svg", (154, 154), (190, -250), call("#" + album_id, "Activate"))
     panel = saved_popup_panel(prefix, [
         {"type": "ImageSavedPopup_Dressup", "PopupBg": bg},
@@ -94,6 +96,7 @@ def plain_saved_popup(prefix, after_close, album_id):
     bg = "#" + prefix + "PopupBg"
     popup_id = prefix + "Popup"
     cross = image_button("Close", "photo/btn_close.svg", (130, 130), (360, 310), call(bg, "CrossButtonclicked"))
+    cross["components"].append(BACK)
     album = image_button("Album", "photo/btn_album.svg", (154, 154), (0, -250), call("#" + album_id, "Activate"))
     panel = saved_popup_panel(prefix, [
         {"type": "SavePopup", "PopupBg": bg},
@@ -198,5 +201,6 @@ def album_panel(prefix, order=40):
     ], position=(0, -60))
     close = image_button("Close", "photo/btn_close.svg", (130, 130), (458, 560),
                          call("#" + panel_id, "Deactivate"))
+    close["components"].append(BACK)
     shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FC0")])
     return obj("AlbumCanvas", [canvas(order), ACTIONS], children=[shade, card, close], active=False, oid=panel_id)

@@ -48,6 +48,10 @@ TEST(PlayScripts, DressupPlaysThroughTheStepsAndTheCompetitionIntoTheSpa) {
 
 TEST(PlayScripts, DressupReloadsItselfAndGoesHome) { PlayScenario({{"dressup_exits.play", "06_Dressup"}}); }
 
+TEST(PlayScripts, TheBackKeyClosesWhatIsOpenElseGoesHomeButLeavesTheMainMenu) {
+  PlayScenario({{"back_key.play", "06_Dressup"}});
+}
+
 TEST(PlayScripts, DressupStepsPlayWithSoundEffectsOff) {
   PlayScenario({{"switches_off.play", "02_MainMenu"}, {"dressup_silent.play", "06_Dressup"}});
 }

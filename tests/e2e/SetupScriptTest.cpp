@@ -60,7 +60,7 @@ TEST(SetupScriptGroups, AnUnknownGroupIsRefusedNamingTheKnownOnes) {
   test::TempDir dir;
   std::string log = dir / "log";
   EXPECT_EQ(e2e::RunLogged(Quote(e2e::SourcePath("scripts/setup")) + " --everything", log), 2);
-  EXPECT_NE(e2e::ReadFile(log).find("unknown group --everything (--generators, --clang, --package, --arm64)"), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(log).find("unknown group --everything (--generators, --clang, --package, --arm64, --web)"), std::string::npos);
 }
 
 }  // namespace

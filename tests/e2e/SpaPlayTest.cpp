@@ -30,4 +30,14 @@ TEST(SpaPlay, TheWholeTreatmentPlaysThroughToTheDressUp) {
       << "the finished face's photo, in the album of --gallery-dir";
 }
 
+TEST(SpaPlay, AToolPressedWhileItSettlesOnASpotIsPickedUpOnceItMayBeUsedAgain) {
+  test::TempDir dir;
+  std::string log = dir / "regrab.log";
+  int status = e2e::RunLogged(e2e::GameCommand("--headless --fps 30 --seed 1 --scene 04_CharacterSelection --data-dir " +
+                                               Quote(dir / "data") + " --script " +
+                                               Quote(e2e::SourcePath("tests/e2e/spa_regrab.play"))),
+                              log);
+  EXPECT_EQ(status, 0) << e2e::ReadFile(log);
+}
+
 }  // namespace

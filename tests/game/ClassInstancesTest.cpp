@@ -1,7 +1,8 @@
 // Class-wide `instance` values are handles: a copy taken by a caller (a grid,
 // a drag, a button) resolves to nothing once its object is gone, instead of
 // pointing at a freed behaviour.
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "game/GameTypes.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/HeaderSelection.h"
@@ -72,13 +73,13 @@ TYPED_TEST(ClassInstanceTest, TheNewestCopyStaysTheInstanceWhenAnOlderOneGoes) {
 class GameManagerInstanceTest : public ClassInstanceTest<game::GameManager> {};
 
 TEST_F(GameManagerInstanceTest, AHeldInstanceResolvesToNothingAndTheNextUseMakesAnother) {
-  eng::Ref<game::GameManager> held = game::GameManager::Instance();
+  eng::Ref<game::GameManager> held = game::GameManager::Instance(world);
   ASSERT_TRUE(held);
   world.Destroy(held->gameObject());
   Frames(1);
   EXPECT_EQ(held.get(), nullptr);
   EXPECT_EQ(game::GameManager::instance.get(), nullptr);
-  EXPECT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_NE(game::GameManager::Instance(world), nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "game/DesignSize.h"
@@ -16,6 +16,10 @@ namespace test {
 
 class ShippedSceneTest : public ::testing::Test {
  protected:
+  // `services`: fakes of the deriving fixture, which the world may call until TearDown.
+  explicit ShippedSceneTest(eng::Services services = {}) : world(SourceDir() + "/content", "", services) {}
+  // The objects go while the fixture's fakes still stand.
+  void TearDown() override { world.DestroyAll(); }
   void SetUp() override {
     FreshGameTypes();
     world.rendering().SetDesignSize(game::kDesignSize);
@@ -31,7 +35,7 @@ class ShippedSceneTest : public ::testing::Test {
       if (l.rfind("error: ", 0) == 0) out += l + "\n";
     return out;
   }
-  eng::World world{SourceDir() + "/content"};
+  eng::Engine world;
 };
 
 }  // namespace test

@@ -5,12 +5,16 @@
 
 #include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIImage.h"
 #include "platform/sdl/SdlEvents.h"
 #include "tests/support/TestWorld.h"
 
@@ -155,6 +159,28 @@ TEST_F(SdlEventsTest, TextAndKeysGoToTheFocusedField) {
   EXPECT_EQ(field.keys, (std::vector<eng::Key>{eng::Key::Backspace, eng::Key::Return, eng::Key::Escape}));
 }
 
+// With no field focused, Escape and a phone's back key are the game's back key.
+TEST_F(SdlEventsTest, EscapeAndThePhonesBackKeyPressTheBackButton) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* home = world.CreateObject("Home", canvas);
+  home->AddComponent<eng::UIImage>()->size = {100, 100};
+  int pressed = 0;
+  home->AddComponent<eng::Button>()->AddListener([&] { ++pressed; });
+  home->AddComponent<eng::BackButton>();
+  Frames(1);
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    events.Handle(e);
+    e.key.repeat = 1;  // held: once
+    events.Handle(e);
+    Frames(1);
+  }
+  EXPECT_EQ(pressed, 2);
+}
+
 TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   EXPECT_FALSE(events.paused());
   events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
@@ -171,6 +197,19 @@ TEST_F(SdlEventsTest, CloseQuitsAndFocusOrMinimisingPauses) {
   EXPECT_TRUE(events.quit());
 }
 
+// Paused, no frame comes to repaint a window that was covered and is shown
+// again: the expose itself draws the picture; running, the next frame does.
+TEST_F(SdlEventsTest, AnExposeWhilePausedDrawsThePictureAgain) {
+  int redrawn = 0;
+  events.OnExposedWhilePaused([&] { ++redrawn; });
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 0);
+  events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  events.Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_EQ(redrawn, 2);
+}
+
 // No frame runs while the game is paused, so a change still waiting to be
 // written goes to disk as the pause begins, whatever pauses it.
 TEST_F(SdlEventsTest, APauseWritesTheChangesStillWaiting) {
@@ -178,7 +217,7 @@ TEST_F(SdlEventsTest, APauseWritesTheChangesStillWaiting) {
   background.type = SDL_APP_WILLENTERBACKGROUND;
   for (SDL_Event pause : {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED), background}) {
     test::TempDir dir;
-    eng::World stored("", dir.str());
+    eng::Engine stored("", dir.str());
     plat::SdlEvents window{stored, [] { return plat::Letterbox::Fit(kDesign, 400, 300, 400, 300); }};
     stored.settings().SetInt("BGSound", 1);
     stored.Step(1.f / 60);

@@ -10,7 +10,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/render/Canvas.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
@@ -46,6 +46,8 @@ class TempDir {
 
 class WorldTest : public ::testing::Test {
  protected:
+  // `services`: fakes of the deriving fixture, which the world may call until TearDown.
+  explicit WorldTest(eng::Services services = {}) : world("", "", services) {}
   void SetUp() override {
     eng::Log::SetEcho(false);
     eng::Log::Clear();
@@ -53,6 +55,8 @@ class WorldTest : public ::testing::Test {
     eng::TypeRegistry::Instance().ResetAllStatics();
     world.rendering().SetDesignSize(kTestScreen);
   }
+  // The objects go while the fixture's fakes still stand.
+  void TearDown() override { world.DestroyAll(); }
   void Frames(int n, float dt = 1.f / 60) {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }
@@ -69,7 +73,7 @@ class WorldTest : public ::testing::Test {
       if (it->rfind("error: ", 0) == 0) return *it;
     return "";
   }
-  eng::World world;
+  eng::Engine world;
 };
 
 }  // namespace test

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/Time.h"

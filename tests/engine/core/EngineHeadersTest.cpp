@@ -24,7 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PlayScript.h"

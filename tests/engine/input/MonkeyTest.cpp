@@ -17,11 +17,11 @@ namespace {
 
 class StepHost : public eng::ScriptHost {
  public:
-  explicit StepHost(eng::World& w) : world(w) {}
+  explicit StepHost(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 0.1f; }
   bool Screenshot(const std::string&, std::string&) override { return false; }
-  eng::World& world;
+  eng::Runtime& world;
 };
 
 // Counts its clicks; optionally hides its own object on the first one (a screen with no way on).

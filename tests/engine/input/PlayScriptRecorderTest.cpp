@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/input/PlayScriptRecorder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ class Fetcher : public eng::Behaviour {
 // The focused text field: what it is given, at which frame.
 class NotedField : public eng::KeyboardFocus {
  public:
-  NotedField(eng::World& w, Journal& j) : world_(w), journal_(j) { Set(this); }
+  NotedField(eng::Runtime& w, Journal& j) : world_(w), journal_(j) { Set(this); }
   ~NotedField() override { Clear(this); }
   void OnTextTyped(const std::string& utf8) override {
     Note("type " + utf8);
@@ -81,13 +82,15 @@ class NotedField : public eng::KeyboardFocus {
 
  private:
   void Note(const std::string& what) { journal_.push_back(std::to_string(world_.time().frameCount) + " " + what); }
-  eng::World& world_;
+  eng::Runtime& world_;
   Journal& journal_;
 };
 
 // A camera and one object to press on, its pointer events and the focused field's input noted.
 struct Stage {
-  Stage() {
+  // `queue`: the one the services given post to, made before them.
+  explicit Stage(eng::Services services = {}, std::unique_ptr<eng::MainThreadQueue> queue = nullptr)
+      : world("", "", services, std::move(queue)) {
     eng::Log::SetEcho(false);
     eng::RegisterEngineTypes();
     eng::TypeRegistry::Instance().Register<Noted>("RecorderNoted");
@@ -105,7 +108,7 @@ struct Stage {
     EXPECT_TRUE(eng::PlayScript::ScreenCenter(*tool, p));
     return p;
   }
-  eng::World world;
+  eng::Engine world;
   eng::GameObject* tool = nullptr;
   Journal journal;
   NotedField field{world, journal};
@@ -113,19 +116,19 @@ struct Stage {
 
 class Host : public eng::ScriptHost {
  public:
-  explicit Host(eng::World& w) : world(w) {}
+  explicit Host(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
   eng::AudioSource* SoundEntry(const std::string&, int, std::string& error) override {
     return error = "none", nullptr;
   }
-  eng::World& world;
+  eng::Runtime& world;
 };
 
 // Steps a recorded world as the window does; `input(frame)` is what the player did
 // just before that frame.
-void Record(eng::World& world, eng::PlayScriptRecorder& recorder, int frames, const std::function<void(int)>& input) {
+void Record(eng::Runtime& world, eng::PlayScriptRecorder& recorder, int frames, const std::function<void(int)>& input) {
   for (int frame = 0; frame < frames; ++frame) {
     input(frame);
     recorder.BeforeStep(world);
@@ -134,7 +137,7 @@ void Record(eng::World& world, eng::PlayScriptRecorder& recorder, int frames, co
   }
 }
 
-int Replay(const std::string& file, eng::World& world) {
+int Replay(const std::string& file, eng::Runtime& world) {
   eng::PlayScript script;
   std::string error;
   EXPECT_TRUE(script.Parse(test::ReadFile(file), file, error)) << error;
@@ -227,11 +230,11 @@ TEST(PlayScriptRecorder, OutsideAnswersGetAFrameOfTheirOwnAsTheirCommand) {
 TEST(PlayScriptRecorder, GalleryPicksAreWrittenAsTheCommandsThatAnswerThem) {
   test::TempDir dir;
   std::string file = dir / "picks.play";
-  Stage stage;
-  plat::FakeGallery fake{stage.world.mainThread()};
+  auto queue = std::make_unique<eng::MainThreadQueue>();
+  plat::FakeGallery fake{*queue};
   eng::PlayScriptRecorder recorder;
-  eng::RecordingGallery gallery(fake, recorder, stage.world.mainThread());
-  stage.world.gallery = &gallery;
+  eng::RecordingGallery gallery(fake, recorder, *queue);
+  Stage stage({.gallery = &gallery}, std::move(queue));
   std::string error;
   ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
   std::vector<std::string> picked;
@@ -267,9 +270,8 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
   std::string png = test::PngBytes(3, 2);
   Journal recorded;
   {
-    Stage stage;
+    auto queue = std::make_unique<eng::MainThreadQueue>();
     plat::FakeDevice device;
-    stage.world.device = &device;
     plat::FakeHttp fake;
     fake.AnswerText("http://h/link.txt", "https://x.example/a?b=\"c\"", 200);
     eng::HttpResult picture;
@@ -279,8 +281,8 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
     fake.Answer("http://h/p.png", picture);
     fake.AnswerText("http://h/odd.txt", std::string("a\0b\\\r\n\"", 8), 404);
     fake.Hold("http://h/late.txt");
-    eng::RecordingHttp http(fake, stage.world.mainThread(), file);
-    stage.world.http = &http;
+    eng::RecordingHttp http(fake, *queue, file);
+    Stage stage({.device = &device, .http = &http}, std::move(queue));
     eng::PlayScriptRecorder recorder;
     ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
     auto* fetcher = stage.tool->AddComponent<Fetcher>();
@@ -307,11 +309,10 @@ TEST(PlayScriptRecorder, DownloadsAndRouteChangesReplayOnTheSameFrames) {
   ASSERT_EQ(recorded.size(), 5u);
   EXPECT_EQ(recorded.back(), "13 offline");
 
-  Stage replay;
+  auto queue = std::make_unique<eng::MainThreadQueue>();
   plat::FakeDevice device;
-  replay.world.device = &device;
-  plat::ScriptedHttp http(plat::HttpLimits{}, replay.world.mainThread());
-  replay.world.http = &http;
+  plat::ScriptedHttp http(plat::HttpLimits{}, *queue);
+  Stage replay({.device = &device, .http = &http}, std::move(queue));
   auto* fetcher = replay.tool->AddComponent<Fetcher>();
   fetcher->journal = &replay.journal;
   fetcher->asks = asks;

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
   EXPECT_EQ(s.start().seed, 18446744073709551615u);
   EXPECT_EQ(s.start().scene, "05_Spa");
   EXPECT_EQ(s.start().fps, 30);
-  eng::World world;
+  eng::Engine world;
   s.start().StoreSettings(world.settings());
   EXPECT_EQ(world.settings().GetInt("Volume"), -2);
   EXPECT_EQ(world.settings().GetString("Name"), "Mia \"M\" \\");
@@ -91,7 +92,7 @@ class Grabbed : public eng::Behaviour {
 
 class Host : public eng::ScriptHost {
  public:
-  explicit Host(eng::World& w) : world(w) {}
+  explicit Host(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>& beforePresent) override {
     world.Step(FrameSeconds());
     if (beforePresent) beforePresent();
@@ -108,7 +109,7 @@ class Host : public eng::ScriptHost {
     error = "no entry " + std::to_string(index) + " in " + list;
     return nullptr;
   }
-  eng::World& world;
+  eng::Runtime& world;
   std::vector<eng::AudioSource*> fx;
   int frames = 0;
 };

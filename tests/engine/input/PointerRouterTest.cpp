@@ -55,27 +55,45 @@ TEST_F(PointerRouterTest, PressGoesToTheTopmostColliderAndDragRunsEveryFrameWhil
   EXPECT_EQ(gHits, (std::vector<std::string>{"high.down", "high.drag", "high.drag", "high.drag", "high.up"}));
 }
 
-TEST_F(PointerRouterTest, ABehaviourAddedWhileThePointerIsHeldGetsNothingOfThatPress) {
-  class Late : public eng::Behaviour {
-   public:
-    void OnPointerDrag() override { gHits.push_back("late.drag"); }
-    void OnPointerUp() override { gHits.push_back("late.up"); }
-  };
+class Late : public eng::Behaviour {
+ public:
+  void OnPointerDown() override { gHits.push_back("late.down"); }
+  void OnPointerDrag() override { gHits.push_back("late.drag"); }
+  void OnPointerUp() override { gHits.push_back("late.up"); }
+};
+
+TEST_F(PointerRouterTest, ABehaviourAddedToThePressedObjectJoinsThePress) {
+  // The finger already rests on a tool that may be dragged again: it is picked up then.
+  auto* o = world.CreateObject("tool");
+  o->AddComponent<eng::SpriteRenderer>();
+  o->AddComponent<eng::BoxCollider2D>()->size = {2, 2};
+  Frames(1);
+  world.pointer().Press(test::kTestScreenCentre);
+  Frames(1);
+  o->AddComponent<Late>();
+  Frames(2);
+  world.pointer().Release(test::kTestScreenCentre);
+  Frames(1);
+  EXPECT_EQ(gHits, (std::vector<std::string>{"late.down", "late.drag", "late.drag", "late.up"}));
+}
+
+TEST_F(PointerRouterTest, ABehaviourAddedAfterAPressedOneWasTakenOffGetsNothingOfThatPress) {
   auto* o = Box("tool", 1, {0, 0});
   Frames(1);
   world.pointer().Press(test::kTestScreenCentre);
   Frames(1);
-  o->AddComponent<Late>();  // the next tool takes over the object under the finger
+  world.RemoveComponent(o->GetComponent<Touchable>());  // the tool hit its spot
+  Frames(1);
+  o->AddComponent<Late>();  // and may be used again, while the finger still holds that press
   Frames(2);
   world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
-  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag", "tool.drag", "tool.drag", "tool.up"}));
+  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.drag"}));
   gHits.clear();
   world.pointer().Press(test::kTestScreenCentre);
   world.pointer().Release(test::kTestScreenCentre);
   Frames(1);
-  EXPECT_EQ(gHits, (std::vector<std::string>{"tool.down", "tool.up", "late.up"}))
-      << "a later press reaches it";
+  EXPECT_EQ(gHits, (std::vector<std::string>{"late.down", "late.up"})) << "a later press reaches it";
 }
 
 TEST_F(PointerRouterTest, RemovedBehaviourGetsNoReleaseButTheRestOfTheObjectDoes) {

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/io/SceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(SceneLoaderTest, SceneNamesArePlainNames) {
   std::filesystem::create_directories(content / "scenes/sub");
   std::ofstream(content / "evil.json") << R"({"objects":[{"name":"Evil"}]})";
   std::ofstream(content / "scenes/sub/inner.json") << R"({"objects":[{"name":"Inner"}]})";
-  eng::World w(content.str());
+  eng::Engine w(content.str());
   for (const char* name : {"../evil", "sub/inner", "", "..", "a b", "/etc/passwd"}) {
     eng::Log::Clear();
     EXPECT_FALSE(w.LoadSceneNow(name)) << name;
@@ -157,7 +158,7 @@ TEST_F(SceneLoaderTest, LoadSceneTakesEffectAtEndOfFrameAndKeepsSurvivors) {
   std::filesystem::create_directories(content / "scenes");
   std::ofstream(content / "scenes/one.json") << R"({"objects":[{"name":"Keep"},{"name":"Gone"}]})";
   std::ofstream(content / "scenes/two.json") << R"({"objects":[{"name":"New"}]})";
-  eng::World w(content.str());
+  eng::Engine w(content.str());
   ASSERT_TRUE(w.LoadSceneNow("one"));
   w.DontDestroyOnLoad(w.Find("Keep"));
   w.LoadScene("two");

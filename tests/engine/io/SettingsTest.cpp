@@ -194,7 +194,7 @@ TEST(SettingsTest, AFolderThatCannotBeWrittenIsReportedOnceAndRetriedOnlyAfterAC
 // game's time is stopped, and the last change lands once the burst is over.
 TEST(SettingsTest, TheWorldWritesABurstOfChangesTogetherAndWithinHalfASecond) {
   test::TempDir dir;
-  eng::World world("", dir.str());
+  eng::Engine world("", dir.str());
   world.time().timeScale = 0;
   std::string path = dir / "settings.json";
   auto stored = [&] {

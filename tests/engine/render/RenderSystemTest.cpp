@@ -5,6 +5,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Behaviour.h"
+#include "engine/run/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,15 +44,14 @@ class ScreenReader : public eng::Behaviour {
 
 class RenderSystemTest : public test::WorldTest {
  protected:
+  RenderSystemTest() : WorldTest({.renderer = &out}) {}
   void SetUp() override {
     WorldTest::SetUp();
     static bool registered = false;
     if (!registered) eng::TypeRegistry::Instance().Register<ScreenReader>("RenderTestScreenReader");
     registered = true;
-    world.renderer = &out;
     reader = world.CreateObject("reader")->AddComponent<ScreenReader>();
   }
-  void TearDown() override { world.renderer = nullptr; }
   FrameCounter out;
   ScreenReader* reader = nullptr;
 };
@@ -60,6 +60,19 @@ TEST_F(RenderSystemTest, AWindowDrawsEveryFrame) {
   Frames(3);
   EXPECT_EQ(out.drawn, 3);
   EXPECT_EQ(out.skipped, 0);
+}
+
+TEST_F(RenderSystemTest, ARedrawDrawsThePictureAgainWithoutAFramePassing) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  world.CreateObject("Word", canvas)->AddComponent<eng::Text>()->text = "hello";
+  world.rendering().SetDrawEveryFrame(false);
+  Frames(1);
+  const long frame = world.time().frameCount;
+  world.rendering().Redraw(out);
+  EXPECT_EQ(out.drawn, 1);
+  EXPECT_EQ(out.texts, (std::vector<std::string>{"hello"}));
+  EXPECT_EQ(world.time().frameCount, frame);
 }
 
 TEST_F(RenderSystemTest, OffScreenOnlyTheFramesThatAreReadAreDrawn) {

@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/ui/UIImage.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/UITestKit.h"
 
 namespace uitest {
@@ -107,8 +108,8 @@ TEST_F(ButtonTest, NotInteractableIgnoresTapsAndDrawsAtHalfAlpha) {
   auto sprite = std::make_shared<eng::Sprite>();
   row[1]->gameObject()->GetComponent<eng::UIImage>()->sprite = sprite;
   RecordingRenderer out;
-  world.renderer = &out;
   Frames(1);
+  world.rendering().Draw(out);
   Tap(Screen(0, 0));
   EXPECT_TRUE(gCalls.empty());
   ASSERT_EQ(out.sprites.size(), 1u);
@@ -116,7 +117,6 @@ TEST_F(ButtonTest, NotInteractableIgnoresTapsAndDrawsAtHalfAlpha) {
   row[1]->interactable = true;
   Tap(Screen(0, 0));
   EXPECT_EQ(gCalls, (std::vector<std::string>{"clicked"}));
-  world.renderer = nullptr;
 }
 
 TEST_F(ButtonTest, PressShrinksTheButtonAtOnceAndReleaseBringsItBack) {

@@ -3,6 +3,7 @@
 // was. With rows set, a strip: columns from the left, the graphic growing rightwards.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/UIImage.h"
 #include "tests/support/TestWorld.h"

@@ -1,4 +1,5 @@
 #include "engine/input/PointerRouter.h"
+#include "engine/ui/RaycastUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -78,15 +79,15 @@ TEST_F(RaycastUITest, TheWheelScrollsTheViewUnderThePointerWithinBounds) {
   sv->contentSize = {600, 900};  // the content's centre may go from -300 to 300
   ButtonAt(content, "Flag", {0, 0}, {100, 100});
   Frames(1);
-  EXPECT_TRUE(eng::ScrollView::WheelAt(world, Screen(0, 0), -1)) << "over a control inside the view";
+  EXPECT_TRUE(world.pointer().Wheel(Screen(0, 0), -1)) << "over a control inside the view";
   EXPECT_FLOAT_EQ(content->transform().localPosition.y, eng::ScrollView::kWheelStep) << "towards the player: down the list";
-  eng::ScrollView::WheelAt(world, Screen(250, 100), -5);
+  world.pointer().Wheel(Screen(250, 100), -5);
   EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300) << "stops at the end";
-  eng::ScrollView::WheelAt(world, Screen(0, 0), 1);
+  world.pointer().Wheel(Screen(0, 0), 1);
   EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300 - eng::ScrollView::kWheelStep);
   Frames(30);
   EXPECT_FLOAT_EQ(content->transform().localPosition.y, 300 - eng::ScrollView::kWheelStep) << "no coasting after";
-  EXPECT_FALSE(eng::ScrollView::WheelAt(world, Screen(0, 700), -1)) << "nothing under the pointer";
+  EXPECT_FALSE(world.pointer().Wheel(Screen(0, 700), -1)) << "nothing under the pointer";
 }
 
 TEST_F(RaycastUITest, DraggingAScrollViewMovesItsContentWithinBounds) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Text.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/UITestKit.h"
 
 namespace uitest {
@@ -15,9 +16,9 @@ class FakeTextInput : public eng::ITextInput {
 
 class TextFieldTest : public UITest {
  protected:
+  TextFieldTest() : UITest({.textInput = &input}) {}
   void SetUp() override {
     UITest::SetUp();
-    world.textInput = &input;
     auto* canvas = MakeCanvas();
     auto* o = Child(canvas, "Name", {0, 200});
     field = Add<eng::TextField>(o, {600, 100});
@@ -33,7 +34,6 @@ class TextFieldTest : public UITest {
     });
     Frames(1);
   }
-  void TearDown() override { world.textInput = nullptr; }
   FakeTextInput input;
   eng::TextField* field = nullptr;
   eng::Text* shown = nullptr;
@@ -95,21 +95,22 @@ TEST_F(TextFieldTest, AFieldThatFocusesWhenShownTakesTypingWithoutATap) {
 
 TEST_F(TextFieldTest, ATextWiderThanTheFieldShowsAnEllipsisAwayFromTheCaret) {
   RecordingRenderer out;  // measures nothing: the field estimates half a font size a character
-  world.renderer = &out;
   // 30 characters; 25 fit in 600 px at 48 px, 24 beside the caret.
   const std::string name = "abcdefghijklmnopqrstuvwxyz0123";
   field->Focus();
   eng::KeyboardFocus::Type(name);
   Frames(1);
+  world.rendering().Draw(out);
   EXPECT_EQ(shown->text, "\u2026" + name.substr(7)) << "editing keeps the end, where the caret is, in view";
   field->EndEdit();
   Frames(1);
+  world.rendering().Draw(out);
   EXPECT_EQ(shown->text, name.substr(0, 24) + "\u2026");
   EXPECT_EQ(field->text(), name) << "only the display is shortened";
   field->SetText("short");
   Frames(1);
+  world.rendering().Draw(out);
   EXPECT_EQ(shown->text, "short");
-  world.renderer = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/UITestKit.h"
 
 namespace uitest {
@@ -25,7 +26,6 @@ TEST_F(UIImageTest, FillAmountIsClampedAndAFilledImageIsDrawnCropped) {
   eng::UIImage* bar = Bar();
   bar->type = eng::ImageType::Filled;
   RecordingRenderer out;
-  world.renderer = &out;
   struct Case {
     float set, want;
   } cases[] = {{0.25f, 0.25f}, {1.7f, 1.f}, {-3.f, 0.f}};
@@ -33,6 +33,7 @@ TEST_F(UIImageTest, FillAmountIsClampedAndAFilledImageIsDrawnCropped) {
     bar->SetFillAmount(c.set);
     EXPECT_EQ(bar->fillAmount(), c.want) << c.set;
     Frames(1);
+    world.rendering().Draw(out);
     ASSERT_EQ(out.sprites.size(), 1u);
     EXPECT_EQ(out.sprites[0].fill, eng::FillMethod::Horizontal);
     EXPECT_EQ(out.sprites[0].fillAmount, c.want);
@@ -41,14 +42,13 @@ TEST_F(UIImageTest, FillAmountIsClampedAndAFilledImageIsDrawnCropped) {
   bar->SetFillAmount(0.95f);
   bar->SetFillAmount(bar->fillAmount() + 0.1f);
   EXPECT_EQ(bar->fillAmount(), 1.f);
-  world.renderer = nullptr;
 }
 
 TEST_F(UIImageTest, DrawnOverItsRectangleCentredOnTheObject) {
   eng::UIImage* img = Bar();
   RecordingRenderer out;
-  world.renderer = &out;
   Frames(1);
+  world.rendering().Draw(out);
   ASSERT_EQ(out.sprites.size(), 1u);
   const eng::SpriteDraw& d = out.sprites[0];
   EXPECT_EQ(d.fill, eng::FillMethod::None);  // a simple image ignores its fill amount
@@ -57,7 +57,6 @@ TEST_F(UIImageTest, DrawnOverItsRectangleCentredOnTheObject) {
   EXPECT_EQ(d.toScreen.Apply({200, 20}), Screen(300, -20));
   img->SetNativeSize();
   EXPECT_EQ(img->size, (eng::Vec2{200, 20}));
-  world.renderer = nullptr;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/IRenderer.h"
@@ -50,6 +50,9 @@ inline eng::Vec2 Screen(float canvasX, float canvasY) {
 }
 
 class UITest : public test::WorldTest {
+ public:
+  using WorldTest::WorldTest;
+
  protected:
   void SetUp() override {
     WorldTest::SetUp();

@@ -65,7 +65,7 @@ TEST_F(AdsTest, EventsAreRecordedWhateverTheLogsGateButLinesOnlyWhileItIsOff) {
     eng::Log::Clear();
     analytics.events.clear();
     M::Logs = logs;
-    Admob_LogHelper::LogSender(AdmobEvents::Interstitial_Loaded_High_Ecpm);
+    Admob_LogHelper::LogSender(&analytics, AdmobEvents::Interstitial_Loaded_High_Ecpm);
     game::Logging::Log("a line");
     EXPECT_EQ(analytics.events, std::vector<std::string>{"Admob_iAd_Loaded_H_Ecpm"});
     EXPECT_EQ(Logged("Admob_iAd_Loaded_H_Ecpm"), !logs);
@@ -77,16 +77,16 @@ TEST_F(AdsTest, RewardMembersRecordAndWriteNothing) {
   M::Logs = false;
   for (auto member : {AdmobEvents::RewardedAdReward_H_ECPM, AdmobEvents::RewardedInterstitialAdReward_H_ECPM,
                       AdmobEvents::RewardedInterstitialAdReward_L_ECPM})
-    Admob_LogHelper::LogSender(member);
+    Admob_LogHelper::LogSender(&analytics, member);
   EXPECT_TRUE(analytics.events.empty());
   EXPECT_TRUE(eng::Log::Lines().empty());
 }
 
 TEST_F(AdsTest, LevelEventsUseTheModeTextUnchanged) {
   M::Logs = false;
-  Admob_LogHelper::MissionOrLevelStartedEventLog("Spa", 3);
-  Admob_LogHelper::MissionOrLevelFailEventLog("Spa", 3);
-  Admob_LogHelper::MissionOrLevelCompletedEventLog("Dress Up", 12);
+  Admob_LogHelper::MissionOrLevelStartedEventLog(&analytics, "Spa", 3);
+  Admob_LogHelper::MissionOrLevelFailEventLog(&analytics, "Spa", 3);
+  Admob_LogHelper::MissionOrLevelCompletedEventLog(&analytics, "Dress Up", 12);
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"LevelStarted_Spa_Level_3", "LevelFail_Spa_Level_3",
                                                         "LevelComplete_Dress Up_Level_12"}));
   EXPECT_TRUE(Logged("LevelFail_Spa_Level_Number_3")) << "the console line words it so";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "platform/ads/FakeAdNetwork.h"
@@ -38,9 +38,6 @@ class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FreshGameTypes();
-    world.ads = &net;
-    world.device = &device;
-    world.analytics = &analytics;
   }
 
   // A manager that woke and ran its first frame; `initialised`: the network said it is ready.
@@ -82,7 +79,7 @@ class AdsTest : public ::testing::Test {
   plat::FakeAdNetwork net;
   plat::FakeDevice device;
   plat::FakeAnalytics analytics;
-  eng::World world;
+  eng::Engine world{"", "", {.device = &device, .ads = &net, .analytics = &analytics}};
 };
 
 }  // namespace adstest

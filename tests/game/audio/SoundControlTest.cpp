@@ -15,6 +15,9 @@ using game::SoundController;
 using game::UIController;
 
 class SoundControlTest : public ShellTest {
+ public:
+  using ShellTest::ShellTest;
+
  protected:
   // A controller whose lists are long enough for every entry in use; every
   // entry carries a source with a clip named after its list and index.
@@ -89,7 +92,7 @@ TEST_F(SoundControlTest, FirstLaunchSetUpRunsOncePerDeviceAndProcess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir data;
-    eng::World run("", data.str());  // a device of its own for each row
+    eng::Engine run("", data.str());  // a device of its own for each row
     if (c.launchedBefore) run.settings().SetInt("Launched", 1);
     run.settings().SetInt("BGSound", 1);  // music left off
     eng::TypeRegistry::Instance().ResetAllStatics();
@@ -182,9 +185,14 @@ TEST_F(SoundControlTest, FreshInstallShowsTheOnButtonsAndStartsTheMusic) {
   EXPECT_FALSE(Source(sc->BgSounds, 0)->mute);
 }
 
-TEST_F(SoundControlTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrack) {
+// With a mixer that notes what it plays.
+class SoundMixerTest : public SoundControlTest {
+ protected:
+  SoundMixerTest() : SoundControlTest({.audio = &mixer}) {}
   FakeMixer mixer;
-  world.audio = &mixer;
+};
+
+TEST_F(SoundMixerTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrack) {
   SoundController* sc = MakeController();
   UIController* ui = MakeSwitches();
   Frames(1);  // the music starts here
@@ -221,7 +229,6 @@ TEST_F(SoundControlTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrac
   ui->MusicOff_ButtonClicked();
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(second->isPlaying());
-  world.audio = nullptr;
 }
 
 TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
@@ -251,9 +258,7 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
   EXPECT_TRUE(Source(sc->OtherzSounds, 24)->isPlaying());
 }
 
-TEST_F(SoundControlTest, ClickPlaysOverWhateverItsSourceIsPlaying) {
-  FakeMixer mixer;
-  world.audio = &mixer;
+TEST_F(SoundMixerTest, ClickPlaysOverWhateverItsSourceIsPlaying) {
   eng::GameObject* o = Detached("SoundManager");
   auto* clicks = o->AddComponent<game::SoundManager>();
   clicks->audiosource = o->AddComponent<eng::AudioSource>();
@@ -277,7 +282,6 @@ TEST_F(SoundControlTest, ClickPlaysOverWhateverItsSourceIsPlaying) {
   EXPECT_EQ(world.Find("SoundManager copy"), nullptr);
   world.Destroy(o);
   Frames(1);
-  world.audio = nullptr;
 }
 
 TEST_F(SoundControlTest, BgSoundObjectSurvivesSceneLoads) {

@@ -47,12 +47,11 @@ std::string Panel(int id, const std::string& name) {
 
 class PromotionTest : public test::WorldTest {
  protected:
+  PromotionTest() : WorldTest({.device = &device, .http = &http}) {}
   void SetUp() override {
     WorldTest::SetUp();
     game::RegisterGameTypes();
     eng::TypeRegistry::Instance().ResetAllStatics();
-    world.http = &http;
-    world.device = &device;
   }
   void AnswerAll() {
     http.AnswerPicture("i0");

@@ -14,7 +14,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"
@@ -74,14 +74,12 @@ inline constexpr const char* kLastGrid[4] = {"Lips", "Socks", "Neklace", "BGs"};
 
 class DressupScene {
  public:
-  explicit DressupScene(eng::World& w) : w_(w) {
-    w.audio = &audio;
-    Build();
-  }
+  // `audio`: the world's audio backend.
+  DressupScene(eng::Runtime& w, PlayLog& audio) : audio(audio), w_(w) { Build(); }
   DressupScene(const DressupScene&) = delete;
   DressupScene& operator=(const DressupScene&) = delete;
 
-  PlayLog audio;
+  PlayLog& audio;
   DressupManager* m = nullptr;
   std::vector<std::vector<eng::ObjectRef>> slots;  // per character
   game::CategoryStepController* step[4] = {};
@@ -175,6 +173,7 @@ class DressupScene {
       eng::GameObject* icon = Make("Icon" + std::to_string(k), so);
       Preset(icon, "ScaleOff_Icon");
       Preset(icon, "ScaleOn_Icon");
+      Preset(icon, "Shake_Icon");
       c->IconzMainCategory.push_back(icon);
       bool last = k == kCategories[s] - 1;
       eng::GameObject* panel = Make(last ? kLastGrid[s] : "Grid" + std::to_string(s + 1) + std::to_string(k), so, false);
@@ -229,7 +228,7 @@ class DressupScene {
     m->NextSceneName = "05_Spa";
   }
 
-  eng::World& w_;
+  eng::Runtime& w_;
 };
 
 inline void RegisterTypes() {
@@ -244,6 +243,7 @@ inline void RegisterTypes() {
 // A fresh scene per test with character `Doll()` chosen; nothing has run yet.
 class DressupTest : public test::WorldTest {
  protected:
+  DressupTest() : WorldTest({.audio = &audio}) {}
   virtual int Doll() const { return 0; }
   void SetUp() override {
     WorldTest::SetUp();
@@ -251,10 +251,9 @@ class DressupTest : public test::WorldTest {
     RegisterTypes();
     gPresets.clear();
     GM::Doll_Selected = Doll();
-    s = std::make_unique<DressupScene>(world);
+    s = std::make_unique<DressupScene>(world, audio);
     m = s->m;
   }
-  void TearDown() override { world.audio = nullptr; }
   // Frames of a 60 Hz game; two let every restarted preset report.
   void Settle() { Frames(2); }
   bool Ended(eng::GameObject* o, const std::string& id) const {
@@ -264,6 +263,7 @@ class DressupTest : public test::WorldTest {
   }
   void EffectsOff() { world.settings().SetInt("GameSounds", 1); }
 
+  PlayLog audio;
   std::unique_ptr<DressupScene> s;
   DressupManager* m = nullptr;
 };

@@ -138,7 +138,8 @@ TEST_F(ItemGridTest, HighlightEasesByTenTimesTheFrameTime) {
   EXPECT_FLOAT_EQ(second->transform().localScale.z, 1.f);
 }
 
-// Returning to a category keeps its pick highlighted and unpressable.
+// Returning to a category keeps its pick highlighted and unpressable, and the
+// way on open: the pick still counts.
 TEST_F(ItemGridTest, ReturningToACategoryKeepsItsPick) {
   s->Tap(0, 0, 2);
   Frames(30);
@@ -146,7 +147,7 @@ TEST_F(ItemGridTest, ReturningToACategoryKeepsItsPick) {
   Frames(30);
   s->step[0]->PreviousButtonClicked();
   Frames(1);
-  EXPECT_FALSE(s->step[0]->NextButton->activeSelf());
+  EXPECT_TRUE(s->step[0]->NextButton->activeSelf());
   EXPECT_FALSE(s->button(s->grids[0][0]->Button_Objs[2])->enabled());
   EXPECT_GT(s->grids[0][0]->Button_Objs[2]->transform().localScale.x, 1.09f);
 }

@@ -134,6 +134,59 @@ TEST_F(StepTest, GoingBackACategoryWithdrawsStepForward) {
   EXPECT_TRUE(Shows(c, 2));
 }
 
+// Back in a category she has chosen in, the way on shows at once: no need to pick another item.
+TEST_F(StepTest, ACategoryWithAChoiceShowsItsWayOnWhenTheStepComesBackToIt) {
+  CategoryStepController* c = Open(0);
+  for (int k = 0; k < 3; ++k) {
+    Frames(1);  // the grid wakes with its panel
+    EXPECT_FALSE(Active(c->NextButton)) << "a fresh category " << k << " waits for a choice";
+    s->Tap(0, k, 1);
+    c->NextButtonClicked();
+  }
+  Frames(1);
+  s->Tap(0, 3, 2);  // "Lips" ends the step
+  ASSERT_TRUE(Active(m->Step_ForwardButton));
+  c->PreviousButtonClicked();
+  EXPECT_FALSE(Active(m->Step_ForwardButton));
+  EXPECT_TRUE(Active(c->NextButton));
+  EXPECT_TRUE(s->button(c->NextButton)->enabled());
+  c->NextButtonClicked();
+  EXPECT_TRUE(Active(m->Step_ForwardButton)) << "the last category keeps its choice too";
+  m->Step_ForwardButtonClicked();
+  m->Step_BackwardButtonClicked();  // back on the panel: the step opens again at category 0
+  EXPECT_TRUE(Shows(c, 0));
+  EXPECT_TRUE(Active(c->NextButton));
+  EXPECT_FALSE(Active(m->Step_ForwardButton));
+}
+
+TEST_F(StepTest, CategoryIconsOpenVisitedCategoriesAndShakeTheOthers) {
+  CategoryStepController* c = Open(1);
+  Frames(1);
+  s->Tap(1, 0, 1);
+  c->NextButtonClicked();
+  Frames(1);
+  s->Tap(1, 1, 2);
+  c->NextButtonClicked();  // category 2, nothing chosen there yet
+  c->CategoryIconClicked(4);
+  EXPECT_EQ(game::Step2_Controller::MainCategory_index, 2) << "not reached yet";
+  EXPECT_TRUE(Shows(c, 2));
+  Settle();
+  EXPECT_TRUE(Ended(c->IconzMainCategory[4], "Shake_Icon"));
+  c->CategoryIconClicked(0);
+  EXPECT_EQ(game::Step2_Controller::MainCategory_index, 0);
+  EXPECT_TRUE(Shows(c, 0));
+  EXPECT_TRUE(Active(c->NextButton)) << "its choice stands";
+  EXPECT_FALSE(Active(c->PreviousButton));
+  EXPECT_EQ(Tint(c->PreviousButton), 0.5f);
+  c->CategoryIconClicked(2);
+  EXPECT_TRUE(Shows(c, 2));
+  EXPECT_FALSE(Active(c->NextButton));
+  EXPECT_TRUE(Active(c->PreviousButton));
+  EXPECT_EQ(Tint(c->PreviousButton), 1.f);
+  c->PreviousButtonClicked();
+  EXPECT_TRUE(Shows(c, 1)) << "previous goes on from the category the icon opened";
+}
+
 TEST_F(StepTest, TwoObjectsOfOneClassShareTheIndex) {
   eng::GameObject* twin = s->Make("Step_1");
   auto* other = twin->AddComponent<game::Step1_Controller>();

@@ -12,27 +12,24 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/GameTypes.h"
 #include "game/photo/AlbumImages.h"
 #include "game/photo/AlbumStrip.h"
 #include "game/photo/GallerySaving.h"
 #include "platform/gallery/FakeGallery.h"
-#include "tests/support/TestWorld.h"
+#include "tests/game/ShippedSceneTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kCard = "AlbumCanvas/Card/";
 
-class AlbumPanelTest : public ::testing::Test {
+class AlbumPanelTest : public test::ShippedSceneTest {
  protected:
+  // The gallery posts to the world's queue; the world is handed it once, at its making.
+  AlbumPanelTest() : ShippedSceneTest({.gallery = &gallery}), gallery(world.mainThread()) {}
   void SetUp() override {
-    eng::Log::SetEcho(false);
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::TypeRegistry::Instance().ResetAllStatics();
-    world.gallery = &gallery;
-    ASSERT_TRUE(world.LoadSceneNow("02_MainMenu"));
+    ShippedSceneTest::SetUp();
+    ASSERT_TRUE(world.LoadSceneNow("02_MainMenu")) << Errors();
     world.Step(kDt);
   }
   // `count` pictures of the album folder, each as wide as 10 + its number; the
@@ -93,8 +90,7 @@ class AlbumPanelTest : public ::testing::Test {
 
   static constexpr float kDt = 1.f / 60;
   test::TempDir dir;
-  eng::World world{test::SourceDir() + "/content"};
-  plat::FakeGallery gallery{world.mainThread()};
+  plat::FakeGallery gallery;
 };
 
 TEST_F(AlbumPanelTest, TheCounterTheArrowsAndTheMarkFollowThePictureShown) {

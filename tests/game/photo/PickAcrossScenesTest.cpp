@@ -3,6 +3,7 @@
 // it is dropped at the main-thread drain instead of reaching a destroyed screen.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/io/ImageCodec.h"
 #include "game/GameTypes.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
@@ -17,9 +18,17 @@ TEST(PickAcrossScenes, AnAnswerAfterTheSceneWentIsDroppedOneInTimeFillsTheSlot) 
   game::RegisterGameTypes();
   eng::TypeRegistry::Instance().ResetAllStatics();
   test::TempDir dir;
-  eng::World world{test::SourceDir() + "/content"};
-  plat::DesktopGallery gallery({dir / "Pictures", false}, world.mainThread());
-  world.gallery = &gallery;
+  // The gallery posts to the world's queue, and goes before the world, after the world's objects.
+  struct Stage {
+    explicit Stage(const std::string& pictures)
+        : world(test::SourceDir() + "/content", "", {.gallery = &gallery}),
+          gallery({pictures, false}, world.mainThread()) {}
+    ~Stage() { world.DestroyAll(); }
+    eng::Engine world;
+    plat::DesktopGallery gallery;
+  } stage(dir / "Pictures");
+  eng::Engine& world = stage.world;
+  plat::DesktopGallery& gallery = stage.gallery;
   eng::Image picture;
   picture.width = 30;
   picture.height = 20;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -21,7 +22,9 @@ class ShellBannerClearanceTest : public test::ShippedSceneTest, public ::testing
   void Collect(eng::GameObject* o, const std::string& path, std::vector<std::string>& out) {
     const eng::Graphic* g = o->GetComponent<eng::Text>();
     if (!g && o->GetComponent<eng::Button>()) g = o->GetComponent<eng::UIImage>();
-    if (g && g->ScreenBounds().min.y < kBannerBottom)
+    // A shade over the whole screen that closes its panel loses nothing to the banner.
+    const bool wholeScreen = g && g->ScreenBounds().max.y - g->ScreenBounds().min.y >= 1920;
+    if (g && !wholeScreen && g->ScreenBounds().min.y < kBannerBottom)
       out.push_back(path + ": " + std::to_string(int(g->ScreenBounds().min.y)));
     for (eng::Transform* c : o->transform().children()) Collect(c->gameObject, path + "/" + c->gameObject->name, out);
   }

@@ -206,14 +206,17 @@ TEST_F(ShellLoadingSceneTest, LoadsAfterFourPointOneSecondsAndALaterCopyRemovesI
   EXPECT_TRUE(SceneShown("02_MainMenu")) << "the copy never loads its scene";
 }
 
-class ShellPermissionsTest : public ShellTest {};
+class ShellPermissionsTest : public ShellTest {
+ protected:
+  ShellPermissionsTest() : ShellTest({.device = &device}) {}
+  FakeDevice device;
+};
 
 TEST_F(ShellPermissionsTest, AsksForStorageOnEveryEnableWhileNotGranted) {
   for (bool granted : {false, true}) {
     SCOPED_TRACE(granted ? "granted" : "not granted");
-    FakeDevice device;
     device.granted = granted;
-    world.device = &device;
+    device.asked.clear();
     eng::GameObject* o = world.CreateObject("Permissions");
     o->AddComponent<game::Permissions>();
     o->SetActive(false);
@@ -223,9 +226,10 @@ TEST_F(ShellPermissionsTest, AsksForStorageOnEveryEnableWhileNotGranted) {
     EXPECT_EQ(device.asked, expected);
     world.Destroy(o);
     Frames(1);
-    world.device = nullptr;
   }
-  // Without a device there is nobody to ask, and nothing breaks.
+}
+
+TEST_F(ShellTest, PermissionsWithoutADeviceAskNobodyAndNothingBreaks) {
   world.CreateObject("Permissions")->AddComponent<game::Permissions>();
   Frames(1);
 }
@@ -255,9 +259,9 @@ TEST_F(ShellGameManagerTest, ValuesStartFreshEachRunAndInstanceIsMadeOnce) {
   EXPECT_FALSE(GameManager::isMute);
   EXPECT_EQ(GameManager::instance, nullptr);
 
-  GameManager* made = GameManager::Instance();
+  GameManager* made = GameManager::Instance(world);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(GameManager::Instance(), made);
+  EXPECT_EQ(GameManager::Instance(world), made);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IDevice.h"
@@ -121,6 +121,10 @@ inline eng::ClipRef MakeClip(const std::string& path, float length = 2) {
 
 class ShellTest : public ::testing::Test {
  protected:
+  // `services`: fakes of the deriving fixture, which the world may call until TearDown.
+  explicit ShellTest(eng::Services services = {}) : world(content.str(), "", services) {}
+  // The objects go while the fixture's fakes still stand.
+  void TearDown() override { world.DestroyAll(); }
   // A frame length that adds up exactly, so waits land on predictable frames.
   static constexpr float kDt = 1.f / 64;
 
@@ -184,7 +188,7 @@ class ShellTest : public ::testing::Test {
   }
 
   test::TempDir content;  // before the world: the world reads scenes from it
-  eng::World world{content.str()};
+  eng::Engine world;
 };
 
 // A device that grants the storage right only when told to, and notes every request.

@@ -16,6 +16,7 @@ namespace {
 
 class ShellShippedScenesTest : public test::ShippedSceneTest {
  protected:
+  using ShippedSceneTest::ShippedSceneTest;
   // Frames until the scene is `name`, at most `limit` seconds; the seconds it took.
   float RunUntilScene(const std::string& name, float limit) {
     float start = world.time().time;
@@ -53,9 +54,14 @@ TEST_F(ShellShippedScenesTest, FirstStartGoesThroughTheCountryScreenAndLaterStar
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(ShellShippedScenesTest, TheSplashStartsTheMusicAndAsksForStorageOnce) {
+// With a device that notes what it is asked.
+class ShellShippedScenesOnADeviceTest : public ShellShippedScenesTest {
+ protected:
+  ShellShippedScenesOnADeviceTest() : ShellShippedScenesTest({.device = &device}) {}
   FakeDevice device;
-  world.device = &device;
+};
+
+TEST_F(ShellShippedScenesOnADeviceTest, TheSplashStartsTheMusicAndAsksForStorageOnce) {
   ASSERT_TRUE(world.LoadSceneNow("01_Splash")) << Errors();
   world.Step(1.f / 60);
   world.Step(1.f / 60);
@@ -66,7 +72,6 @@ TEST_F(ShellShippedScenesTest, TheSplashStartsTheMusicAndAsksForStorageOnce) {
   world.Step(1.f / 60);
   EXPECT_TRUE(game::SoundController::IsPlaying(sounds->BgSounds, 0)) << "and on into the country screen";
   EXPECT_EQ(device.asked, std::vector<std::string>{game::Permissions::kWriteStorage});
-  world.device = nullptr;
 }
 
 TEST_F(ShellShippedScenesTest, TheAdBoxLeavesTheLoadingScreensLogoAndBarInViewOverAPlainShade) {

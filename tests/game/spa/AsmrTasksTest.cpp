@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
 #include "game/spa/CurrentAnimationCompleted.h"
 #include "tests/game/spa/SpaScene.h"
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the relay ---------------------------------------------------------------------------
 
 // Everything a handler of the spa can change, as text.
-std::string Snapshot(eng::World& w, const SpaScene& sc) {
+std::string Snapshot(eng::Runtime& w, const SpaScene& sc) {
   std::ostringstream out;
   std::function<void(eng::GameObject*)> walk = [&](eng::GameObject* o) {
     out << o->name << (o->activeSelf() ? "+" : "-");
@@ -312,10 +313,12 @@ using Act = std::function<void(ASMR&, eng::GameObject& relay)>;
 // One spa scene in a world of its own, with its animated tools playing, acted on once.
 std::string RunOnce(const Act& act) {
   RegisterTypes();
-  eng::World w;
+  CountingAudio audio;
+  CountingDevice device;
+  eng::Engine w("", "", {.audio = &audio, .device = &device});
   std::string result;
   {
-    SpaScene sc(w);
+    SpaScene sc(w, audio, device);
     eng::GameObject* relay = w.CreateObject("AnimatedTool");
     relay->AddComponent<game::CurrentAnimationCompleted>();
     w.Step(1.f / 60);
@@ -323,9 +326,8 @@ std::string RunOnce(const Act& act) {
     act(*sc.c, *relay);
     w.Step(1.f / 60);
     result = Snapshot(w, sc);
-    w.audio = nullptr;
-    w.device = nullptr;
   }
+  w.DestroyAll();
   return result;
 }
 

@@ -29,7 +29,7 @@ class SpaDragTest : public SpaScenePlayTest {
   // Sets the held tool's offset so that the next frame puts it exactly at `at`,
   // whatever rounding the pointer conversion brings.
   void AimExactly(game::SpaDrag* d, eng::Vec2 at) {
-    eng::Vec3 p = eng::Camera::main()->ScreenToWorldPoint(world.pointer().position(), 0);
+    eng::Vec3 p = eng::Camera::main(world)->ScreenToWorldPoint(world.pointer().position(), 0);
     auto solve = [](float from, float to) {
       float off = to - from;
       for (int i = 0; i < 16 && from + off != to; ++i) off = std::nextafter(off, from + off < to ? INFINITY : -INFINITY);

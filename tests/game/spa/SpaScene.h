@@ -14,7 +14,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/World.h"
+#include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/IDevice.h"
@@ -110,16 +110,15 @@ struct Layout {
 
 class SpaScene {
  public:
-  explicit SpaScene(eng::World& w) : w_(w) {
-    w.audio = &audio;
-    w.device = &device;
+  // `audio`, `device`: the world's backends.
+  SpaScene(eng::Runtime& w, CountingAudio& audio, CountingDevice& device) : audio(audio), device(device), w_(w) {
     Build();
   }
   SpaScene(const SpaScene&) = delete;
   SpaScene& operator=(const SpaScene&) = delete;
 
-  CountingAudio audio;
-  CountingDevice device;
+  CountingAudio& audio;
+  CountingDevice& device;
   ASMR* c = nullptr;
   SoundController* sound = nullptr;
 
@@ -276,23 +275,20 @@ class SpaScene {
     c->LoadingObj = Make("Loading", false);
   }
 
-  eng::World& w_;
+  eng::Runtime& w_;
   std::map<std::string, PresetProbe*> probes_;
 };
 
 // A fresh spa scene per test; the controller's first frame has not run yet.
 class SpaSceneTest : public test::WorldTest {
  protected:
+  SpaSceneTest() : WorldTest({.audio = &audio, .device = &device}) {}
   void SetUp() override {
     WorldTest::SetUp();
     world.rendering().SetDesignSize(game::kDesignSize);
     RegisterTypes();
-    s = std::make_unique<SpaScene>(world);
+    s = std::make_unique<SpaScene>(world, audio, device);
     c = s->c;
-  }
-  void TearDown() override {
-    world.audio = nullptr;
-    world.device = nullptr;
   }
 
   // Pointer steps, one frame each; a press also delivers that frame's drag.
@@ -312,6 +308,8 @@ class SpaSceneTest : public test::WorldTest {
   // Presets are short: two frames let every restarted one report.
   void Settle() { Frames(2); }
 
+  CountingAudio audio;
+  CountingDevice device;
   std::unique_ptr<SpaScene> s;
   ASMR* c = nullptr;
 };

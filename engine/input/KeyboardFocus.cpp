@@ -25,9 +25,11 @@ void KeyboardFocus::Type(const std::string& utf8) {
   if (gFocus) gFocus->OnTextTyped(utf8);
 }
 
-void KeyboardFocus::Press(Key key) {
+bool KeyboardFocus::Press(Key key) {
   gPressed |= Bit(key);
-  if (gFocus) gFocus->OnKey(key);
+  if (!gFocus) return false;
+  gFocus->OnKey(key);
+  return true;
 }
 
 bool KeyboardFocus::WasPressed(Key key) { return (gPressed & Bit(key)) != 0; }

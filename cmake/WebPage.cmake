@@ -1,0 +1,17 @@
+# Puts the page's files beside the module (cmake -P, after each link): the
+# service worker gets the digest of the built files as its cache's version.
+file(GLOB files "${SOURCE}/*")
+foreach(f ${files})
+  get_filename_component(name "${f}" NAME)
+  if(NOT name STREQUAL "sw.js")
+    configure_file("${f}" "${OUT}/${name}" COPYONLY)
+  endif()
+endforeach()
+set(digest "")
+foreach(name makeover.js makeover.wasm makeover.data index.html page.js page.css manifest.webmanifest)
+  file(SHA256 "${OUT}/${name}" one)
+  string(APPEND digest "${one}")
+endforeach()
+string(SHA256 version "${digest}")
+string(SUBSTRING "${version}" 0 16 VERSION)
+configure_file("${SOURCE}/sw.js" "${OUT}/sw.js" @ONLY)
