@@ -202,8 +202,9 @@ def step(k, cats, ui):
     panels = [grid(cat, k, ui) for cat in cats]
     view = obj("ScrollView", [{"type": "ScrollView", "size": list(VIEW), "horizontal": True, "vertical": False}],
                children=panels, position=(0, GRID_Y), oid="scroll%d" % k)
+    # On to the next category with the next-task chime.
     nxt = button("Next_%d" % k, ui["buttons"]["next"], (130, 130), (460, ICONS_Y), call("#" + sid, "NextButtonClicked"),
-                 active=False, oid="next%d" % k)
+                 call("#" + SETTINGS_ID, "NextTaskSound"), active=False, oid="next%d" % k)
     prev = button("Previous_%d" % k, ui["buttons"]["prev"], (130, 130), (-460, ICONS_Y),
                   call("#" + sid, "PreviousButtonClicked"), active=False, oid="prev%d" % k)
     return obj("Step_%d" % k, [{
@@ -342,7 +343,8 @@ def buttons_canvas(ui):
 
 
 def winner_choices():
-    row = effect_choices(0)
+    # A bubble pops with each choice (the effects switch of the settings panel decides).
+    row = effect_choices(0, also=[call("#" + SETTINGS_ID, "PlayBubbleSound")])
     row["components"] = [ACTIONS, tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)]
     row["position"] = [0, 510]
     row["active"] = False

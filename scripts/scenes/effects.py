@@ -89,9 +89,9 @@ CHOICE_GROUPS = [
 ]
 
 
-def effect_choices(y, gap=6, group_gap=28):
+def effect_choices(y, also=(), gap=6, group_gap=28):
     """One row of round buttons: the backdrop, how many stars, which stars; the
-    choice in play of each group glows."""
+    choice in play of each group glows. Each button also makes the calls `also`."""
     vfx = "#" + VFX_ID
     count = sum(len(g) for g in CHOICE_GROUPS)
     width = count * CHOICE + (count - len(CHOICE_GROUPS)) * gap + (len(CHOICE_GROUPS) - 1) * group_gap
@@ -102,7 +102,7 @@ def effect_choices(y, gap=6, group_gap=28):
             glow_id = "choice" + name
             buttons.append(obj(name, [
                 image(art("effects/%s.svg" % picture), (CHOICE, CHOICE)),
-                {"type": "Button", "onClick": [call(vfx, handler, arg) for handler, arg in calls]},
+                {"type": "Button", "onClick": [call(vfx, handler, arg) for handler, arg in calls] + list(also)},
                 {"type": "EffectChoice", "Vfx": vfx, "Kind": kind, "Value": value, "Glow": "#" + glow_id}],
                 position=(round(x), y), children=[
                     obj("Glow", [image(art("effects/choice_glow.svg"), (CHOICE + 22, CHOICE + 22), raycast=False)],

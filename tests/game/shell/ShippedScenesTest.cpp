@@ -74,6 +74,25 @@ TEST_F(ShellShippedScenesOnADeviceTest, TheSplashStartsTheMusicAndAsksForStorage
   EXPECT_EQ(device.asked, std::vector<std::string>{game::Permissions::kWriteStorage});
 }
 
+// The splash's title lands with the random pick: a chime always, a voice line before it at times.
+TEST_F(ShellShippedScenesTest, TheSplashTitleLandsWithARandomCheer) {
+  ASSERT_TRUE(world.LoadSceneNow("01_Splash")) << Errors();
+  game::SoundController* sounds = nullptr;
+  auto chimes = [&] {
+    int n = 0;
+    for (auto [list, index] : {std::pair{&sounds->TaskSounds, 9}, std::pair{&sounds->OtherzSounds, 23},
+                               std::pair{&sounds->OtherzSounds, 24}, std::pair{&sounds->OtherzSounds, 26}})
+      n += game::SoundController::IsPlaying(*list, index);
+    return n;
+  };
+  Frames(2);
+  sounds = game::SoundController::Instance();
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_EQ(chimes(), 0) << "not before the title lands";
+  Seconds(0.55f);
+  EXPECT_EQ(chimes(), 1);
+}
+
 TEST_F(ShellShippedScenesTest, TheAdBoxLeavesTheLoadingScreensLogoAndBarInViewOverAPlainShade) {
   ASSERT_TRUE(world.LoadSceneNow("02_MainMenu")) << Errors();
   world.Step(1.f / 60);
