@@ -22,6 +22,7 @@ struct Options {
   std::string record;         // the window session is written to this play script
   bool recordChecks = false;  // the recording ends with what the session reached, as expectations
   std::string promoBase;      // empty: promotions come from the studio's own host
+  bool verbose = false;       // the game's own console lines are printed too, not only warnings and errors
   bool help = false, version = false;
   bool dumpRegistry = false;  // print the behaviour types, fields and handlers as JSON
 };

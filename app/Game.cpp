@@ -126,6 +126,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
   if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
+  // The last good promotion downloads live beside the rasters: as safe to delete, asked about again next start.
+  if (!ro.cacheDir.empty()) keptAnswersDir_ = (fs::path(ro.cacheDir) / "downloads").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
@@ -232,6 +234,7 @@ plat::HttpLimits Game::HttpLimits() const {
   limits.userAgent = std::string("makeover/") + MAKEOVER_VERSION;
   limits.serverOverride = options_.promoBase;
   limits.keepPictureBytes = !options_.record.empty();
+  limits.keptAnswersDir = keptAnswersDir_;
   const char* offline = std::getenv("MAKEOVER_OFFLINE");
   limits.offline = (options_.headless && options_.promoBase.empty()) || (offline && std::string(offline) == "1");
   return limits;
@@ -303,11 +306,11 @@ void Game::ReportTiming(const std::string& scene, double frameStartedMs) {
   if (!firstFrameDone_) {
     firstFrameDone_ = true;
     lastScene_ = scene;
-    eng::Log::Info("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
+    eng::Log::Report("timing: first frame at " + std::to_string(SinceStartMs()) + " ms" + drawn);
     return;
   }
   if (sceneLoadStartedMs_ >= 0) {
-    eng::Log::Info("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
+    eng::Log::Report("timing: switch to " + scene + " took " + std::to_string(SinceStartMs() - sceneLoadStartedMs_) +
                    " ms" + drawn);
     sceneLoadStartedMs_ = -1;
   }
@@ -325,7 +328,7 @@ std::string Game::ScreenshotPath(const std::string& file) {
     std::string pattern = (fs::temp_directory_path() / "makeover-screenshots-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     options_.screenshotDir = pattern;
-    eng::Log::Info("screenshots go to " + pattern);
+    eng::Log::Report("screenshots go to " + pattern);
   }
   return (fs::path(options_.screenshotDir) / file).string();
 }
@@ -453,7 +456,7 @@ int Game::Run() {
   }
   // Ended by a signal: the shell's convention, 128 + the signal's number.
   if (int signal = TerminationSignal()) {
-    eng::Log::Info("ended by signal " + std::to_string(signal) + "; settings saved");
+    eng::Log::Report("ended by signal " + std::to_string(signal) + "; settings saved");
     return 128 + signal;
   }
   return status;

@@ -83,6 +83,7 @@ class Game : public eng::ScriptHost {
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;
+  std::string keptAnswersDir_;  // where the downloads' last good answers are kept
   double sceneLoadStartedMs_ = -1;
 };
 

@@ -126,6 +126,10 @@ const OptionSpec kOptions[] = {
      "fetch the promotion panels' pictures and links from URL instead of the\n"
      "studio's host (scripts/promo-server serves samples on this machine)",
      SetPromoBase},
+    {"--verbose", nullptr, nullptr, nullptr, false,
+     "print the game's own console lines too (without it: warnings and errors,\n"
+     "each once, and what was asked for, such as a random player's progress)",
+     SetFlag<&Options::verbose>},
     {"--monkey", nullptr, "SECONDS", nullptr, false,
      "a random player plays this much game time (seeded by --seed), then exits;\n"
      "status 1 when it finds no way forward",

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
 #include "game/GameTypes.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebPage.h"
@@ -36,6 +37,7 @@ int Main(int argc, char** argv, app::Options& options) {
     std::fputs(eng::TypeRegistry::Instance().DumpJson().c_str(), stdout);
     return 0;
   }
+  eng::Log::SetVerbose(options.verbose);
 #ifdef __EMSCRIPTEN__
   // The page's frames come from the browser after main returns: the game stays.
   static app::Game game(options);

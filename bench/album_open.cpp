@@ -48,7 +48,7 @@ std::vector<std::string> Folder(const std::string& name, int count, int w, int h
   fs::path first = dir / "Look0.png";
   std::string error;
   if (!fs::exists(first)) {
-    eng::Image im = flat ? eng::Image{w, h, 3, std::vector<unsigned char>(size_t(w) * h * 3, 200)} : Frame(w, h);
+    eng::Image im = flat ? eng::Image{w, h, 3, std::vector<unsigned char>(size_t(w) * h * 3, 200), {}} : Frame(w, h);
     eng::WritePng(im, first.string(), error, {.strips = 4});  // as the gallery saves
   }
   std::vector<std::string> paths;

@@ -9,7 +9,8 @@ static std::string Stem(const std::string& path) {
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-std::string Sprite::name() const { return Stem(path); }
+std::string Sprite::name() const { return path.empty() && texture ? texture->name() : Stem(path); }
+std::string Image::name() const { return Stem(source); }
 std::string AudioClip::name() const { return Stem(path); }
 
 }  // namespace eng

@@ -19,7 +19,7 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};
   // A sprite over a picture made at run time (a picked or saved photo) is drawn from it, not from `path`.
   ImageRef texture = nullptr;
-  std::string name() const;
+  std::string name() const;  // the file's name without its folder and ending; a run-time picture's own name
   Vec2 worldSize() const { return {sizePx.x / pixelsPerUnit, sizePx.y / pixelsPerUnit}; }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
@@ -35,6 +35,8 @@ using ClipRef = std::shared_ptr<const AudioClip>;
 struct Image {
   int width = 0, height = 0, channels = 3;
   std::vector<unsigned char> pixels;
+  std::string source;  // the file or address it was read from; empty for a capture
+  std::string name() const;  // the source's file name without its folder and ending
 };
 
 }  // namespace eng

@@ -83,7 +83,7 @@ std::vector<std::string> PickableFiles(Runtime& world) {
   namespace fs = std::filesystem;
   std::vector<std::string> files = {(fs::path(world.dataDir()) / "monkey-missing.png").string()};
   if (world.dataDir().empty()) return files;
-  Image picture{64, 48, 3, std::vector<unsigned char>(64 * 48 * 3, 180)};
+  Image picture{64, 48, 3, std::vector<unsigned char>(64 * 48 * 3, 180), {}};
   std::string picturePath = (fs::path(world.dataDir()) / "monkey-picture.png").string(), error;
   if (WritePng(picture, picturePath, error)) files.push_back(picturePath);
   std::string notPicture = (fs::path(world.dataDir()) / "monkey-not-a-picture.png").string();
@@ -243,7 +243,7 @@ void Monkey::Act(const std::vector<LiveControl>& live) {
 
 void Monkey::Report(const char* what) const {
   ProcessMemory m = ReadProcessMemory();
-  Log::Info(std::string("monkey: ") + what + " " + std::to_string(static_cast<long>(played())) + " s of game time, " +
+  Log::Report(std::string("monkey: ") + what + " " + std::to_string(static_cast<long>(played())) + " s of game time, " +
             std::to_string(actions_) + " actions, scene " + scene_ + ", peak memory " + std::to_string(m.peakKb / 1024) +
             " MB, now " + std::to_string(m.currentKb / 1024) + " MB");
 }
@@ -263,7 +263,7 @@ int Monkey::Run() {
   pickable_ = PickableFiles(world_);
   scene_ = world_.sceneName();
   ++visits_[scene_];
-  Log::Info("monkey: seed " + std::to_string(options_.seed) + ", " + std::to_string(static_cast<long>(options_.seconds)) +
+  Log::Report("monkey: seed " + std::to_string(options_.seed) + ", " + std::to_string(static_cast<long>(options_.seconds)) +
             " s of game time");
   nextReport_ = std::min(options_.reportEvery, 60.f);
   while (played() < options_.seconds) {
@@ -286,7 +286,7 @@ int Monkey::Run() {
   Report("done:");
   std::string visits;
   for (const auto& [scene, n] : visits_) visits += (visits.empty() ? "" : ", ") + scene + " x" + std::to_string(n);
-  Log::Info("monkey: scenes entered: " + visits);
+  Log::Report("monkey: scenes entered: " + visits);
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/drive/ScreenChecks.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IAds.h"
@@ -94,7 +95,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
       {"pick-cancel", {0, 0}},  {"quit", {0, 0}},          {"wheel", {3, 3}},        {"seed", {1, 1}},
       {"scene", {1, 1}},        {"fps", {1, 1}},            {"setting", {3, 3}},      {"wait-downloads", {0, 0}},
       {"wait-active", {1, 1}},  {"ad-fill", {2, 6}},       {"ad-close", {0, 0}},     {"network", {1, 1}},
-      {"download", {4, 5}}};
+      {"download", {4, 5}},     {"expect-text", {2, 2}},    {"expect-picture", {2, 2}}, {"expect-near", {4, 4}}};
   return a;
 }
 
@@ -151,6 +152,12 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
       error = label + ":" + std::to_string(n) + ": \"" + c.args[2] + "\" is not an entry index";
       return false;
     }
+    for (size_t i = 2; cmd == "expect-near" && i < c.args.size(); ++i)
+      if (!ParseFloat(c.args[i], f) || (i == 4 && f < 0)) {
+        error = label + ":" + std::to_string(n) + ": \"" + c.args[i] + "\" is not " +
+                (i == 4 ? "a tolerance >= 0" : "a coordinate");
+        return false;
+      }
     if (cmd == "wheel" && !ParseFloat(c.args[3], f)) {
       error = label + ":" + std::to_string(n) + ": \"" + c.args[3] + "\" is not a number of notches";
       return false;
@@ -439,6 +446,8 @@ bool PlayScript::Execute(const Command& c, Runtime& world, ScriptHost& host, std
       failure = "\"" + a[1] + "\" is " + (o->activeInHierarchy() ? "active" : "inactive");
       return false;
     }
+  } else if (cmd == "expect-text" || cmd == "expect-picture" || cmd == "expect-near") {
+    return ExpectOnScreen(world, a, failure);
   } else if (cmd == "expect-log") {
     if (!Log::Contains(a[1])) {
       const auto& lines = Log::Lines();
@@ -517,6 +526,17 @@ bool PlayScript::Execute(const Command& c, Runtime& world, ScriptHost& host, std
     quit = true;
   }
   return true;
+}
+
+// What the player sees of an object: its label's text, its picture, where it is.
+bool PlayScript::ExpectOnScreen(Runtime& world, const std::vector<std::string>& a, std::string& failure) {
+  GameObject* o = FindObject(world, a[1], failure);
+  if (!o) return false;
+  if (a[0] == "expect-text") return ShowsText(*o, a[2], failure);
+  if (a[0] == "expect-picture") return ShowsPicture(*o, a[2], failure);
+  float x, y, tolerance;
+  ParseFloat(a[2], x), ParseFloat(a[3], y), ParseFloat(a[4], tolerance);
+  return IsNear(*o, {x, y}, tolerance, failure);
 }
 
 int PlayScript::Run(Runtime& world, ScriptHost& host) {

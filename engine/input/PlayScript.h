@@ -74,6 +74,7 @@ class PlayScript {
   // A `download` line as the answer it gives; its body file found from the script's folder.
   bool ParseDownload(const std::vector<std::string>& args, ScriptedAnswer& answer, std::string& why) const;
   bool Execute(const Command& c, Runtime& world, ScriptHost& host, std::string& failure, bool& quit);
+  static bool ExpectOnScreen(Runtime& world, const std::vector<std::string>& args, std::string& failure);
   bool PointFor(Runtime& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
                 std::string& failure);
   void MoveOver(Runtime& world, ScriptHost& host, Vec2 to, float seconds);

@@ -134,7 +134,7 @@ bool Settings::Save() {
     writeFailing_ = true;
     return false;
   }
-  if (writeFailing_) Log::Info("settings: " + path_ + " written again");
+  if (writeFailing_) Log::Warn("settings: " + path_ + " written again");
   writeFailing_ = false;
   return true;
 }

@@ -14,11 +14,23 @@ namespace eng {
 
 #ifndef MAKEOVER_NO_THREADS
 
+namespace {
+using Clock = std::chrono::steady_clock;
+}
+
 struct SerialWorker::State {
+  struct Piece {
+    std::function<void()> work;
+    Clock::time_point due;
+  };
   std::mutex mutex;
   std::condition_variable wake, idle;
-  std::deque<std::function<void()>> queue;
+  std::deque<Piece> queue;
   bool busy = false, stop = false;
+  int hurry = 0;  // callers waiting for the queue to empty: delays no longer count
+
+  bool Idle() const { return queue.empty() && !busy; }
+  bool FrontDue() const { return stop || hurry > 0 || queue.front().due <= Clock::now(); }
 };
 
 SerialWorker::SerialWorker() : state_(std::make_shared<State>()), thread_([s = state_] { Loop(s); }) {}
@@ -32,26 +44,34 @@ SerialWorker::~SerialWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void SerialWorker::Post(std::function<void()> work) {
+void SerialWorker::Post(std::function<void()> work) { PostAfter(std::chrono::milliseconds(0), std::move(work)); }
+
+void SerialWorker::PostAfter(std::chrono::milliseconds delay, std::function<void()> work) {
   {
     std::lock_guard lock(state_->mutex);
     if (state_->stop) return;
-    state_->queue.push_back(std::move(work));
+    state_->queue.push_back({std::move(work), Clock::now() + delay});
   }
   state_->wake.notify_one();
 }
 
 void SerialWorker::WaitIdle() {
   std::unique_lock lock(state_->mutex);
-  state_->idle.wait(lock, [this] { return state_->queue.empty() && !state_->busy; });
+  ++state_->hurry;
+  state_->wake.notify_all();
+  state_->idle.wait(lock, [this] { return state_->Idle(); });
+  --state_->hurry;
 }
 
 bool SerialWorker::StopWithin(std::chrono::milliseconds limit) {
   if (!thread_.joinable()) return true;
   std::unique_lock lock(state_->mutex);
-  bool idle = state_->idle.wait_for(lock, limit, [this] { return state_->queue.empty() && !state_->busy; });
+  ++state_->hurry;
+  state_->wake.notify_all();
+  bool idle = state_->idle.wait_for(lock, limit, [this] { return state_->Idle(); });
+  --state_->hurry;
   state_->stop = true;
-  std::deque<std::function<void()>> dropped;
+  std::deque<State::Piece> dropped;
   dropped.swap(state_->queue);
   lock.unlock();
   state_->wake.notify_all();
@@ -72,7 +92,11 @@ void SerialWorker::Loop(const std::shared_ptr<State>& state) {
   for (;;) {
     s.wake.wait(lock, [&s] { return s.stop || !s.queue.empty(); });
     if (s.queue.empty()) return;  // stopping, nothing left
-    std::function<void()> work = std::move(s.queue.front());
+    if (!s.FrontDue()) {
+      s.wake.wait_until(lock, s.queue.front().due);
+      continue;  // woken early by a stop or a waiter, or the piece is due: look again
+    }
+    std::function<void()> work = std::move(s.queue.front().work);
     s.queue.pop_front();
     s.busy = true;
     lock.unlock();
@@ -115,6 +139,9 @@ SerialWorker::~SerialWorker() {
 void SerialWorker::Post(std::function<void()> work) {
   if (!state_->stop) state_->queue.push_back({gNextOrder++, std::move(work)});
 }
+
+// Nothing runs until the frame loop asks, so a delay has nothing to wait for.
+void SerialWorker::PostAfter(std::chrono::milliseconds, std::function<void()> work) { Post(std::move(work)); }
 
 void SerialWorker::WaitIdle() {
   while (!state_->queue.empty()) Loop(state_);

@@ -8,9 +8,11 @@
 namespace eng {
 
 // One thread of its own running the work handed to it, one piece at a time in
-// the order it came (an ad network's reports, pictures written to the album).
-// A build without threads (MAKEOVER_NO_THREADS: the web page) has no thread
-// per worker: the work waits for RunQueued, which the frame loop calls.
+// the order it came (an ad network's reports, pictures written to the album,
+// analytics batches, a download loop). It is the one way the game keeps a
+// thread: none is ever left running unowned. A build without threads
+// (MAKEOVER_NO_THREADS: the web page) has no thread per worker: the work
+// waits for RunQueued, which the frame loop calls.
 class SerialWorker {
  public:
   SerialWorker();
@@ -20,6 +22,10 @@ class SerialWorker {
 
   // Work posted after a stop is dropped.
   void Post(std::function<void()> work);
+  // Runs `work` no sooner than `delay` from now, so what comes meanwhile can
+  // go with it (a batch), unless the worker is asked to finish first:
+  // WaitIdle, StopWithin and the destructor run it at once.
+  void PostAfter(std::chrono::milliseconds delay, std::function<void()> work);
   // Returns once everything handed in so far has run.
   void WaitIdle();
   // Runs what is queued for at most `limit`, then stops. False when a piece

@@ -16,13 +16,16 @@ struct Links {
   // Absent (no value at all) is not the same as an empty text.
   std::optional<std::string> Link;
   eng::ImageRef CpTexture;  // the downloaded picture; empty until one arrives
+  // The picture that came with the game (a content file), shown until a download succeeds.
+  std::string ShippedPicture;
+  eng::ImageRef Shipped;  // read from ShippedPicture by the manager
 };
 
 }  // namespace game
 
 namespace eng {
 
-// An entry in a scene file: {"name", "TextUrl", "ImageUrl", "Link"}; a missing "Link" is absent.
+// An entry in a scene file: {"name", "TextUrl", "ImageUrl", "Link", "ShippedPicture"}; a missing "Link" is absent.
 template <>
 struct FieldCodec<game::Links> : NoRemap<game::Links> {
   static void Read(game::Links& v, const json& j, LoadContext& ctx);

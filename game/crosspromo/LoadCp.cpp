@@ -28,19 +28,21 @@ void LoadCp::Start() {
   }
   Links* entry = EntryOf(CpID);
   if (!entry) return;
-  if (entry->CpTexture)
-    ShowPicture(*entry);
-  else
+  if (entry->CpTexture) {
+    ShowPicture(entry->CpTexture);
+  } else {
+    if (entry->Shipped) ShowPicture(entry->Shipped);  // until the download replaces it
     StartCoroutine(GetTextureOnline());
+  }
   if (!entry->Link)
     StartCoroutine(GetTextOnline());
   else
     link = *entry->Link;
 }
 
-void LoadCp::ShowPicture(const Links& entry) {
+void LoadCp::ShowPicture(const eng::ImageRef& picture) {
   if (!YourRawImage) return;
-  YourRawImage->texture = entry.CpTexture;
+  YourRawImage->texture = picture;
   YourRawImage->SetEnabled(true);
   eng::GameObject* holder = YourRawImage->gameObject();
   if (auto* button = holder->GetComponent<eng::Button>()) button->interactable = true;
@@ -54,7 +56,7 @@ eng::Routine LoadCp::GetTextureOnline() {
   entry = EntryOf(CpID);
   if (!request.succeeded() || !entry) co_return;
   entry->CpTexture = request.result().picture;
-  ShowPicture(*entry);
+  ShowPicture(entry->CpTexture);
 }
 
 eng::Routine LoadCp::GetTextOnline() {

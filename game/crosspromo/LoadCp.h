@@ -6,10 +6,9 @@
 
 namespace game {
 
-struct Links;
-
-// One promotion panel: hidden until its entry's picture is in, then a tap
-// opens the entry's link.
+// One promotion panel: shows its entry's picture (the one shipped with the
+// game until a download replaces it; hidden while there is neither), and a
+// tap opens the entry's link.
 class LoadCp : public eng::Behaviour {
  public:
   int CpID = 0;
@@ -26,7 +25,7 @@ class LoadCp : public eng::Behaviour {
   static void Describe(eng::TypeBuilder<LoadCp>& t);
 
  private:
-  void ShowPicture(const Links& entry);
+  void ShowPicture(const eng::ImageRef& picture);
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/crosspromo/cpManager.h"
 
+#include <filesystem>
+
+#include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
 #include "engine/platform/IDevice.h"
 #include "game/crosspromo/Download.h"
@@ -18,7 +21,26 @@ void cpManager::Describe(eng::TypeBuilder<cpManager>& t) {
       .StaticReset(&cpManager::ResetStatics);
 }
 
-void cpManager::Awake() { SurviveAsFirstCopy(instance); }
+void cpManager::Awake() {
+  SurviveAsFirstCopy(instance);
+  if (instance.get() == this) ReadShippedPictures();
+}
+
+// The promotions that came with the game show at once, with no network, until downloads replace them.
+void cpManager::ReadShippedPictures() {
+  for (Links& entry : _links) {
+    if (entry.ShippedPicture.empty()) continue;
+    auto image = std::make_shared<eng::Image>();
+    std::string error;
+    if (!eng::ReadPng((std::filesystem::path(world().contentDir()) / entry.ShippedPicture).string(), *image, error,
+                      kShippedLargestSide)) {
+      eng::Log::Error("cpManager: the shipped picture of " + entry.name + ": " + error);
+      continue;
+    }
+    image->source = entry.ShippedPicture;
+    entry.Shipped = std::move(image);
+  }
+}
 
 void cpManager::Start() {
   if (instance.get() != this) return;  // a newcomer on its way out downloads nothing

@@ -13,6 +13,7 @@ namespace game {
 class cpManager : public eng::Behaviour {
  public:
   static inline eng::Ref<cpManager> instance;  // the surviving manager
+  static constexpr int kShippedLargestSide = 1024;  // a shipped picture is a panel's, never a screen's
   std::vector<Links> _links;
   bool isAdBackendCall = false;
   std::string AdsStatusLink;
@@ -35,6 +36,9 @@ class cpManager : public eng::Behaviour {
 
   static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<cpManager>& t);
+
+ private:
+  void ReadShippedPictures();
 };
 
 }  // namespace game

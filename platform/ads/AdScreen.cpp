@@ -22,7 +22,7 @@ constexpr int kSortingOrder = 1000;  // above every canvas of the game
 eng::SpriteRef Art(eng::Runtime& w, const std::string& name) {
   std::string error;
   eng::SpriteRef s = w.scenes().LoadSprite("art/ads/" + name, 100, {0.5f, 0.5f}, error);
-  if (!s) eng::Log::Info("ad network: " + error);
+  if (!s) eng::Log::Warn("ad network: " + error);
   return s;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/analytics/FileAnalytics.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -14,31 +13,21 @@ struct FileAnalytics::Writer {
   std::string name;
   Append append;
   std::mutex mutex;
-  std::condition_variable wake, written;
-  std::deque<AnalyticsEvent> queue;
-  bool stop = false, finished = false, abandoned = false, failed = false;
-  uint64_t flushAsked = 0, flushDone = 0;  // Flush's tickets and the last one served
+  std::deque<AnalyticsEvent> pending;
+  bool batchPosted = false, abandoned = false, failed = false;
 
-  void Loop();
+  void WriteBatch();
   void Write(const std::deque<AnalyticsEvent>& batch);
 };
 
-void FileAnalytics::Writer::Loop() {
-  std::unique_lock lock(mutex);
-  for (;;) {
-    wake.wait_for(lock, std::chrono::milliseconds(kBatchMilliseconds),
-                  [this] { return stop || flushAsked > flushDone; });
-    std::deque<AnalyticsEvent> batch;
-    batch.swap(queue);
-    uint64_t serving = flushAsked;
-    lock.unlock();
-    if (!batch.empty()) Write(batch);
-    lock.lock();
-    flushDone = serving;
-    if (stop && queue.empty()) finished = true;
-    written.notify_all();
-    if (finished) return;
+void FileAnalytics::Writer::WriteBatch() {
+  std::deque<AnalyticsEvent> batch;
+  {
+    std::lock_guard lock(mutex);
+    batch.swap(pending);
+    batchPosted = false;
   }
+  if (!batch.empty()) Write(batch);
 }
 
 void FileAnalytics::Writer::Write(const std::deque<AnalyticsEvent>& batch) {
@@ -62,37 +51,27 @@ FileAnalytics::FileAnalytics(std::string name, Append append, std::chrono::milli
     : writer_(std::make_shared<Writer>()), exitWait_(exitWait) {
   writer_->name = std::move(name);
   writer_->append = std::move(append);
-  thread_ = std::thread([writer = writer_] { writer->Loop(); });
 }
 
 FileAnalytics::~FileAnalytics() {
-  std::unique_lock lock(writer_->mutex);
-  writer_->stop = true;
-  writer_->wake.notify_all();
-  if (writer_->written.wait_for(lock, exitWait_, [this] { return writer_->finished; })) {
-    lock.unlock();
-    thread_.join();
-    return;
-  }
-  // The thread keeps the writer alive for as long as the file system holds it.
+  if (worker_.StopWithin(exitWait_)) return;
+  // The worker's thread keeps the writer alive for as long as the file system holds it.
+  std::lock_guard lock(writer_->mutex);
   writer_->abandoned = true;
   eng::Log::Error("analytics: " + writer_->name + " does not answer; the game ends without waiting for it and " +
-                  std::to_string(writer_->queue.size()) + " events still waiting are dropped");
-  thread_.detach();
+                  std::to_string(writer_->pending.size()) + " events still waiting are dropped");
 }
 
 void FileAnalytics::LogEvent(const std::string& name) {
   AnalyticsEvent e{name, UtcNow()};
   std::lock_guard lock(writer_->mutex);
-  writer_->queue.push_back(std::move(e));
-  // No wake-up: the thread collects a batch every so often.
+  writer_->pending.push_back(std::move(e));
+  // One write for what comes within the batch time, not one per event.
+  if (writer_->batchPosted) return;
+  writer_->batchPosted = true;
+  worker_.PostAfter(std::chrono::milliseconds(kBatchMilliseconds), [writer = writer_] { writer->WriteBatch(); });
 }
 
-void FileAnalytics::Flush() {
-  std::unique_lock lock(writer_->mutex);
-  uint64_t ticket = ++writer_->flushAsked;
-  writer_->wake.notify_all();
-  writer_->written.wait(lock, [&] { return writer_->flushDone >= ticket; });
-}
+void FileAnalytics::Flush() { worker_.WaitIdle(); }
 
 }  // namespace plat

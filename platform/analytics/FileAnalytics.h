@@ -4,14 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/platform/IAnalytics.h"
+#include "engine/run/SerialWorker.h"
 
 namespace plat {
 
 // Analytics on the desktop: events appended as JSON lines to a file (see
-// EventFile.h), written in batches on a thread of their own so the frame never
+// EventFile.h), written in batches on a worker of their own so the frame never
 // waits for the disk. A file that cannot be written costs the events, never
 // the game, and a writer stuck in the file system never holds the exit: past
 // a short wait the game goes and the events still waiting are dropped.
@@ -36,10 +36,10 @@ class FileAnalytics : public eng::IAnalytics {
   static constexpr std::chrono::milliseconds kExitWait{2000};
 
  private:
-  struct Writer;  // shared with the thread, which may outlive us when the disk hangs
+  struct Writer;  // shared with the worker's thread, which may outlive us when the disk hangs
   std::shared_ptr<Writer> writer_;
   std::chrono::milliseconds exitWait_;
-  std::thread thread_;
+  eng::SerialWorker worker_;
 };
 
 }  // namespace plat

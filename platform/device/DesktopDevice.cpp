@@ -62,13 +62,13 @@ bool DesktopDevice::IsWebURL(const std::string& url) {
 
 void DesktopDevice::OpenURL(const std::string& url) {
   if (!IsWebURL(url)) {
-    eng::Log::Info("OpenURL refused (not an http or https link): " + url);
+    eng::Log::Warn("OpenURL refused (not an http or https link): " + url);
     return;
   }
   eng::Log::Info("OpenURL " + url);
   std::string opener = LinkOpener(HasWindow());
   std::string error;
-  if (!opener.empty() && !OpenWithSystem(opener, url, error)) eng::Log::Error("OpenURL " + url + ": " + error);
+  if (!opener.empty() && !OpenWithSystem(opener, url, reaper_, error)) eng::Log::Error("OpenURL " + url + ": " + error);
 }
 
 void DesktopDevice::ShowCursor(bool visible) {

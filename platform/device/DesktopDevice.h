@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/IDevice.h"
+#include "engine/run/SerialWorker.h"
 #include "platform/device/DefaultRoute.h"
 
 namespace plat {
@@ -17,6 +18,8 @@ class DesktopDevice : public eng::IDevice {
   // `routeIsUp`: whether the machine has a default route (tests give their own).
   explicit DesktopDevice(std::string appVersion, std::function<void(float seconds)> shake = nullptr,
                          std::function<bool()> routeIsUp = HasDefaultRoute);
+  // A browser still open then is left to the system to reap.
+  ~DesktopDevice() override { reaper_.StopWithin(kReapWait); }
 
   void Vibrate() override;
   void KeepScreenOn(bool on) override;
@@ -41,6 +44,8 @@ class DesktopDevice : public eng::IDevice {
   std::function<bool()> routeIsUp_;
   std::function<void(bool)> routeChanged_;
   bool reportedRoute_ = false;  // what the route was last reported as
+  static constexpr std::chrono::milliseconds kReapWait{200};
+  eng::SerialWorker reaper_;  // waits for the openers started
 };
 
 }  // namespace plat

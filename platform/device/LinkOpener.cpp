@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 extern char** environ;
 
 namespace plat {
 
-bool OpenWithSystem(const std::string& program, const std::string& url, std::string& error) {
+bool OpenWithSystem(const std::string& program, const std::string& url, eng::SerialWorker& reaper,
+                    std::string& error) {
   std::string prog = program, arg = url;
   char* argv[] = {prog.data(), arg.data(), nullptr};
   pid_t pid = 0;
@@ -22,11 +22,11 @@ bool OpenWithSystem(const std::string& program, const std::string& url, std::str
     return false;
   }
   // Reaped aside: a browser that takes its time never holds up the frame.
-  std::thread([pid] {
+  reaper.Post([pid] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-  }).detach();
+  });
   return true;
 }
 

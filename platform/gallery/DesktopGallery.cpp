@@ -10,9 +10,9 @@
 namespace plat {
 
 namespace {
-// Any thread: a console line for the main thread to write.
-void PostLine(eng::MainThreadQueue& queue, std::string line) {
-  queue.Post([line = std::move(line)] { eng::Log::Info(line); });
+// Any thread: a warning for the main thread to write.
+void PostWarning(eng::MainThreadQueue& queue, std::string line) {
+  queue.Post([line = std::move(line)] { eng::Log::Warn(line); });
 }
 
 // One save's report from the writer: the console line and `done` wait for the
@@ -85,7 +85,7 @@ void DesktopGallery::PickImage(const std::string& title, const std::string& mime
   } else if (options_.systemChooser) {
     // The chooser answers on its own thread; the answer travels with the pick's own handler.
     chooser_.Open(title, mime, [&queue = mainThread_, done = std::move(done)](PickAnswer a, std::string note) mutable {
-      if (!note.empty()) PostLine(queue, "Gallery: " + note);
+      if (!note.empty()) PostWarning(queue, "Gallery: " + note);
       queue.Post([done = std::move(done), a = std::move(a)] { done(a); });
     });
   } else {

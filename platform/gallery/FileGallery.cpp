@@ -8,7 +8,7 @@ namespace plat {
 eng::ImageRef FileGallery::LoadImage(const std::string& path, int maxSide) {
   std::string error;
   eng::ImageRef image = LoadPicture(path, maxSide, error);
-  if (!image) eng::Log::Info("Gallery: " + error);
+  if (!image) eng::Log::Warn("Gallery: " + error);
   return image;
 }
 

@@ -106,6 +106,7 @@ eng::ImageRef LoadPicture(const std::string& path, int maxSide, std::string& err
   auto image = std::make_shared<eng::Image>();
   DecodeFailure failure = format == Format::Png && DeclaresTooLarge(head, n) ? DecodeFailure::TooLarge
                                                                               : Decode(format, in, maxSide, *image);
+  image->source = path;
   if (failure == DecodeFailure::None) return image;
   error = Why(failure, format == Format::Png ? "broken PNG file: " : "broken JPEG file: ", path);
   return nullptr;
@@ -123,6 +124,7 @@ eng::ImageRef DecodePicture(const std::string& bytes, int maxSide, const std::st
   DecodeFailure failure = format == Format::Png && DeclaresTooLarge(head, bytes.size())
                               ? DecodeFailure::TooLarge
                               : Decode(format, in, maxSide, *image);
+  image->source = what;
   if (failure == DecodeFailure::None) return image;
   error = Why(failure, "broken picture: ", what);
   return nullptr;

@@ -67,7 +67,7 @@ void PictureLoader::Run(const Job& job) {
   std::string error;
   eng::ImageRef image = LoadPicture(job.batch->paths[job.index], job.batch->maxSide, error);
   mainThread_.Post([batch = job.batch, index = job.index, image = std::move(image), error = std::move(error)] {
-    if (!image) eng::Log::Info("Gallery: " + error);
+    if (!image) eng::Log::Warn("Gallery: " + error);
     batch->done(index, image);
   });
 }

@@ -1,18 +1,20 @@
 #include "platform/http/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <cstring>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "engine/io/Log.h"
 #include "platform/gallery/PictureFiles.h"
 #include "platform/http/BodyBuffer.h"
+#include "platform/http/KeptAnswers.h"
 
 namespace plat {
 
@@ -33,26 +35,29 @@ struct Job {
   BodyBuffer body;
   bool overCap = false;
   CURL* easy = nullptr;
+  std::optional<KeptAnswers::Answer> kept;  // the last good answer, asked about with its validators
+  curl_slist* ask = nullptr;                // those validators as request headers
+  std::string etag, lastModified;           // the answer's own validators
 };
 
 struct Finished {
   std::shared_ptr<eng::HttpTransfer> transfer;
   std::string url;
   eng::HttpResult result;
+  std::string note;  // a console line about how it went, beside a failure's
 };
 
 }  // namespace
 
 struct CurlHttp::Shared {
   HttpLimits limits;
+  KeptAnswers kept{""};
   CURLM* multi = nullptr;
   std::atomic<bool> stop{false};
   std::atomic<size_t> inFlight{0};
-  std::mutex mutex;  // guards the three below
+  std::mutex mutex;  // guards the two below
   std::vector<std::unique_ptr<Job>> queued;
   std::vector<Finished> finished;
-  bool workerEnded = false;
-  std::condition_variable ended;
 
   ~Shared() { curl_multi_cleanup(multi); }
 };
@@ -67,6 +72,23 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return CURL_WRITEFUNC_ERROR;  // ends the transfer before the bytes are kept
   }
   return n;
+}
+
+// Each header line of an answer; a redirect's answer starts over with its status line.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* job = static_cast<Job*>(user);
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  auto value = [&](const char* name) -> std::optional<std::string> {
+    size_t n = std::strlen(name);
+    if (line.size() <= n || strncasecmp(line.c_str(), name, n) != 0) return std::nullopt;
+    size_t from = line.find_first_not_of(' ', n);
+    return from == std::string::npos ? "" : line.substr(from);
+  };
+  if (line.rfind("HTTP/", 0) == 0) job->etag.clear(), job->lastModified.clear();
+  if (auto v = value("etag:")) job->etag = *v;
+  if (auto v = value("last-modified:")) job->lastModified = *v;
+  return size * count;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -96,7 +118,15 @@ CURL* MakeEasy(Job& job, const HttpLimits& limits) {
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &job);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+  // The kept answer is asked about, not fetched again: an unchanged one comes back as 304 with no body.
+  if (job.kept && !job.kept->etag.empty())
+    job.ask = curl_slist_append(job.ask, ("If-None-Match: " + job.kept->etag).c_str());
+  if (job.kept && !job.kept->lastModified.empty())
+    job.ask = curl_slist_append(job.ask, ("If-Modified-Since: " + job.kept->lastModified).c_str());
+  if (job.ask) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.ask);
   return easy;
 }
 
@@ -105,22 +135,37 @@ std::string FailureText(const Job& job, CURLcode code) {
   return curl_easy_strerror(code);
 }
 
-// The result of an ended transfer; a picture is decoded here, off the frame.
-eng::HttpResult ResultOf(Job& job, CURLcode code, const HttpLimits& limits) {
+// A body as the game takes it; a picture is decoded here, off the frame.
+bool TakeBody(Job& job, std::string bytes, const HttpLimits& limits, eng::HttpResult& r) {
+  if (job.kind == eng::HttpBody::Text) {
+    r.text = std::move(bytes);
+    return true;
+  }
+  r.picture = DecodePicture(bytes, limits.pictureMaxSide, job.url, r.error);
+  if (limits.keepPictureBytes) r.text = std::move(bytes);
+  return r.picture != nullptr;
+}
+
+// The result of an ended transfer. An unchanged answer (304) is the kept one;
+// a new good one is kept for the next start; with no answer at all the kept
+// one stands in, said in `note`.
+eng::HttpResult ResultOf(Job& job, CURLcode code, const CurlHttp::Shared& shared, std::string& note) {
   eng::HttpResult r;
   if (code != CURLE_OK) {
     r.error = FailureText(job, code);
+    if (!job.kept || !TakeBody(job, job.kept->body, shared.limits, r)) return r;
+    note = "download failed: " + job.url + ": " + r.error + "; the copy kept from an earlier start is shown";
+    r.error.clear();
+    r.networkError = false;
     return r;
   }
   curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &r.status);
-  if (job.kind == eng::HttpBody::Text) {
-    r.text = job.body.Take();
-  } else {
-    std::string bytes = job.body.Take();
-    if (limits.keepPictureBytes) r.text = bytes;
-    r.picture = DecodePicture(bytes, limits.pictureMaxSide, job.url, r.error);
-    if (!r.picture) return r;
-  }
+  bool unchanged = r.status == 304 && job.kept;
+  std::string bytes = unchanged ? job.kept->body : job.body.Take();
+  KeptAnswers::Answer fresh{job.etag, job.lastModified, r.status == 200 ? bytes : std::string()};
+  if (!TakeBody(job, std::move(bytes), shared.limits, r)) return r;
+  if (std::string error; r.status == 200 && !shared.kept.Keep(job.url, fresh, error))
+    note = "download of " + job.url + " not kept: " + error;
   r.networkError = false;
   return r;
 }
@@ -140,9 +185,6 @@ class Worker {
     }
     for (auto& job : running_) Forget(*job);
     running_.clear();
-    std::lock_guard lock(s_->mutex);
-    s_->workerEnded = true;
-    s_->ended.notify_all();
   }
 
  private:
@@ -153,6 +195,7 @@ class Worker {
       taken.swap(s_->queued);
     }
     for (auto& job : taken) {
+      if (!job->transfer->cancelled) job->kept = s_->kept.Find(job->url, job->cap);
       job->easy = job->transfer->cancelled ? nullptr : MakeEasy(*job, s_->limits);
       if (!job->easy) {
         // A delivered result is counted off in Poll, a cancelled one here.
@@ -172,8 +215,13 @@ class Worker {
       Job* job = nullptr;
       curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
       CURLcode code = msg->data.result;
-      if (!job->transfer->cancelled) Deliver(*job, ResultOf(*job, code, s_->limits));
-      else --s_->inFlight;
+      if (!job->transfer->cancelled) {
+        std::string note;
+        eng::HttpResult result = ResultOf(*job, code, *s_, note);
+        Deliver(*job, std::move(result), std::move(note));
+      } else {
+        --s_->inFlight;
+      }
       Remove(job);
     }
   }
@@ -188,15 +236,17 @@ class Worker {
     std::erase(running_, nullptr);
   }
 
-  void Deliver(Job& job, eng::HttpResult result) {
+  void Deliver(Job& job, eng::HttpResult result, std::string note = {}) {
     std::lock_guard lock(s_->mutex);
-    s_->finished.push_back({job.transfer, job.url, std::move(result)});
+    s_->finished.push_back({job.transfer, job.url, std::move(result), std::move(note)});
   }
 
   void Forget(Job& job) {
     curl_multi_remove_handle(s_->multi, job.easy);
     curl_easy_cleanup(job.easy);
+    curl_slist_free_all(job.ask);
     job.easy = nullptr;
+    job.ask = nullptr;
   }
 
   void Remove(Job* job) {
@@ -213,18 +263,18 @@ class Worker {
 CurlHttp::CurlHttp(HttpLimits limits) : shared_(std::make_shared<Shared>()) {
   static std::once_flag global;
   std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  shared_->kept = KeptAnswers(limits.keptAnswersDir);
   shared_->limits = std::move(limits);
   shared_->multi = curl_multi_init();
   if (shared_->limits.offline) eng::Log::Info("downloads are off in this run");
-  std::thread([s = shared_] { Worker(s).Run(); }).detach();
+  worker_.Post([s = shared_] { Worker(s).Run(); });
 }
 
 CurlHttp::~CurlHttp() {
   shared_->stop = true;
   curl_multi_wakeup(shared_->multi);
-  // The worker holds its own share of the state, so it may outlive us if it must.
-  std::unique_lock lock(shared_->mutex);
-  shared_->ended.wait_for(lock, kQuitGrace, [&] { return shared_->workerEnded; });
+  // The loop holds its own share of the state, so it may outlive us if it must.
+  worker_.StopWithin(kQuitGrace);
 }
 
 eng::HttpRequest CurlHttp::Get(const std::string& url, eng::HttpBody body) {
@@ -235,7 +285,7 @@ eng::HttpRequest CurlHttp::Get(const std::string& url, eng::HttpBody body) {
     eng::HttpResult none;
     none.error = "downloads are off in this run";
     std::lock_guard lock(shared_->mutex);
-    shared_->finished.push_back({transfer, job->url, std::move(none)});
+    shared_->finished.push_back({transfer, job->url, std::move(none), {}});
     return eng::HttpRequest(std::move(transfer));
   }
   {
@@ -258,6 +308,7 @@ void CurlHttp::Poll() {
     if (f.transfer->cancelled) continue;
     if (f.result.networkError && !shared_->limits.offline)
       eng::Log::Info("download failed: " + f.url + ": " + f.result.error);
+    if (!f.note.empty()) eng::Log::Info(f.note);
     f.transfer->result = std::move(f.result);
     f.transfer->done = true;
   }

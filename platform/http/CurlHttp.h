@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/IHttp.h"
+#include "engine/run/SerialWorker.h"
 #include "platform/http/HttpLimits.h"
 
 namespace plat {
@@ -28,6 +29,7 @@ class CurlHttp : public eng::IHttp {
 
  private:
   std::shared_ptr<Shared> shared_;
+  eng::SerialWorker worker_;  // runs the transfer loop until the client goes
 };
 
 }  // namespace plat

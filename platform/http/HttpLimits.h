@@ -24,6 +24,8 @@ struct HttpLimits {
   std::string serverOverride;
   bool keepPictureBytes = false;  // a picture's body also comes back as it arrived (a recording stores it)
   bool offline = false;  // every request fails at once, without touching the network
+  // Where the last good answers are kept and revalidated (KeptAnswers); empty: nowhere.
+  std::string keptAnswersDir;
 
   size_t CapFor(eng::HttpBody body) const { return body == eng::HttpBody::Picture ? pictureBytes : textBytes; }
   std::string Rewrite(const std::string& url) const {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Log.h"
@@ -85,7 +87,19 @@ bool ReadWhole(const std::string& file, std::string& bytes) {
 }
 }  // namespace
 
-DiskRasterCache::DiskRasterCache(std::string dir, uint64_t capBytes) : cap_(capBytes), dir_(std::move(dir)) {
+// Counted and trimmed on the writer's thread only; failures are handed to the main thread.
+struct DiskRasterCache::Folder {
+  std::string dir;
+  uint64_t cap, stored = 0;  // stored: bytes in the folder, as the writer counts them
+  std::mutex mutex;          // guards failures
+  std::vector<std::string> failures;
+
+  void Open();
+  void Write(const std::string& file, SDL_Surface* raster);
+  void Trim();
+};
+
+DiskRasterCache::DiskRasterCache(std::string dir, uint64_t capBytes) : dir_(std::move(dir)) {
   if (dir_.empty()) return;
   std::error_code ec;
   fs::create_directories(dir_, ec);
@@ -94,17 +108,16 @@ DiskRasterCache::DiskRasterCache(std::string dir, uint64_t capBytes) : cap_(capB
     dir_.clear();
     return;
   }
-  writer_ = std::thread([this] { WriteLoop(); });
+  folder_ = std::make_shared<Folder>();
+  folder_->dir = dir_;
+  folder_->cap = capBytes;
+  writer_.Post([folder = folder_] { folder->Open(); });
 }
 
 DiskRasterCache::~DiskRasterCache() {
-  if (!writer_.joinable()) return;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  writer_.join();
+  if (!folder_) return;
+  if (!writer_.StopWithin(kExitWait))
+    eng::Log::Info("raster cache: the disk is slow; the rasters not yet written are made again next time");
   ReportFailures();
 }
 
@@ -134,66 +147,53 @@ SDL_Surface* DiskRasterCache::Load(uint64_t contentHash, int w, int h) const {
 }
 
 void DiskRasterCache::Store(uint64_t contentHash, int w, int h, SDL_Surface* raster) {
-  if (dir_.empty()) {
+  if (!folder_) {
     SDL_FreeSurface(raster);
     return;
   }
-  {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back({FileFor(contentHash, w, h), raster});
-  }
-  wake_.notify_one();
+  // Owned by the piece of work, so a write dropped at exit frees it too.
+  std::shared_ptr<SDL_Surface> owned(raster, SDL_FreeSurface);
+  writer_.Post([folder = folder_, file = FileFor(contentHash, w, h), owned] { folder->Write(file, owned.get()); });
 }
 
-void DiskRasterCache::WriteLoop() {
-  RemoveOldFormat(dir_);
-  for (const CachedFile& f : CachedFiles(dir_)) stored_ += f.bytes;
+void DiskRasterCache::Folder::Open() {
+  RemoveOldFormat(dir);
+  for (const CachedFile& f : CachedFiles(dir)) stored += f.bytes;
   Trim();
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = jobs_.front();
-      jobs_.pop_front();
-    }
-    Write(job);
-    SDL_FreeSurface(job.raster);
-  }
 }
 
 // Encoded in memory and replaced whole with every write checked, so a full disk never installs a short file.
-void DiskRasterCache::Write(const Job& job) {
+void DiskRasterCache::Folder::Write(const std::string& file, SDL_Surface* raster) {
   std::string bytes, error;
-  if (!EncodeRasterFile(job.raster, bytes, error) || !eng::WriteFileAtomically(job.file, bytes, error)) {
-    std::lock_guard lock(mutex_);
-    failures_.push_back("raster cache: cannot write " + job.file + ": " + error);
+  if (!EncodeRasterFile(raster, bytes, error) || !eng::WriteFileAtomically(file, bytes, error)) {
+    std::lock_guard lock(mutex);
+    failures.push_back("raster cache: cannot write " + file + ": " + error);
     return;
   }
-  stored_ += bytes.size();
+  stored += bytes.size();
   Trim();
 }
 
-void DiskRasterCache::Trim() {
-  if (stored_ <= cap_) return;
+void DiskRasterCache::Folder::Trim() {
+  if (stored <= cap) return;
   // Down to three quarters of the cap, so the next writes do not trim again at once.
-  std::vector<CachedFile> files = CachedFiles(dir_);
+  std::vector<CachedFile> files = CachedFiles(dir);
   std::sort(files.begin(), files.end(), [](const CachedFile& a, const CachedFile& b) { return a.used < b.used; });
-  stored_ = 0;
-  for (const CachedFile& f : files) stored_ += f.bytes;
+  stored = 0;
+  for (const CachedFile& f : files) stored += f.bytes;
   for (const CachedFile& f : files) {
-    if (stored_ <= cap_ / 4 * 3) break;
+    if (stored <= cap / 4 * 3) break;
     std::error_code ec;
-    if (fs::remove(f.path, ec)) stored_ -= f.bytes;
+    if (fs::remove(f.path, ec)) stored -= f.bytes;
   }
 }
 
 void DiskRasterCache::ReportFailures() {
+  if (!folder_) return;
   std::vector<std::string> lines;
   {
-    std::lock_guard lock(mutex_);
-    lines.swap(failures_);
+    std::lock_guard lock(folder_->mutex);
+    lines.swap(folder_->failures);
   }
   for (auto& l : lines) eng::Log::Error(l);
 }

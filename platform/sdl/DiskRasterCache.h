@@ -1,11 +1,10 @@
 #pragma once
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "engine/run/SerialWorker.h"
 
 struct SDL_Surface;
 
@@ -16,7 +15,7 @@ uint64_t HashBytes(const std::string& bytes);
 
 // Rasters kept as files of their own format (RasterFile.h) keyed by the
 // picture's content and the raster size, so a second start or a scene switch
-// skips rasterising. Files are written on a background thread, off the frame,
+// skips rasterising. Files are written on a worker of their own, off the frame,
 // and renamed into place, so a crash never leaves a half-written raster; a
 // damaged file fails its checksum and reads as a miss. The folder is held
 // under a size cap: past it, the rasters read or written longest ago are
@@ -26,7 +25,10 @@ class DiskRasterCache {
   static constexpr uint64_t kDefaultCapBytes = uint64_t(256) << 20;
   // `dir` empty: no disk cache.
   explicit DiskRasterCache(std::string dir, uint64_t capBytes = kDefaultCapBytes);
-  ~DiskRasterCache();                         // finishes the pending writes
+  // Finishes the pending writes, waiting at most kExitWait: what is not
+  // written by then is only rasterised again next time.
+  ~DiskRasterCache();
+  static constexpr std::chrono::milliseconds kExitWait{2000};
   DiskRasterCache(const DiskRasterCache&) = delete;
   DiskRasterCache& operator=(const DiskRasterCache&) = delete;
 
@@ -41,23 +43,12 @@ class DiskRasterCache {
   static void Retire(const std::string& dir);
 
  private:
-  struct Job {
-    std::string file;
-    SDL_Surface* raster;
-  };
+  struct Folder;  // what the writes touch, shared with the worker's thread
   std::string FileFor(uint64_t contentHash, int w, int h) const;
-  void WriteLoop();
-  void Write(const Job& job);
-  void Trim();  // on the writer thread
 
-  uint64_t cap_, stored_ = 0;  // stored_: bytes in the folder, as the writer counts them
   std::string dir_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  std::vector<std::string> failures_;
-  bool stopping_ = false;
-  std::thread writer_;
+  std::shared_ptr<Folder> folder_;
+  eng::SerialWorker writer_;
 };
 
 }  // namespace plat

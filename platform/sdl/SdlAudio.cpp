@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/io/Log.h"
+#include "platform/sdl/AlsaMessages.h"
 
 namespace plat {
 
@@ -17,14 +18,15 @@ int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 }  // namespace
 
 SdlAudio::SdlAudio(std::string contentDir) : contentDir_(std::move(contentDir)) {
+  RouteAlsaMessagesToTheConsole();
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      eng::Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+      eng::Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
       return;
     }
     subsystem_ = true;
   }
-  if (!OpenDevice()) eng::Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
+  if (!OpenDevice()) eng::Log::Warn(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
 }
 
 SdlAudio::~SdlAudio() {
@@ -54,7 +56,7 @@ void SdlAudio::HandleEvent(const SDL_Event& e) {
   if (e.adevice.iscapture || (!subsystem_ && !SDL_WasInit(SDL_INIT_AUDIO))) return;
   if (e.type == SDL_AUDIODEVICEREMOVED) {
     if (!open_) return;
-    eng::Log::Info("audio: the sound device went away");
+    eng::Log::Warn("audio: the sound device went away");
     CloseDevice();
   }
   if (open_ || !OpenDevice()) return;

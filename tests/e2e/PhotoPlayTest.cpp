@@ -36,7 +36,7 @@ eng::Image Wide(int w, int h) {
 // Runs a play script from `dir` (where the picked file lies); its console output.
 std::string Play(const test::TempDir& dir, const std::string& script, const std::string& scene) {
   std::string log = dir / (script + ".log");
-  std::string args = "--headless --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
+  std::string args = "--headless --verbose --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
                      Quote(dir / "Pictures") + " --scene " + scene + " --script " +
                      Quote(e2e::SourcePath("tests/e2e/" + script));
   int status = e2e::RunLogged("cd " + Quote(dir.str()) + " && " + e2e::GameCommand(args), log);
@@ -80,7 +80,7 @@ std::string PhotoUpToTheCamera(const test::TempDir& dir, const std::string& endi
 }
 
 std::string Args(const test::TempDir& dir, const std::string& script, const std::string& pictures) {
-  return "--headless --fps 30 --seed 1 --scene 06_Dressup --data-dir " + Quote(dir / "data") + " --gallery-dir " +
+  return "--headless --verbose --fps 30 --seed 1 --scene 06_Dressup --data-dir " + Quote(dir / "data") + " --gallery-dir " +
          Quote(pictures) + " --screenshot-dir " + Quote(dir.str()) + " --script " + Quote(script);
 }
 

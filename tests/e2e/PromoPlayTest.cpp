@@ -18,6 +18,8 @@ namespace {
 using e2e::Quote;
 using namespace std::chrono_literals;
 
+constexpr const char* kShippedPuppy = "https://play.example/store/apps/details?id=studio.makeover.puppyparlour";
+
 // Peak resident memory of the finished child processes, in KiB.
 long ChildrenPeakKiB() {
   rusage u{};
@@ -29,7 +31,7 @@ class PromoPlayTest : public ::testing::Test {
  protected:
   // Plays tests/e2e/SCRIPT on the main menu; `base` empty: no --promo-base.
   int Play(const std::string& script, const std::string& base) {
-    std::string args = "--headless --fps 30 --seed 1 --scene 02_MainMenu --data-dir " + Quote(dir / "data") +
+    std::string args = "--headless --verbose --fps 30 --seed 1 --scene 02_MainMenu --data-dir " + Quote(dir / "data") +
                        " --screenshot-dir " + Quote(dir.str()) + " --script " +
                        Quote(e2e::SourcePath("tests/e2e/" + script));
     if (!base.empty()) args += " --promo-base " + base;
@@ -58,10 +60,12 @@ TEST_F(PromoPlayTest, LinkArrivingLateChangesWhatATapOpens) {
     r.Answer(200, "https://play.example/late/puppy");
   });
   ASSERT_EQ(Play("promo_late_link.play", server.Base()), 0) << e2e::ReadFile(log);
-  EXPECT_EQ(Opened(), "https://play.example/late/puppy\n") << "the tap before it came opened nothing";
+  EXPECT_TRUE(e2e::WaitFor([&] { return e2e::ReadFile(opened).find("late") != std::string::npos; }, 5));
+  EXPECT_EQ(e2e::ReadFile(opened), std::string(kShippedPuppy) + "\nhttps://play.example/late/puppy\n")
+      << "the tap before it came opened the page that came with the game";
 }
 
-TEST_F(PromoPlayTest, HostileAnswersLeaveThePanelsHiddenMemoryBoundedAndTheGamePlaying) {
+TEST_F(PromoPlayTest, HostileAnswersLeaveTheShippedPanelsMemoryBoundedAndTheGamePlaying) {
   ASSERT_EQ(Play("promo_offline.play", ""), 0) << e2e::ReadFile(log);
   long calm = ChildrenPeakKiB();
   test::LoopbackServer server;
@@ -86,7 +90,7 @@ TEST_F(PromoPlayTest, HostileAnswersLeaveThePanelsHiddenMemoryBoundedAndTheGameP
   EXPECT_NE(out.find("not a PNG or JPEG picture"), std::string::npos) << out;
   EXPECT_NE(out.find("edirect"), std::string::npos) << out;
   EXPECT_LT(ChildrenPeakKiB(), calm + 40 * 1024) << "an endless body is not held";
-  EXPECT_EQ(e2e::ReadFile(opened), "");
+  EXPECT_EQ(Opened(), std::string(kShippedPuppy) + "\n") << "the calm run's tap; the error page is no address";
 }
 
 TEST_F(PromoPlayTest, QuittingDoesNotWaitForAServerThatNeverAnswers) {
@@ -104,7 +108,7 @@ TEST_F(PromoPlayTest, QuittingDoesNotWaitForAServerThatNeverAnswers) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "the 30 s download limit was waited out";
 }
 
-TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
+TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedShowsThePromotionsThatCameWithTheGame) {
   int port;
   {
     test::LoopbackServer gone;  // a port nobody listens on once it has stopped
@@ -114,6 +118,36 @@ TEST_F(PromoPlayTest, NoServerAtAllOrNoneNamedLeavesThePanelsHidden) {
   EXPECT_NE(e2e::ReadFile(log).find("download failed"), std::string::npos);
   ASSERT_EQ(Play("promo_offline.play", ""), 0) << e2e::ReadFile(log);
   EXPECT_NE(e2e::ReadFile(log).find("downloads come only from the script in this run"), std::string::npos);
+}
+
+// A good download is kept on disk and asked about at the next start
+// (If-None-Match, If-Modified-Since): unchanged, it is shown from the disk;
+// with the server gone, too.
+TEST_F(PromoPlayTest, KeptDownloadsAreAskedAboutNotFetchedAgainAndShownWithoutTheServer) {
+  int port;
+  {
+    test::LoopbackServer server;
+    e2e::ServePromoSamples(server, "\"v1\"");
+    ASSERT_EQ(Play("promo.play", server.Base()), 0) << e2e::ReadFile(log);
+    port = server.port();
+  }
+  std::string base = "http://127.0.0.1:" + std::to_string(port);
+  {
+    test::LoopbackServer server(port);  // the same address as before
+    ASSERT_EQ(server.Base(), base);
+    e2e::ServePromoSamples(server, "\"v1\"");
+    // The pictures are only ever asked about now; a whole one again would be garbage.
+    for (const char* g : {"/cupcake.png", "/puppy.png", "/nails.png"})
+      server.On(g, [](auto& r) {
+        bool asked = r.request().find("If-None-Match: \"v1\"\r\n") != std::string::npos &&
+                     r.request().find("If-Modified-Since: ") != std::string::npos;
+        asked ? r.Answer(304, "") : r.Answer(200, "not a picture");
+      });
+    ASSERT_EQ(Play("promo_kept.play", server.Base()), 0) << e2e::ReadFile(log);
+  }
+  ASSERT_EQ(Play("promo_kept.play", base), 0) << e2e::ReadFile(log);
+  EXPECT_NE(e2e::ReadFile(log).find("the copy kept from an earlier start is shown"), std::string::npos)
+      << e2e::ReadFile(log);
 }
 
 }  // namespace

@@ -12,13 +12,15 @@
 
 namespace e2e {
 
-// The sample pictures and links of scripts/promo/, and the backend's status texts.
-inline void ServePromoSamples(test::LoopbackServer& server) {
+// The sample pictures and links of scripts/promo/, and the backend's status texts;
+// with `etag`, the answers carry it and a Last-Modified date, as a web server's do.
+inline void ServePromoSamples(test::LoopbackServer& server, const std::string& etag = "") {
+  std::string validators = etag.empty() ? "" : "ETag: " + etag + "\r\nLast-Modified: Tue, 01 Dec 2026 10:00:00 GMT\r\n";
   for (const char* g : {"cupcake", "puppy", "nails"}) {
     std::string png = ReadFile(SourcePath(std::string("scripts/promo/") + g + ".png"));
     std::string link = ReadFile(SourcePath(std::string("scripts/promo/") + g + "_link.txt"));
-    server.On(std::string("/") + g + ".png", [png](auto& r) { r.Answer(200, png); });
-    server.On(std::string("/") + g + "_link.txt", [link](auto& r) { r.Answer(200, link); });
+    server.On(std::string("/") + g + ".png", [png, validators](auto& r) { r.Answer(200, png, validators); });
+    server.On(std::string("/") + g + "_link.txt", [link, validators](auto& r) { r.Answer(200, link, validators); });
   }
   server.On("/ads_status.txt", [](auto& r) { r.Answer(200, "1.3"); });
   server.On("/banner_status.txt", [](auto& r) { r.Answer(200, "on"); });

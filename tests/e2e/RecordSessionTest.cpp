@@ -45,7 +45,7 @@ class RecordSessionTest : public e2e::OnXvfb {
   // Starts the game in a window on our display, recording to recording.play.
   pid_t StartRecording(const std::string& feed, std::vector<std::string> more = {}) {
     std::ofstream(dir / "feed.txt") << feed;
-    std::vector<std::string> args = {"--data-dir", dir / "window", "--record", dir / "recording.play",
+    std::vector<std::string> args = {"--verbose", "--data-dir", dir / "window", "--record", dir / "recording.play",
                                      "--record-checks"};
     args.insert(args.end(), more.begin(), more.end());
     return e2e::StartInWindow(display(), args, dir / "window.log",
@@ -157,8 +157,9 @@ TEST_F(RecordSessionTest, DownloadsArriveInTheReplayFromTheRecording) {
             std::string::npos)
       << recording;
   EXPECT_NE(recording.find("\nexpect-active \"Canvas/Promo_1/Picture\"\n"), std::string::npos) << recording;
-  std::string checks = "expect-active Canvas/Promo_0/Picture/Badge\nexpect-active Canvas/Promo_1/Picture/Badge\n"
-                       "expect-active Canvas/Promo_2/Picture/Badge\nexpect-log \"link is " + link + "\"\n";
+  // The downloaded pictures, not the ones that came with the game.
+  std::string checks = "expect-picture Canvas/Promo_0/Picture cupcake\nexpect-picture Canvas/Promo_1/Picture puppy\n"
+                       "expect-picture Canvas/Promo_2/Picture nails\nexpect-log \"link is " + link + "\"\n";
   std::ofstream(dir / "recording.play", std::ios::app) << checks;
   fs::remove(opened);
   EXPECT_EQ(Replay(dir / "recording.play"), 0) << ReadFile(dir / "replay.log") << recording;

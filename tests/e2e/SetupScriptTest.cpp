@@ -19,6 +19,7 @@ void WriteTool(const std::string& path, const std::string& body) {
 }
 
 struct Case {
+  const char* what;
   const char* missing;  // packages the stand-in dpkg does not know, space-separated
   const char* args;
   const char* apt;      // what apt-get is asked, one call a line
@@ -46,15 +47,16 @@ TEST_P(SetupScript, InstallsOnlyWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, SetupScript,
-    ::testing::Values(Case{"", "", ""},
-                      Case{"cmake", "", "update -qq\ninstall -y -qq --no-install-recommends cmake\n"},
-                      Case{"libpng-dev sox", "--generators",
+    ::testing::Values(Case{"nothing_missing", "", "", ""},
+                      Case{"cmake_missing", "cmake", "", "update -qq\ninstall -y -qq --no-install-recommends cmake\n"},
+                      Case{"generators_missing", "libpng-dev sox", "--generators",
                            "update -qq\ninstall -y -qq --no-install-recommends libpng-dev sox\n"},
-                      Case{"sox", "", ""},
-                      Case{"qemu-user-static libpng-dev:arm64", "--arm64",
+                      Case{"generator_not_asked_for", "sox", "", ""},
+                      Case{"arm64_missing", "qemu-user-static libpng-dev:arm64", "--arm64",
                            "dpkg --add-architecture arm64\nupdate -qq\n"
                            "install -y -qq --no-install-recommends qemu-user-static libpng-dev:arm64\n"},
-                      Case{"", "--arm64 --package", ""}));
+                      Case{"arm64_package_nothing_missing", "", "--arm64 --package", ""}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SetupScriptGroups, AnUnknownGroupIsRefusedNamingTheKnownOnes) {
   test::TempDir dir;

@@ -23,7 +23,7 @@ using e2e::Quote;
 // Plays tests/e2e/`script` from the splash on the data and album folders of `dir`; its console output.
 std::string Play(const test::TempDir& dir, const std::string& script) {
   std::string log = dir / (script + ".log");
-  std::string args = "--headless --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
+  std::string args = "--headless --verbose --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
                      Quote(dir / "Pictures") + " --screenshot-dir " + Quote(dir.str()) + " --script " +
                      Quote(e2e::SourcePath("tests/e2e/" + script));
   int status = e2e::RunLogged(e2e::GameCommand(args), log);

@@ -63,7 +63,8 @@ TEST(DesktopDevice, WebLinkGoesToTheOpenerAsOneArgument) {
   }
   EXPECT_EQ(seen, "1|" + url);
   std::string error;
-  EXPECT_FALSE(plat::OpenWithSystem(dir / "no-such-opener", url, error));
+  eng::SerialWorker reaper;
+  EXPECT_FALSE(plat::OpenWithSystem(dir / "no-such-opener", url, reaper, error));
   EXPECT_NE(error.find("cannot start"), std::string::npos);
 }
 

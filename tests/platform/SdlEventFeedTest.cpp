@@ -9,6 +9,7 @@
 namespace {
 
 struct FeedCase {
+  const char* what;
   const char* text;
   const char* error;  // empty: loads
 };
@@ -31,13 +32,16 @@ TEST_P(SdlEventFeedTest, NamesTheLineThatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SdlEventFeedTest,
-    ::testing::Values(FeedCase{"# a tap\n0 down 10 20\n50 up 10 20\n\n60 text Mia Rose\n70 key return\n90 close\n", ""},
-                      FeedCase{"0 down 10\n", "feed.txt:1: expected \"MS EVENT ARGS\" in time order"},
-                      FeedCase{"50 down 1 2\n40 up 1 2\n", "feed.txt:2:"},
-                      FeedCase{"0 key space\n", "feed.txt:1:"},
-                      FeedCase{"-5 close\n", "feed.txt:1:"},
-                      FeedCase{"0 text 0123456789012345678901234567890123\n", "feed.txt:1:"},
-                      FeedCase{"0 jump 1 2\n", "feed.txt:1:"}));
+    ::testing::Values(FeedCase{"tap_text_key_close",
+                               "# a tap\n0 down 10 20\n50 up 10 20\n\n60 text Mia Rose\n70 key return\n90 close\n", ""},
+                      FeedCase{"missing_argument", "0 down 10\n",
+                               "feed.txt:1: expected \"MS EVENT ARGS\" in time order"},
+                      FeedCase{"out_of_time_order", "50 down 1 2\n40 up 1 2\n", "feed.txt:2:"},
+                      FeedCase{"unknown_key", "0 key space\n", "feed.txt:1:"},
+                      FeedCase{"negative_time", "-5 close\n", "feed.txt:1:"},
+                      FeedCase{"text_too_long", "0 text 0123456789012345678901234567890123\n", "feed.txt:1:"},
+                      FeedCase{"unknown_event", "0 jump 1 2\n", "feed.txt:1:"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SdlEventFeed, AMissingFileIsAClearError) {
   plat::SdlEventFeed feed;

@@ -432,9 +432,9 @@ TEST_F(SdlRendererTest, ALineThatFitsItsBoxAtDesignSizeStaysOneLineAtEveryScale)
 }
 
 TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
-  auto rgb = std::make_shared<eng::Image>(eng::Image{2, 1, 3, {255, 0, 0, 0, 0, 255}});
-  auto rgba = std::make_shared<eng::Image>(eng::Image{1, 1, 4, {0, 255, 0, 255}});
-  auto bad = std::make_shared<eng::Image>(eng::Image{4, 4, 3, {1, 2, 3}});
+  auto rgb = std::make_shared<eng::Image>(eng::Image{2, 1, 3, {255, 0, 0, 0, 0, 255}, {}});
+  auto rgba = std::make_shared<eng::Image>(eng::Image{1, 1, 4, {0, 255, 0, 255}, {}});
+  auto bad = std::make_shared<eng::Image>(eng::Image{4, 4, 3, {1, 2, 3}, {}});
   auto r = Make();
   r->BeginFrame(kClear);
   r->DrawImage({rgb, {1, 0, 0, 1, 500, 500}, {100, 50}, {}});
@@ -470,14 +470,14 @@ TEST_F(SdlRendererTest, ANewPictureWhereAnOldOneLivedIsDrawnAsItself) {
   };
   std::vector<unsigned char> red(16 * 16 * 4, 0);
   for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
-  auto first = InTheSlot({16, 16, 4, std::move(red)});
+  auto first = InTheSlot({16, 16, 4, std::move(red), {}});
   const eng::Image* address = first.get();
   EXPECT_PRED2(Same, frame(first), kRed);
   // The same buffer, now yellow: only the green channel differs, the red one is as before.
   std::vector<unsigned char> pixels = std::move(first->pixels);
   first.reset();
   for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 1] = 255;
-  auto second = InTheSlot({16, 16, 4, std::move(pixels)});
+  auto second = InTheSlot({16, 16, 4, std::move(pixels), {}});
   ASSERT_EQ(second.get(), address);
   EXPECT_PRED2(Same, frame(second), (RGB{255, 255, 0}));
 }

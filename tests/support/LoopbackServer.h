@@ -23,7 +23,10 @@ class LoopbackServer {
   // Writes to the client; false once it has gone or the server stops.
   class Reply {
    public:
-    Reply(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+    Reply(int fd, const std::atomic<bool>& stopping, std::string request = {})
+        : fd_(fd), stopping_(stopping), request_(std::move(request)) {}
+    // The request line and headers as they came.
+    const std::string& request() const { return request_; }
     bool Send(const std::string& bytes) {
       if (stopping_) return false;
       return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
@@ -38,16 +41,19 @@ class LoopbackServer {
    private:
     int fd_;
     const std::atomic<bool>& stopping_;
+    std::string request_;
   };
   using Handler = std::function<void(Reply&)>;
 
-  LoopbackServer() {
+  // On `port` (a later start of a server at the same address), else on a free one.
+  explicit LoopbackServer(int port = 0) {
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
     ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t len = sizeof a;
     ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
@@ -73,6 +79,7 @@ class LoopbackServer {
   }
   std::string Url(const std::string& path) const { return Base() + path; }
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int port() const { return port_; }
   // The request heads received so far, in order.
   std::vector<std::string> Requests() {
     std::lock_guard lock(mutex_);
@@ -106,7 +113,7 @@ class LoopbackServer {
       auto it = routes_.find(path);
       if (it != routes_.end()) h = it->second;
     }
-    Reply reply(fd, stopping_);
+    Reply reply(fd, stopping_, head);
     if (h) h(reply);
     else reply.Answer(404, "no such page");
     {

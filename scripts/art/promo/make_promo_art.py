@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the sample promotion pictures of the studio's other games and
-writes them as PNG (the format the panels download) into scripts/promo/.
+writes them as PNG (the format the panels download) into scripts/promo/, and
+the same pictures as the promotions the game ships with into content/promo/.
 
 Usage: python3 scripts/art/promo/make_promo_art.py   (needs rsvg-convert: scripts/setup --generators)
 """
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -16,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell"))
 from svglib import Svg, OUTLINE, MAGENTA, VIOLET, f, heart_path, star_path  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "promo")
+SHIPPED = os.path.join(HERE, "..", "..", "..", "content", "promo")
 SIZE = 400
 
 
@@ -90,21 +93,23 @@ def nails():
     return s
 
 
+# name: (drawing, store link, the shipped picture's name; scripts/scenes/promo.py names them too)
 GAMES = {
-    "cupcake": (cupcake, "https://play.example/store/apps/details?id=studio.makeover.cupcakecafe"),
-    "puppy": (puppy, "https://play.example/store/apps/details?id=studio.makeover.puppyparlour"),
-    "nails": (nails, "https://play.example/store/apps/details?id=studio.makeover.nailstudio"),
+    "cupcake": (cupcake, "https://play.example/store/apps/details?id=studio.makeover.cupcakecafe", "cupcake_cafe"),
+    "puppy": (puppy, "https://play.example/store/apps/details?id=studio.makeover.puppyparlour", "puppy_parlour"),
+    "nails": (nails, "https://play.example/store/apps/details?id=studio.makeover.nailstudio", "nail_studio"),
 }
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, (draw, link) in GAMES.items():
+    for name, (draw, link, shipped) in GAMES.items():
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as tmp:
             tmp.write(draw().text())
         png = os.path.join(OUT, name + ".png")
         subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), tmp.name, "-o", png], check=True)
         os.unlink(tmp.name)
+        shutil.copyfile(png, os.path.join(SHIPPED, shipped + ".png"))
         with open(os.path.join(OUT, name + "_link.txt"), "w") as fh:
             fh.write(link)
         print("wrote " + os.path.relpath(png))

@@ -100,6 +100,7 @@ TEST_F(AnimatorTest, DefaultStatePlaysWhenEnabled) {
 }
 
 struct BadClip {
+  const char* what;
   const char* states;
   const char* error;
 };
@@ -116,13 +117,15 @@ TEST_P(AnimatorErrorTest, BadClipsAreReportedWithWhereAndWhat) {
 INSTANTIATE_TEST_SUITE_P(
     Clips, AnimatorErrorTest,
     ::testing::Values(
-        BadClip{R"({"A": {"tracks": [{"property": "glow", "keys": [[0, 1]]}]}})",
+        BadClip{"unknown_property", R"({"A": {"tracks": [{"property": "glow", "keys": [[0, 1]]}]}})",
                 "Animator.states: state \"A\": tracks[0]: property: unknown value \"glow\""},
-        BadClip{R"({"A": {"tracks": [{"property": "position", "keys": [[0, true]]}]}})",
+        BadClip{"key_not_a_vector", R"({"A": {"tracks": [{"property": "position", "keys": [[0, true]]}]}})",
                 "state \"A\": tracks[0]: keys[0]: expected [x, y, z]"},
-        BadClip{R"({"A": {"tracks": [{"property": "alpha", "keys": []}]}})", "tracks[0]: expected a list of keys"},
-        BadClip{R"({"A": {"events": [[0.5]]}})", "events[0]: expected [time, \"Handler\"]"},
-        BadClip{R"({"A": {"lenght": 1}})", "state \"A\": unknown key \"lenght\""},
-        BadClip{R"([1, 2])", "expected {\"state name\": clip, ...}"}));
+        BadClip{"no_keys", R"({"A": {"tracks": [{"property": "alpha", "keys": []}]}})",
+                "tracks[0]: expected a list of keys"},
+        BadClip{"event_without_handler", R"({"A": {"events": [[0.5]]}})", "events[0]: expected [time, \"Handler\"]"},
+        BadClip{"unknown_clip_key", R"({"A": {"lenght": 1}})", "state \"A\": unknown key \"lenght\""},
+        BadClip{"states_not_an_object", R"([1, 2])", "expected {\"state name\": clip, ...}"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(TweenAnimationTest, AListOfCompletionsCallsEveryHandlerInOrderOnItsOwnTar
 }
 
 struct BadScene {
+  const char* what;
   const char* component;
   const char* error;
 };
@@ -113,16 +114,22 @@ TEST_P(TweenAnimationErrorTest, BadFieldsAreReportedWithWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, TweenAnimationErrorTest,
     ::testing::Values(
-        BadScene{R"({"type": "TweenAnimation", "onComplete": {"target": "#c", "handler": "Nope"}})",
+        BadScene{"unknown_handler", R"({"type": "TweenAnimation", "onComplete": {"target": "#c", "handler": "Nope"}})",
                  "TweenAnimation.onComplete: object \"C\" has no handler \"Nope\""},
-        BadScene{R"({"type": "TweenAnimation", "onComplete": {"target": "#gone", "handler": "Done"}})",
+        BadScene{"missing_target",
+                 R"({"type": "TweenAnimation", "onComplete": {"target": "#gone", "handler": "Done"}})",
                  "no object with id \"gone\""},
-        BadScene{R"({"type": "TweenAnimation", "onComplete": "Done"})", "expected {\"target\": object"},
-        BadScene{R"({"type": "TweenAnimation", "onComplete": [{"target": "#c", "handler": "Done"}, {"target": "#c"}]})",
+        BadScene{"target_not_an_object", R"({"type": "TweenAnimation", "onComplete": "Done"})",
+                 "expected {\"target\": object"},
+        BadScene{"second_target_incomplete",
+                 R"({"type": "TweenAnimation", "onComplete": [{"target": "#c", "handler": "Done"}, {"target": "#c"}]})",
                  "TweenAnimation.onComplete: [1]: expected {\"target\": object"},
-        BadScene{R"({"type": "TweenAnimation", "ease": "Wobbly"})", "TweenAnimation.ease: unknown value \"Wobbly\""},
-        BadScene{R"({"type": "TweenAnimation", "to": [1, 2, 3, 4]})", "expected a number, [x, y] or [x, y, z]"},
-        BadScene{R"({"type": "TweenAnimation", "kind": "spin"})", "unknown value \"spin\""}));
+        BadScene{"unknown_ease", R"({"type": "TweenAnimation", "ease": "Wobbly"})",
+                 "TweenAnimation.ease: unknown value \"Wobbly\""},
+        BadScene{"too_many_coordinates", R"({"type": "TweenAnimation", "to": [1, 2, 3, 4]})",
+                 "expected a number, [x, y] or [x, y, z]"},
+        BadScene{"unknown_kind", R"({"type": "TweenAnimation", "kind": "spin"})", "unknown value \"spin\""}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TweenAnimationTest, AnAnimationThatCannotPlaySaysWhy) {
   auto* fade = icon->AddComponent<eng::TweenAnimation>();

@@ -7,12 +7,18 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 struct ParseCase {
+  const char* what;
   const char* script;
   const char* error;  // empty: parses
 };
@@ -33,38 +39,57 @@ TEST_P(PlayScriptParseTest, ReportsTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlayScriptParseTest,
-    ::testing::Values(ParseCase{"# comment\n\nwait 1.5\nframes 3\ntap Canvas/Play # trailing\nquit\n", ""},
-                      ParseCase{"drag 10 20 to 300 400 over 0.5\ndrag A to B\nmove-to 5 6 over 1\n", ""},
-                      ParseCase{"type \"Mia Rose\"\nkey return\nexpect-log \"a b\"\n", ""},
-                      ParseCase{"wait 1\nwiat 2\n", "t.play:2: unknown command \"wiat\""},
-                      ParseCase{"wait\n", "t.play:1: wrong number of arguments for wait"},
-                      ParseCase{"wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
-                      ParseCase{"tap-at 10 x\n", "is not a number"},
-                      ParseCase{"wait 1e30\n", "t.play:1: wait 1e30 is out of range (at most 3600)"},
-                      ParseCase{"frames 3e9\n", "t.play:1: frames 3e9 is out of range (at most 1000000)"},
-                      ParseCase{"key space\n", "unknown key \"space\""},
-                      ParseCase{"expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
-                      ParseCase{"expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
-                      ParseCase{"expect-playing Fx\n", "wrong number of arguments for expect-playing"},
-                      ParseCase{"type \"open\n", "t.play:1: unclosed quote"},
-                      ParseCase{"seed 5\nscene \"02_MainMenu\"\nfps 30\nsetting \"A b\" int -3\n"
-                                "setting K text \"x \\\"y\\\" \\\\\"\nwheel 10 20 -1.5\nwait 1\n", ""},
-                      ParseCase{"wait 1\nseed 3\n", "t.play:2: seed belongs in the header, before the first command"},
-                      ParseCase{"seed -1\n", "t.play:1: \"-1\" is not a seed"},
-                      ParseCase{"seed 99999999999999999999\n", "is not a seed"},
-                      ParseCase{"fps 0\n", "fps needs a whole number from 1 to 1000"},
-                      ParseCase{"setting K float 1\n", "expected \"setting KEY int N\" or \"setting KEY text TEXT\""},
-                      ParseCase{"setting K int 3000000000\n", "expected \"setting KEY int N\""},
-                      ParseCase{"wheel 10 20 up\n", "\"up\" is not a number of notches"},
-                      ParseCase{"download 1 \"http://h/a b\" 200 text \"x\\ny\"\ndownload 2 u 404 file \"r.d/002.bin\"\n"
-                                "download 3 u failed \"timeout\"\n", ""},
-                      ParseCase{"download 0 u failed x\n", "t.play:1: \"0\" is not a request number"},
-                      ParseCase{"download 1 u failed\n", "wrong number of arguments for download"},
-                      ParseCase{"download 1 u 200 x\n", "expected \"download N URL STATUS text|file BODY\" or"},
-                      ParseCase{"download 1 u 200 blob x\n", "expected \"download N URL"},
-                      ParseCase{"download 1 u -5 text x\n", "expected \"download N URL"},
-                      ParseCase{"download 1 u 200 file /etc/passwd\n", "relative to the script, inside its folder"},
-                      ParseCase{"download 1 u 200 file r.d/../../x\n", "relative to the script, inside its folder"}));
+    ::testing::Values(
+        ParseCase{"comments_waits_frames_tap_quit",
+                  "# comment\n\nwait 1.5\nframes 3\ntap Canvas/Play # trailing\nquit\n", ""},
+        ParseCase{"drags_and_moves", "drag 10 20 to 300 400 over 0.5\ndrag A to B\nmove-to 5 6 over 1\n", ""},
+        ParseCase{"type_key_expect_log", "type \"Mia Rose\"\nkey return\nexpect-log \"a b\"\n", ""},
+        ParseCase{"unknown_command", "wait 1\nwiat 2\n", "t.play:2: unknown command \"wiat\""},
+        ParseCase{"wait_without_time", "wait\n", "t.play:1: wrong number of arguments for wait"},
+        ParseCase{"negative_wait", "wait -1\n", "t.play:1: \"-1\" is not a number >= 0"},
+        ParseCase{"tap_at_not_a_number", "tap-at 10 x\n", "is not a number"},
+        ParseCase{"wait_out_of_range", "wait 1e30\n", "t.play:1: wait 1e30 is out of range (at most 3600)"},
+        ParseCase{"frames_out_of_range", "frames 3e9\n", "t.play:1: frames 3e9 is out of range (at most 1000000)"},
+        ParseCase{"unknown_key", "key space\n", "unknown key \"space\""},
+        ParseCase{"sound_expectations", "expect-playing Fx 2\nexpect-silent Fx 0\n", ""},
+        ParseCase{"entry_index_not_whole", "expect-silent Fx 1.5\n", "t.play:1: \"1.5\" is not an entry index"},
+        ParseCase{"expect_playing_without_index", "expect-playing Fx\n",
+                  "wrong number of arguments for expect-playing"},
+        ParseCase{"unclosed_quote", "type \"open\n", "t.play:1: unclosed quote"},
+        ParseCase{"header_and_wheel",
+                  "seed 5\nscene \"02_MainMenu\"\nfps 30\nsetting \"A b\" int -3\n"
+                  "setting K text \"x \\\"y\\\" \\\\\"\nwheel 10 20 -1.5\nwait 1\n",
+                  ""},
+        ParseCase{"seed_after_commands", "wait 1\nseed 3\n",
+                  "t.play:2: seed belongs in the header, before the first command"},
+        ParseCase{"negative_seed", "seed -1\n", "t.play:1: \"-1\" is not a seed"},
+        ParseCase{"seed_too_large", "seed 99999999999999999999\n", "is not a seed"},
+        ParseCase{"fps_zero", "fps 0\n", "fps needs a whole number from 1 to 1000"},
+        ParseCase{"setting_of_unknown_type", "setting K float 1\n",
+                  "expected \"setting KEY int N\" or \"setting KEY text TEXT\""},
+        ParseCase{"setting_int_too_large", "setting K int 3000000000\n", "expected \"setting KEY int N\""},
+        ParseCase{"wheel_without_notches", "wheel 10 20 up\n", "\"up\" is not a number of notches"},
+        ParseCase{"downloads",
+                  "download 1 \"http://h/a b\" 200 text \"x\\ny\"\ndownload 2 u 404 file \"r.d/002.bin\"\n"
+                  "download 3 u failed \"timeout\"\n",
+                  ""},
+        ParseCase{"request_number_zero", "download 0 u failed x\n", "t.play:1: \"0\" is not a request number"},
+        ParseCase{"failed_download_without_reason", "download 1 u failed\n", "wrong number of arguments for download"},
+        ParseCase{"download_without_body_kind", "download 1 u 200 x\n",
+                  "expected \"download N URL STATUS text|file BODY\" or"},
+        ParseCase{"download_unknown_body_kind", "download 1 u 200 blob x\n", "expected \"download N URL"},
+        ParseCase{"download_negative_status", "download 1 u -5 text x\n", "expected \"download N URL"},
+        ParseCase{"download_file_absolute", "download 1 u 200 file /etc/passwd\n",
+                  "relative to the script, inside its folder"},
+        ParseCase{"download_file_climbing_out", "download 1 u 200 file r.d/../../x\n",
+                  "relative to the script, inside its folder"},
+        ParseCase{"screen_expectations",
+                  "expect-text Score \"1 2\"\nexpect-picture Slot lips_*\nexpect-near A 1 -2 0.5\n", ""},
+        ParseCase{"expect_text_without_text", "expect-text Score\n", "wrong number of arguments for expect-text"},
+        ParseCase{"expect_near_not_a_coordinate", "expect-near A 1 y 3\n", "t.play:1: \"y\" is not a coordinate"},
+        ParseCase{"expect_near_negative_tolerance", "expect-near A 1 2 -3\n",
+                  "t.play:1: \"-3\" is not a tolerance >= 0"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
   eng::PlayScript s;
@@ -167,6 +192,55 @@ TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {
   EXPECT_EQ(Run("expect-silent Fx 1\nexpect-silent Fx 7\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-silent Fx 7"));
   EXPECT_TRUE(eng::Log::Contains("no entry 7 in Fx"));
+}
+
+TEST_F(PlayScriptRunTest, ScreenExpectationsSeeTheTextThePictureAndThePlaceAPlayerSees) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* score = world.CreateObject("Score", canvas);
+  score->transform().localPosition = {100, -200, 0};
+  world.CreateObject("Label", score)->AddComponent<eng::Text>()->text = "87";
+  world.CreateObject("Title", canvas)->AddComponent<eng::Text>()->text = "WINNER!";
+  auto* slot = world.CreateObject("Slot", canvas)->AddComponent<eng::UIImage>();
+  auto lips = std::make_shared<eng::Sprite>();
+  lips->path = "art/items/lips_2.svg";
+  slot->sprite = lips;
+  auto photo = std::make_shared<eng::Image>();
+  photo->source = "/home/mia/Pictures/Makeover/Makeover_2026-01-02_10-11-12.png";
+  world.CreateObject("Photo", canvas)->AddComponent<eng::RawImage>()->texture = photo;
+  auto* hat = world.CreateObject("Hat");
+  hat->AddComponent<eng::SpriteRenderer>();
+  auto* cam = world.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<eng::Camera>();
+
+  EXPECT_EQ(Run("expect-text Score 87\nexpect-picture Slot lips_2\nexpect-picture Photo Makeover_*\n"
+                "expect-near Score 500 800 0.5\nexpect-near Label 505 795 8\n"),
+            0);
+  struct Case {
+    const char* line;
+    const char* found;
+  };
+  for (const Case& c : {Case{"expect-text Score 88", "it shows \"87\""},
+                        Case{"expect-text Canvas 87", "it has 2 texts; name the label"},
+                        Case{"expect-text Slot 87", "it has no text"},
+                        Case{"expect-picture Slot lips_3", "it shows \"lips_2\""},
+                        Case{"expect-picture Photo Spa_*", "it shows \"Makeover_2026-01-02_10-11-12\""},
+                        Case{"expect-picture Hat hat_1", "it shows no picture"},
+                        Case{"expect-picture Score lips_2", "it has no image, sprite or raw image"},
+                        Case{"expect-near Score 400 600 10", "it is at 500.0 800.0, 223.6 px away"}}) {
+    eng::Log::Clear();
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
+    EXPECT_TRUE(eng::Log::Contains(c.found)) << c.line;
+  }
+  // Hidden things show nothing, whatever they hold.
+  slot->SetEnabled(false);
+  score->SetActive(false);
+  EXPECT_EQ(Run("expect-picture Slot lips_2\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("its picture is not shown (it holds \"lips_2\")"));
+  EXPECT_EQ(Run("expect-text Score 87\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("its label is not shown (it holds \"87\")"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The screen is the size the world is given, not a size of the engine's own:
 // canvas layout, the camera and the pointer all follow it.
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -37,6 +39,9 @@ TEST_P(DesignSizeTest, CanvasCameraAndPointerUseTheScreenTheWorldIsGiven) {
   EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({0, 0}).x, -5 * screen.x / screen.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DesignSizeTest, ::testing::Values(eng::Vec2{800, 1200}, eng::Vec2{640, 360}));
+INSTANTIATE_TEST_SUITE_P(Screens, DesignSizeTest, ::testing::Values(eng::Vec2{800, 1200}, eng::Vec2{640, 360}),
+                         [](const auto& info) {
+                           return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
+                         });
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(ShellBannerClearanceTest, TheNameFieldStaysAboveTheKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellBannerClearanceTest,
-                         ::testing::Values("02_MainMenu", "03_CountrySelection", "04_CharacterSelection", "05_Spa", "06_Dressup"));
+                         ::testing::Values("02_MainMenu", "03_CountrySelection", "04_CharacterSelection", "05_Spa",
+                                           "06_Dressup"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace shelltest

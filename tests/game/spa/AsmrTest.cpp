@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
@@ -37,6 +38,12 @@ void PrintTo(const SuccessorCase& p, std::ostream* os) {
   *os << "stored " << p.stored << (p.completed ? ", completed" : "") << ", chosen " << p.chosen;
 }
 
+std::string SuccessorName(const ::testing::TestParamInfo<SuccessorCase>& info) {
+  const SuccessorCase& p = info.param;
+  return (p.stored < 0 ? std::string("NoneStored") : "Stored" + std::to_string(p.stored)) +
+         (p.completed ? "_Completed" : "") + "_Chosen" + std::to_string(p.chosen);
+}
+
 class AsmrSuccessorTest : public SpaSceneTest, public ::testing::WithParamInterface<SuccessorCase> {};
 
 TEST_P(AsmrSuccessorTest, PicksTheCharacterAndConsumesTheCompletion) {
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Spa, AsmrSuccessorTest,
                          ::testing::Values(SuccessorCase{0, true, 2, 1}, SuccessorCase{1, true, 0, 2},
                                            SuccessorCase{2, true, 2, 0}, SuccessorCase{-1, true, 2, 1},
                                            SuccessorCase{3, true, 1, 1}, SuccessorCase{0, false, 2, 2},
-                                           SuccessorCase{2, false, 1, 1}, SuccessorCase{-1, false, 0, 0}));
+                                           SuccessorCase{2, false, 1, 1}, SuccessorCase{-1, false, 0, 0}),
+                         SuccessorName);
 
 TEST_F(AsmrSetUpTest, StartClearsEveryTaskFlagAndOpensStepOne) {
   for (int i = 0; AllTaskFlags(i); ++i) *AllTaskFlags(i) = true;
