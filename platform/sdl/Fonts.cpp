@@ -1,7 +1,9 @@
 #include "platform/sdl/Fonts.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,6 +52,17 @@ std::string InFontDir(const Face& f) {
   return fs::is_regular_file(file, ec) ? file.string() : "";
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no system fonts: its content package brings the three faces
+// into this folder (cmake/Web.cmake).
+constexpr const char* kPageFontDir = "/fonts";
+
+std::string InPage(const Face& f) {
+  fs::path file = fs::path(kPageFontDir) / f.file;
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) ? file.string() : "";
+}
+#else
 bool OfFamily(FcPattern* font, const char* family) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
@@ -81,6 +94,7 @@ std::string ThroughFontconfig(FcConfig* config, const Face& f) {
   FcPatternDestroy(got);
   return found;
 }
+#endif
 }  // namespace
 
 Fonts::Fonts() : library_(std::make_shared<FontLibrary>()) {
@@ -92,6 +106,12 @@ Fonts::Fonts() : library_(std::make_shared<FontLibrary>()) {
 // after: fontconfig's shared one would keep its memory until the process ends.
 std::map<std::string, std::string> Fonts::LocateAll() {
   std::map<std::string, std::string> files;
+#ifdef __EMSCRIPTEN__
+  for (const Face& f : kFaces) {
+    std::string file = InFontDir(f);
+    files[f.name] = file.empty() ? InPage(f) : file;
+  }
+#else
   FcConfig* config = nullptr;
   for (const Face& f : kFaces) {
     std::string file = InFontDir(f);
@@ -99,6 +119,7 @@ std::map<std::string, std::string> Fonts::LocateAll() {
     files[f.name] = file;
   }
   if (config) FcConfigDestroy(config);
+#endif
   return files;
 }
 
