@@ -53,6 +53,11 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     error = "--monkey and --script both drive the game; give one";
     return false;
   }
+  // A window without a script is a player's, in real time already; headless has no wall clock to keep.
+  if (out.realTime && (out.script.empty() || out.headless)) {
+    error = "--real-time paces a window's --script; it needs --script FILE and no --headless";
+    return false;
+  }
   if (!CheckRecording(out, error)) return false;
   // With no window and nothing to drive it, a headless run would step frames for ever.
   if (out.headless && out.script.empty() && out.monkey <= 0 && !out.help && !out.version && !out.dumpRegistry) {

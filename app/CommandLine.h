@@ -11,6 +11,7 @@ struct Options {
   bool softwareRenderer = false;  // a window on SDL's software renderer
   bool drawEveryFrame = false;  // headless: draw each frame as a window does, not only those read
   std::string script;
+  bool realTime = false;      // a window's script at the pace of --fps, every frame drawn
   float monkey = 0;           // > 0: a random player plays this many seconds of game time
   std::optional<uint64_t> seed;
   std::optional<int> fps;     // empty: what a script's header says, else 60

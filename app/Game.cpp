@@ -182,7 +182,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
       r->EndFrame();
     });
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
-  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame || options_.realTime);
 
   world_->random().Seed(seed);
   header.StoreSettings(world_->settings());
@@ -296,6 +296,7 @@ void Game::StepFrame(const std::function<void()>& beforePresent) {
   if (beforePresent) beforePresent();
   renderer_->EndFrame();
   ReportTiming(world_->sceneName(), started);
+  if (pace_) pace_->WaitForStep();
 }
 
 // A scene switch counts from the frame that loads it to the end of the first frame with it;
@@ -439,6 +440,7 @@ int Game::Run() {
   if (!options_.script.empty() && !LoadScript(script)) return 2;
   if (!options_.fps) options_.fps = script.start().fps;
   if (!Start(script.start())) return 2;
+  if (options_.realTime) pace_.emplace(FrameSeconds());
   CatchTerminationSignals();
   int status = 0;
   try {

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
+#include "app/RealTimePace.h"
 #include "engine/Engine.h"
 #include "engine/input/PlayScript.h"
 
@@ -80,6 +82,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;
   std::unique_ptr<eng::RecordingHttp> recordingHttp_;
+  std::optional<RealTimePace> pace_;  // --real-time
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;

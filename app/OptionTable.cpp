@@ -100,6 +100,10 @@ const OptionSpec kOptions[] = {
      "play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
      "the seed, scene, fps and stored settings of its header apply unless given here",
      SetText<&Options::script>},
+    {"--real-time", nullptr, nullptr, "--script", false,
+     "with --script in a window: play at the real pace of --fps, drawing every\n"
+     "frame as a player's window does (without it a window's script runs unpaced)",
+     SetFlag<&Options::realTime>},
     {"--seed", nullptr, "N", nullptr, false, "seed of the game's random draws", SetSeed},
     {"--fps", nullptr, "N", nullptr, false, "frames per second of the fixed step (default 60)", SetFps},
     {"--scene", nullptr, "NAME", nullptr, false, "start in scene NAME instead of the splash screen", SetText<&Options::scene>},

@@ -26,11 +26,16 @@ endforeach()
 find_program(HELP2MAN help2man)
 if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
   set(MAKEOVER_MAN ${CMAKE_BINARY_DIR}/makeover.6.gz)
+  # help2man runs this in the program's place: it takes the synopsis from one line per form.
+  set(MAKEOVER_MAN_HELP ${CMAKE_BINARY_DIR}/makeover-manpage-help)
+  file(GENERATE OUTPUT ${MAKEOVER_MAN_HELP}
+       CONTENT "#!/bin/sh\nexec ${CMAKE_SOURCE_DIR}/packaging/manpage-help \"$<TARGET_FILE:makeover>\" \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   add_custom_command(OUTPUT ${MAKEOVER_MAN}
                      COMMAND ${HELP2MAN} --section=6 --no-info --name=${MAKEOVER_SUMMARY}
-                             --output=${CMAKE_BINARY_DIR}/makeover.6 $<TARGET_FILE:makeover>
+                             --output=${CMAKE_BINARY_DIR}/makeover.6 ${MAKEOVER_MAN_HELP}
                      COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/makeover.6
-                     DEPENDS makeover VERBATIM)
+                     DEPENDS makeover ${CMAKE_SOURCE_DIR}/packaging/manpage-help VERBATIM)
   add_custom_target(manpage ALL DEPENDS ${MAKEOVER_MAN})
   install(FILES ${MAKEOVER_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 endif()

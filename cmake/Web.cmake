@@ -55,15 +55,16 @@ target_link_libraries(makeover PRIVATE game platform)
 target_compile_definitions(makeover PRIVATE MAKEOVER_VERSION="${PROJECT_VERSION}")
 set_target_properties(makeover PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MAKEOVER_WEB_OUT}")
 
-# The content package: the game's content and its three fonts where the
-# desktop finds them, fetched by the page with a progress bar.
+# The content package: the game's content and its three fonts (in /fonts,
+# where the page looks for them), fetched by the page with a progress bar.
 set(FONTS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
           /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
           /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 # SHELL: keeps CMake from folding the repeated flag into one.
 set(PACKAGE "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *.md")
 foreach(font ${FONTS})
-  list(APPEND PACKAGE "SHELL:--preload-file ${font}@${font}")
+  get_filename_component(name ${font} NAME)
+  list(APPEND PACKAGE "SHELL:--preload-file ${font}@/fonts/${name}")
 endforeach()
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET makeover APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES} ${FONTS})

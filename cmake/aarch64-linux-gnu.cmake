@@ -1,6 +1,6 @@
 # 64-bit ARM Linux (phone-class) cross build with Debian's cross compiler and
-# the arm64 multiarch -dev packages (scripts/setup --arm64). Tests and the
-# game run under qemu-user-static.
+# the arm64 multiarch -dev packages, inside the Debian root that scripts/arm64
+# keeps for it. Tests and the game run under qemu-user-static.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

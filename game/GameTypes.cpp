@@ -30,8 +30,12 @@
 #include "game/effects/RadomlyGenerateSprites.h"
 #include "game/effects/RotateFlareHolder.h"
 #include "game/effects/starFxController.h"
+#include "game/effects/EffectChoice.h"
 #include "game/effects/vfxController.h"
+#include "game/photo/AlbumCounter.h"
 #include "game/photo/AlbumImages.h"
+#include "game/photo/AlbumStrip.h"
+#include "game/photo/AlbumThumbnail.h"
 #include "game/photo/ImageSavedPopup_Dressup.h"
 #include "game/photo/SavePopup.h"
 #include "game/photo/SaveResultText.h"
@@ -84,6 +88,7 @@ void RegisterGameTypes() {
   r.Register<RotateFlareHolder>("RotateFlareHolder");
   r.Register<starFxController>("starFxController");
   r.Register<vfxController>("vfxController");
+  r.Register<EffectChoice>("EffectChoice");
   r.Register<AdCallingFn>("AdCallingFn");
   r.Register<LoadingAds>("LoadingAds");
   r.Register<Showads>("Showads");
@@ -111,6 +116,9 @@ void RegisterGameTypes() {
   r.Register<SavePopup>("SavePopup");
   r.Register<SaveResultText>("SaveResultText");
   r.Register<AlbumImages>("AlbumImages");
+  r.Register<AlbumCounter>("AlbumCounter");
+  r.Register<AlbumStrip>("AlbumStrip");
+  r.Register<AlbumThumbnail>("AlbumThumbnail");
 }
 
 }  // namespace game

@@ -7,10 +7,24 @@ namespace eng {
 Random::Random(uint64_t seed) : engine_(seed) {}
 void Random::Seed(uint64_t seed) { engine_.seed(seed); }
 
+// The standard distributions are left to each library to implement, so the
+// same seed drew other numbers in the web page (libc++) than on the desktop
+// (libstdc++). These are written out: the multiply-and-shift reduction with
+// rejection of the biased low products, which is what the desktop's library
+// does for a 64-bit engine, so seeded runs and recordings keep their draws.
 int Random::Range(int lo, int hi) {
   if (hi <= lo) return lo;
-  std::uniform_int_distribution<int> d(lo, hi - 1);
-  return d(engine_);
+  const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  unsigned __int128 product = static_cast<unsigned __int128>(engine_()) * range;
+  uint64_t low = static_cast<uint64_t>(product);
+  if (low < range) {
+    const uint64_t threshold = (0 - range) % range;
+    while (low < threshold) {
+      product = static_cast<unsigned __int128>(engine_()) * range;
+      low = static_cast<uint64_t>(product);
+    }
+  }
+  return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(product >> 64));
 }
 
 float Random::Range(float lo, float hi) {
@@ -18,8 +32,11 @@ float Random::Range(float lo, float hi) {
   return lo + (hi - lo) * Value();
 }
 
+// One 64-bit draw scaled into [0, 1), as the desktop's generate_canonical<double, 53> does.
 float Random::Value() {
-  return static_cast<float>(std::generate_canonical<double, 53>(engine_));
+  double v = static_cast<double>(engine_()) / 18446744073709551616.0;  // 2^64
+  if (v >= 1.0) v = std::nextafter(1.0, 0.0);
+  return static_cast<float>(v);
 }
 
 Color Random::HSVToRGB(float h, float s, float v) {

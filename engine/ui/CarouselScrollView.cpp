@@ -27,7 +27,8 @@ void CarouselScrollView::Describe(TypeBuilder<CarouselScrollView>& t) {
       .Field("cellSpacing", &CarouselScrollView::cellSpacing)
       .Field("snapSpeed", &CarouselScrollView::snapSpeed)
       .Field("offCentreScale", &CarouselScrollView::offCentreScale)
-      .Field("offCentreAlpha", &CarouselScrollView::offCentreAlpha);
+      .Field("offCentreAlpha", &CarouselScrollView::offCentreAlpha)
+      .Field("showItemText", &CarouselScrollView::showItemText);
 }
 
 void CarouselScrollView::CollectCells() {
@@ -54,6 +55,7 @@ void CarouselScrollView::CollectCells() {
   }
   // Cells beyond the items stay out of sight.
   for (size_t i = want; i < children.size(); ++i) children[i]->gameObject->SetActive(false);
+  if (!showItemText) return;
   for (size_t i = 0; i < s.cells.size() && i < s.items.size(); ++i)
     if (s.cells[i])
       if (Text* label = s.cells[i]->GetComponentInChildren<Text>(true)) label->text = s.items[i].text;

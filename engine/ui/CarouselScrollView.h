@@ -21,8 +21,9 @@ class CarouselScrollView : public ScrollView {
   float snapSpeed = 10;              // per second: how fast the scroll closes on the selected cell
   float offCentreScale = 0.8f;
   float offCentreAlpha = 0.6f;
+  bool showItemText = true;          // off: the cells keep the words the scene gave them
 
-  // One cell per item, each showing the item's text in its first Text.
+  // One cell per item, each showing the item's text in its first Text (unless `showItemText` is off).
   void SetItems(std::vector<CarouselItem> items);
   // Scrolls to the cell; reports only a change of index; out of range is ignored.
   void SelectCell(int index);

@@ -46,6 +46,17 @@ void ScrollView::SetContent(GameObject* c) {
   *drag_ = Drag{};
 }
 
+void ScrollView::Reveal(Vec2 point) {
+  if (!content) return;
+  Bounds r = Range();
+  Vec2 centre = (r.min + r.max) * 0.5f;
+  Vec3& lp = content->transform().localPosition;
+  const Vec3& scale = content->transform().localScale;
+  if (horizontal) lp.x = Clamp(centre.x - point.x * scale.x, r.min.x, r.max.x);
+  if (vertical) lp.y = Clamp(centre.y - point.y * scale.y, r.min.y, r.max.y);
+  *drag_ = Drag{};
+}
+
 void ScrollView::BeginChildren(IRenderer& out, const Affine& spaceToScreen) {
   Bounds b = ScreenBounds(spaceToScreen);
   out.PushClip(b.min, b.max);

@@ -20,6 +20,9 @@ class ScrollView : public Graphic, public PointerTarget {
 
   Vec2 viewport() const { return size; }
   void SetContent(GameObject* c);
+  // Moves the content so that `point` (in the content's own space) comes as near
+  // the viewport's centre as the bounds allow, on the axes that scroll; coasting stops.
+  void Reveal(Vec2 point);
 
   void Draw(IRenderer&, const Affine&) override {}
   void BeginChildren(IRenderer& out, const Affine& spaceToScreen) override;

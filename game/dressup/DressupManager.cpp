@@ -172,13 +172,17 @@ void DressupManager::NextButtonClicked_GamePlay() {
   GM::GameplayCompleted = true;
 }
 
-// Both go where the overlay was set to go in the scene.
+// Both ask for the interstitial first, then go where their overlay was set to go in the scene.
 void DressupManager::HomeButtonClicked() {
   AskForAd();
   SetActive(LoadingObj, true);
 }
 
-void DressupManager::ReloadButtonClicked() { HomeButtonClicked(); }
+// A reload that went home would be a second home button: it opens its own overlay when the scene gives one.
+void DressupManager::ReloadButtonClicked() {
+  AskForAd();
+  SetActive(ReloadLoadingObj ? ReloadLoadingObj : LoadingObj, true);
+}
 
 // A gear that looks live opens the switches the main menu has.
 void DressupManager::SettingButtonClicked() { SetActive(SettingsPanel, true); }

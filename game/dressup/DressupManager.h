@@ -35,6 +35,8 @@ class DressupManager : public eng::Behaviour {
   eng::ObjectRef CameraButton;
   eng::ObjectRef LoadingObj;
   std::string NextSceneName;
+  // The reload button's overlay, set to open this scene afresh; without one it goes where LoadingObj goes.
+  eng::ObjectRef ReloadLoadingObj;
   eng::ObjectRef SettingsPanel;  // the music and sound switches, opened by the settings button
 
   void Awake() override { instance = this; }

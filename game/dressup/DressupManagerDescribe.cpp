@@ -27,6 +27,7 @@ void DressupManager::Describe(eng::TypeBuilder<DressupManager>& t) {
   t.Field("CameraButton", &D::CameraButton);
   t.Field("LoadingObj", &D::LoadingObj);
   t.Field("NextSceneName", &D::NextSceneName);
+  t.Field("ReloadLoadingObj", &D::ReloadLoadingObj);
   t.Field("SettingsPanel", &D::SettingsPanel);
   t.Handler("Step_ForwardButtonClicked", &D::Step_ForwardButtonClicked);
   t.Handler("Step_BackwardButtonClicked", &D::Step_BackwardButtonClicked);

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlEventFeed.h"
 
-#include <SDL2/SDL_timer.h>
-
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -84,10 +82,9 @@ bool SdlEventFeed::Load(const std::string& path, std::string& error) {
   return true;
 }
 
-void SdlEventFeed::PushDue() {
-  Uint32 now = SDL_GetTicks();
-  if (startedAt_ == 0) startedAt_ = now ? now : 1;
-  for (; next_ < events_.size() && now - startedAt_ >= events_[next_].ms; ++next_) {
+void SdlEventFeed::PushDue(float gameSeconds) {
+  double now = double(gameSeconds) * 1000;
+  for (; next_ < events_.size() && now >= events_[next_].ms; ++next_) {
     SDL_Event e = events_[next_].event;
     SDL_PushEvent(&e);
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/run/Runtime.h"
+#include "engine/run/Time.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "platform/sdl/SdlAudio.h"
@@ -22,7 +23,7 @@ SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAu
 }
 
 void SdlEvents::Pump() {
-  if (feed_) feed_->PushDue();
+  if (feed_) feed_->PushDue(world_.time().unscaledTime);
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
 }

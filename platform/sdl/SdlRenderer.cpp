@@ -452,17 +452,18 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
 float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
   // Measured at design size, which is what layout works in.
   int px = int(std::lround(std::min(d.sizePx, float(kMaxTextPx))));
-  TTF_Font* font = px >= 2 ? fonts_.Get(d.font, px) : nullptr;
+  FontHandle font = px >= 2 ? fonts_.Get(d.font, px) : nullptr;
   int w = 0;
-  if (!font || TTF_SizeUTF8(font, d.text.c_str(), &w, nullptr) != 0) return -1;
+  if (!font || TTF_SizeUTF8(font.get(), d.text.c_str(), &w, nullptr) != 0) return -1;
   return float(w) * d.sizePx / float(px);
 }
 
 SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxWidthPx) {
-  TTF_Font* font = fonts_.Get(d.font, px);
+  // Held through the measuring below, which may open another size of the face.
+  FontHandle font = fonts_.Get(d.font, px);
   if (!font) return nullptr;
   int lineW = 0;
-  TTF_SizeUTF8(font, d.text.c_str(), &lineW, nullptr);
+  TTF_SizeUTF8(font.get(), d.text.c_str(), &lineW, nullptr);
   // Whether the line breaks is decided at design size, where layout is done:
   // glyph widths do not shrink in step with the size, so a line that fits its
   // box there is a little wider than the box at some smaller scales (a pop-in,
@@ -471,11 +472,11 @@ SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxW
   bool fits = designW >= 0 ? designW <= d.box.x : lineW <= boxWidthPx;
   // 0 breaks only at newlines; a width wraps words that do not fit the box.
   int wrap = fits ? 0 : std::max(1, int(boxWidthPx));
-  TTF_SetFontWrappedAlign(font, d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(font.get(), d.align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : d.align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
   // White, so one raster serves every colour through the colour mod.
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, d.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font.get(), d.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
   if (!s) ErrorOnce("text|" + d.text, "text \"" + d.text + "\": " + TTF_GetError());
   return s;
 }

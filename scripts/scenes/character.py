@@ -6,6 +6,7 @@ from .ui import (BLUSH, SCREEN_H, SCREEN_W, VIOLET, WHITE, art, call, canvas, im
 
 NAME = "04_CharacterSelection"
 CHARACTERS = 3
+NAMES = ["Bella", "Maya", "Nia"]  # shown above each girl, in the order of the character art
 CHARACTER = (620, 1300)
 # The podium top in the background is centred 680 px below the screen centre;
 # the art's feet are 640 px below its own centre.
@@ -24,12 +25,12 @@ def character_sprite(i):
 
 def entry(i):
     # Child 0: a soft glow behind the character; child 1: the character itself, also a button;
-    # child 2: the cell's label, above her head, which the carousel fills with its item's text.
+    # child 2: her name, above her head (the carousel's item records keep their own texts).
     return obj("Entry_%d" % i, [], children=[
         obj("Glow", [image(art("shell/selected_glow.svg"), scaled((520, 420), 1.5), raycast=False)],
             position=(0, 230)),
         obj("Character", [image(character_sprite(i), CHARACTER), {"type": "Button", "onClick": []}]),
-        obj("Label", [text("", (400, 64), font="display", font_size=48, color=VIOLET)],
+        obj("Label", [text(NAMES[i], (400, 76), font="display", font_size=62, color=VIOLET)],
             position=(0, LABEL_Y)),
     ], position=(i * CELL_SPACING, 0))
 
@@ -40,7 +41,7 @@ def carousel():
     return obj("Carousel", [
         {"type": "CarouselScrollView", "content": "#characters", "viewport": [SCREEN_W, VIEWPORT_H],
          "horizontal": True, "vertical": False, "cellSpacing": CELL_SPACING, "snapSpeed": 10,
-         "offCentreScale": 0.8, "offCentreAlpha": 0.6},
+         "offCentreScale": 0.8, "offCentreAlpha": 0.6, "showItemText": False},
     ], children=[content], position=(0, CHARACTER_Y), oid="carousel")
 
 

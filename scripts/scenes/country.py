@@ -9,13 +9,18 @@ FLAG_COUNT = 16
 CTRL = "#country"
 
 # The flag grid: three columns of slots in a vertically scrolling viewport
-# that cuts through the fifth row, so the player sees that the list goes on.
+# that ends inside the panel; four rows show whole and the fifth fades out
+# under its bottom edge, so the player sees that the list goes on. The list
+# ends with room for the fade, so its last row shows whole too.
 COLUMNS = 3
-SLOT = (200, 150)
-SLOT_GAP = (30, 20)
-VIEWPORT = (740, 720)
+SLOT = (200, 140)
+SLOT_GAP = (30, 14)
+VIEWPORT = (740, 690)
+FADE_H = 70
+LIST_PAD = (10, FADE_H)  # above the first row, below the last
 FLAG_IN_SLOT = (165, 110)
-CONTENT_H = 6 * SLOT[1] + 5 * SLOT_GAP[1]
+ROWS = -(-FLAG_COUNT // COLUMNS)
+CONTENT_H = LIST_PAD[0] + ROWS * SLOT[1] + (ROWS - 1) * SLOT_GAP[1] + LIST_PAD[1]
 
 # The band of ribbon.svg (820 x 170) sits above the picture's centre.
 RIBBON_TEXT = (548, 84)
@@ -49,7 +54,7 @@ def flag_slot_position(i):
     col, row = i % COLUMNS, i // COLUMNS
     in_row = min(COLUMNS, FLAG_COUNT - row * COLUMNS)
     x = (col - (in_row - 1) / 2) * (SLOT[0] + SLOT_GAP[0])
-    y = CONTENT_H / 2 - SLOT[1] / 2 - row * (SLOT[1] + SLOT_GAP[1])
+    y = CONTENT_H / 2 - LIST_PAD[0] - SLOT[1] / 2 - row * (SLOT[1] + SLOT_GAP[1])
     return (round(x), round(y))
 
 
@@ -69,10 +74,13 @@ def flag_panel():
         {"type": "ScrollView", "content": "#flagContent", "viewport": list(VIEWPORT),
          "contentSize": [VIEWPORT[0], CONTENT_H], "horizontal": False, "vertical": True, "elasticity": 0.1},
     ], children=[content], position=(0, round(viewport_y - PANEL_Y)))
+    fade = obj("Fade", [image(art("shell/list_fade.svg"), (VIEWPORT[0], FADE_H), raycast=False)],
+               position=(0, round(viewport_y - PANEL_Y - VIEWPORT[1] / 2 + FADE_H / 2)))
     return obj("FlagPanel", [image(art("shell/panel.svg"), PANEL)], children=[
         label("Hint", "Tap your flag", (480, 70), position=(0, PANEL[1] / 2 - 50), font="sans-bold",
               font_size=44, color=WHITE),
         scroll,
+        fade,
     ], position=(0, PANEL_Y), oid="flagPanel")
 
 

@@ -17,7 +17,8 @@ import os
 from . import photo
 from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
-from .effects import VFX_ID, flare, rating_buttons, star_burst
+from .effects import VFX_ID, effect_choices, flare, star_burst
+from .check import SceneCheckError
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 from .ui import button as button_of
 
@@ -50,6 +51,9 @@ SHOW_AT, SHOW_SCALE = (0, 40), 0.55
 OPPONENT_X = 355
 WIN_AT, WIN_SCALE = (0, 10), 0.72
 PLATE_Y = 505
+# Every pose a girl takes on the backdrop: the steps, the final pose, the show's line-up, the win.
+POSES = {"steps": (FIGURE_AT, FIGURE_SCALE), "final": (FINAL_AT, FINAL_SCALE), "show": (SHOW_AT, SHOW_SCALE),
+         "win": (WIN_AT, WIN_SCALE)}
 
 # Scores: the player's count starts higher and ends above every opponent's
 # bound, so the numbers agree with the winner. Each number takes two frames:
@@ -116,7 +120,8 @@ def figure(c, ch):
               done=call("#scores", "Activate")),
         tween("MoveAndShowFullCharacter", "move", to=list(WIN_AT), duration=WIN_TIME, ease="OutBack"),
         tween("ScaleAndShowFullCharacter", "scale", to=WIN_SCALE, duration=WIN_TIME, ease="OutBack",
-              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate")]),
+              done=[call(DM, "EnableNextButton_Gameplay"), call("#winner", "Activate"),
+                    call("#effectChoices", "Activate")]),
     ]
     return obj("Character_%d" % c, presets, children=[layer for _, layer in layers],
                position=list(FIGURE_AT), scale=FIGURE_SCALE, active=False, oid="character%d" % c)
@@ -197,8 +202,9 @@ def step(k, cats, ui):
     panels = [grid(cat, k, ui) for cat in cats]
     view = obj("ScrollView", [{"type": "ScrollView", "size": list(VIEW), "horizontal": True, "vertical": False}],
                children=panels, position=(0, GRID_Y), oid="scroll%d" % k)
+    # On to the next category with the next-task chime.
     nxt = button("Next_%d" % k, ui["buttons"]["next"], (130, 130), (460, ICONS_Y), call("#" + sid, "NextButtonClicked"),
-                 active=False, oid="next%d" % k)
+                 call("#" + SETTINGS_ID, "NextTaskSound"), active=False, oid="next%d" % k)
     prev = button("Previous_%d" % k, ui["buttons"]["prev"], (130, 130), (-460, ICONS_Y),
                   call("#" + sid, "PreviousButtonClicked"), active=False, oid="prev%d" % k)
     return obj("Step_%d" % k, [{
@@ -306,8 +312,8 @@ def top_bar(ui):
     return [
         # The back key goes home when nothing is open over the screen.
         button("Home", b["home"], (130, 130), (-440, TOP_Y), call(DM, "HomeButtonClicked"), extra=[BACK]),
-        # Reload has an overlay of its own: the main one goes home.
-        button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call("#reloadLoading", "Activate")),
+        # Reload has an overlay of its own (the main one goes home); both ask for the interstitial first.
+        button("Reload", b["reload"], (130, 130), (-290, TOP_Y), call(DM, "ReloadButtonClicked")),
         button("Settings", b["settings"], (130, 130), (440, TOP_Y), call(DM, "SettingButtonClicked")),
     ]
 
@@ -323,16 +329,26 @@ def buttons_canvas(ui):
         button("CameraButton", b["camera"], (220, 170), (-260, -790), active=False, oid="camera"),
         button("FinalNext", b["final_next"], (300, 170), (240, -790), call(DM, "NextButtonClicked_GamePlay"),
                active=False, oid="finalNext"),
-        # The flare behind the winner lights up and the stars burst as the title lands; the title
-        # sways a while before the final ad, a moment to enjoy the win first; the buttons below it
-        # rate the look with one to three stars.
+        # The flare behind the winner lights up and the stars burst above the title as it lands;
+        # the title sways a while before the final ad, a moment to enjoy the win first.
         obj("Winner", [ACTIONS, text("WINNER!", (700, 140), font="display", font_size=110, color="#E0457B"),
                        tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True,
                              done=[call("#winnerFlare", "Activate"), call("#" + VFX_ID, "PlayStarFX")]),
                        tween("Sway", "rotate", to=4, duration=SWAY_TIME / 8, ease="InOutSine", loops=8,
                              loop_type="PingPong", auto=True, done=call(DM, "SowFinalAd"))],
-            position=(0, 640), active=False, oid="winner", children=rating_buttons(-130, "effects/btn_star.svg")),
+            position=(0, 640), active=False, oid="winner"),
+        # Under the title: the backdrop, how many stars and which, chosen by the player.
+        winner_choices(),
     ] + top_bar(ui))
+
+
+def winner_choices():
+    # A bubble pops with each choice (the effects switch of the settings panel decides).
+    row = effect_choices(0, also=[call("#" + SETTINGS_ID, "PlayBubbleSound")])
+    row["components"] = [ACTIONS, tween("Pop", "scale", to=1, frm=0.3, duration=0.4, ease="OutBack", auto=True)]
+    row["position"] = [0, 510]
+    row["active"] = False
+    return row
 
 
 SETTINGS_ID = "settingsPanel"
@@ -395,11 +411,24 @@ def controller(m):
         "CameraButton": "#camera",
         "LoadingObj": "#" + OVERLAY_ID,
         "NextSceneName": NEXT_SCENE,
+        "ReloadLoadingObj": "#reloadLoading",
         "SettingsPanel": "#" + SETTINGS_ID}], oid=DM_ID)
+
+
+def check_feet_on_ground(m):
+    """Every pose stands the girls on the ground of every backdrop, never on its sea or wall."""
+    ground = next(c["ground"] for c in m["categories"] if c["slot"] == "Background")
+    below_centre = m["figure"]["feet"] - m["figure"]["size"][1] / 2
+    for pose, (at, scale) in POSES.items():
+        soles = SCREEN_H / 2 - (at[1] - below_centre * scale)  # px from the top of the screen
+        if soles < ground:
+            raise SceneCheckError("%s: the %s pose stands her at %d px, above the backdrops' ground at %d px"
+                                  % (NAME, pose, soles, ground))
 
 
 def build():
     m = load_manifest()
+    check_feet_on_ground(m)
     ui = m["ui"]
     backdrop = obj("BackdropCanvas", [canvas(-10)], children=[
         obj("Background", [image(ui["backdrop_default"], (SCREEN_W, SCREEN_H), raycast=False)], oid="background"),
@@ -413,7 +442,7 @@ def build():
         controller(m),
         overlay_copy(NAME, "reload"),
         settings_panel(),
-        *star_burst(690, 560),
+        *star_burst(745, 560),
     ]
     objects += photo_pieces(objects)
     doc = scene(objects, LAVENDER, loading_overlay(HOME_SCENE, 1.0, active=False))
@@ -467,7 +496,8 @@ def photo_pieces(objects):
         {"type": "AudioSource", "clip": "audio/sfx/camera_shutter.wav"},
         {"type": "TakeScreenshot_Dressup",
          "ImageSavePopup": "#dressupPopup", "blink": "#dressupFlash",
-         "DuringCaptreItemActive": ["#camera", "#finalNext", "Buttons/Home", "Buttons/Reload", "Buttons/Settings"],
+         "DuringCaptreItemActive": ["#camera", "#finalNext", "#effectChoices", "Buttons/Home", "Buttons/Reload",
+                                    "Buttons/Settings"],
          "GameName": photo.ALBUM_NAME, "ScreenShotName": photo.SHOT_PREFIX, "capturesound": "#dressupShot",
          "ScreenImg": "#pickedPicture", "FinalParticles": ["#dressupHearts"], "ScreenShotBar": "#camera",
          "BorderImage": "#photoFrame", "NoPickerNotice": "#dressupNoPicker"}], oid="dressupShot")

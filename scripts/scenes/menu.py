@@ -87,9 +87,9 @@ def build():
         portraits(),
         *twinkles(),
         # The studio's other games, each hidden until its picture has come in.
-        panel(0, (-395, -370), 230),
-        panel(1, (395, -370), 230),
-        panel(2, (0, 690), 170),
+        panel(0, (-380, -370), 280),
+        panel(1, (380, -370), 280),
+        panel(2, (0, 690), 190),
         *switch_pair("Music", -420, "shell/btn_music_on.svg", "shell/btn_music_off.svg", "MusicOn_ButtonClicked",
                      "MusicOff_ButtonClicked"),
         *switch_pair("Sound", 420, "shell/btn_sound_on.svg", "shell/btn_sound_off.svg", "SoundOnButtonClicked",

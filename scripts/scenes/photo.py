@@ -1,6 +1,6 @@
 """The photo pieces the scenes share: the saved-picture popups, the flash,
-the celebration of a capture and the album panel (one picture at a time with
-next and previous above a scrolling grid of all of them).
+the celebration of a capture and the album panel (one picture shown large with
+next and previous, where it stands, and a strip of thumbnails below).
 
 Every piece takes a prefix for its ids so one scene may hold two of them.
 """
@@ -11,14 +11,24 @@ from .ui import (OUTLINE, SCREEN_H, SCREEN_W, WHITE, art, button, call, canvas, 
 ALBUM_NAME = "Makeover"      # the gallery folder the pictures go to
 SHOT_PREFIX = "Makeover_"     # saved file names: the prefix, then the date and time
 
-# The album panel's layout (canvas pixels, y up).
-VIEW_SIZE = (405, 720)        # the picture shown alone, 9:16 like a capture
-VIEW_Y = 215
-GRID_VIEW = (860, 400)
-GRID_Y = -440
-CELL = (150, 267)
-CELL_GAP = (24, 24)
-COLUMNS = 5
+# The album panel's layout (canvas pixels, y up; in the card's space but for the close button).
+PHOTO = (414, 736)            # the picture shown large, 9:16 like a capture
+PHOTO_Y = 140
+ARROW_X = 362
+COUNTER_Y = -312
+STRIP_VIEW = (820, 262)       # the thumbnails' strip, scrolling sideways
+STRIP_Y = -520
+THUMB = (126, 224)
+THUMB_GAP = 14
+# The snapshot mat's art: the picture's hole and the whole picture (make_photo_art.py).
+FRAME_HOLE, FRAME_ART = (270, 480), (318, 528)
+
+
+def framed(size):
+    """The size of the mat (and the mark) round a picture of `size`."""
+    k = size[0] / FRAME_HOLE[0]
+    return [round(FRAME_ART[0] * k), round(FRAME_ART[1] * k)]
+
 
 ACTIONS = {"type": "ObjectActions"}
 BACK = {"type": "BackButton"}  # the back key closes what the button closes
@@ -123,51 +133,73 @@ def _popup_shade(popup_id, panel):
 
 
 def _cell_template(prefix):
-    """One grid cell: the picture with a snapshot border over it. It hangs under
-    an inactive holder, so it is active itself and its copies show."""
-    cell = obj("Cell", [image(art("photo/empty_picture.svg"), CELL, raycast=False)], children=[
-        obj("Border", [image(art("photo/picture_frame.svg"), CELL, raycast=False)])], oid=prefix + "Cell")
+    """One thumbnail: the picture on its mat, the mark it wears while shown large,
+    and a tap that shows it large. It hangs under an inactive holder, so it is
+    active itself and its copies show."""
+    cell_id = prefix + "Cell"
+    cell = obj("Cell", [image(art("photo/empty_picture.svg"), THUMB), button(call("#" + cell_id, "ShowIt")),
+                        {"type": "AlbumThumbnail", "Viewer": "#" + prefix + "Viewer", "Grid": "#" + prefix + "Grid"}],
+               children=[
+                   obj("Border", [image(art("photo/picture_frame.svg"), framed(THUMB), raycast=False)]),
+                   obj("Selected", [image(art("photo/thumbnail_mark.svg"), framed(THUMB), raycast=False)],
+                       active=False),
+               ], oid=cell_id)
     return obj("Templates", children=[cell], active=False)
 
 
-def _grid(prefix):
-    content = obj("Cells", [{"type": "Image", "size": list(GRID_VIEW), "raycastTarget": False},
-                            {"type": "GridLayout", "cellSize": list(CELL), "spacing": list(CELL_GAP),
-                             "columns": COLUMNS}], oid=prefix + "Cells")
-    view = obj("GridView", [{"type": "ScrollView", "viewport": list(GRID_VIEW), "content": "#" + prefix + "Cells",
-                             "horizontal": False}], children=[content], position=(0, GRID_Y))
+def _strip(prefix):
+    """Every picture of the album folder as a thumbnail, in a row that scrolls sideways."""
+    content = obj("Cells", [{"type": "Image", "size": list(STRIP_VIEW), "raycastTarget": False},
+                            {"type": "GridLayout", "cellSize": framed(THUMB), "spacing": [THUMB_GAP, 0],
+                             "rows": 1}], oid=prefix + "Cells")
+    view = obj("GridView", [{"type": "ScrollView", "viewport": list(STRIP_VIEW), "content": "#" + prefix + "Cells",
+                             "vertical": False}], children=[content], oid=prefix + "StripView")
     album = {"type": "AlbumImages", "isOneByOne": False, "ImgCreateTemplate": "#" + prefix + "Cell",
              "Parent": "#" + prefix + "Cells"}
-    # Names the grid, which stays empty until this run's first photo.
-    heading = label("Heading", "Your photos", (700, 70), position=(0, GRID_Y + GRID_VIEW[1] / 2 + 40),
-                    font="sans-bold", font_size=44, color=OUTLINE)
-    return obj("Grid", [album], children=[heading, view, _cell_template(prefix)])
+    strip = {"type": "AlbumStrip", "Viewer": "#" + prefix + "Viewer", "Grid": "#" + prefix + "Grid",
+             "View": "#" + prefix + "StripView", "Hint": "#" + prefix + "StripHint"}
+    # The strip holds this visit's photos only: before the first it says what will come.
+    hint = obj("Hint", [text("Your new photos will line up here", (780, 80), font_size=36, color="#8A78A8")],
+               oid=prefix + "StripHint")
+    tray = obj("StripTray", [image(art("photo/strip_tray.svg"), (STRIP_VIEW[0] + 40, STRIP_VIEW[1] + 16), raycast=False)])
+    return obj("Grid", [album, strip], children=[tray, hint, view, _cell_template(prefix)], position=(0, STRIP_Y),
+               oid=prefix + "Grid")
 
 
 def _one_by_one(prefix):
-    picture = obj("Picture", [dict(image(art("photo/empty_picture.svg"), VIEW_SIZE, raycast=False),
+    """The picture shown large on its mat, the arrows beside it and where it stands below it."""
+    picture = obj("Picture", [dict(image(art("photo/empty_picture.svg"), PHOTO, raycast=False),
                                    preserveAspect=True)], children=[
-        obj("Border", [image(art("photo/picture_frame.svg"), (VIEW_SIZE[0] + 24, VIEW_SIZE[1] + 24),
-                             raycast=False)])], oid=prefix + "Picture")
+        obj("Border", [image(art("photo/picture_frame.svg"), framed(PHOTO), raycast=False)])], oid=prefix + "Picture")
     viewer = "#" + prefix + "Viewer"
+    previous = prefix + "Previous"
+    following = prefix + "Next"
+    counter = obj("Counter", [image(art("photo/counter_pill.svg"), (240, 88), raycast=False)], children=[
+        obj("Label", [text("", (220, 70), font_size=46),
+                      {"type": "AlbumCounter", "Viewer": viewer, "Label": "#" + prefix + "CounterLabel",
+                       "Previous": "#" + previous, "Next": "#" + following}], position=(0, 2),
+            oid=prefix + "CounterLabel")], position=(0, COUNTER_Y - PHOTO_Y))
     return obj("OneByOne", [{"type": "AlbumImages", "isOneByOne": True, "ScreenImg": "#" + prefix + "Picture"}],
                children=[
                    picture,
-                   image_button("Previous", "photo/btn_prev.svg", (150, 150), (-360, 0), call(viewer, "previous")),
-                   image_button("Next", "photo/btn_next.svg", (150, 150), (360, 0), call(viewer, "Next")),
-               ], position=(0, VIEW_Y), oid=prefix + "Viewer")
+                   image_button("Previous", "photo/btn_prev.svg", (150, 150), (-ARROW_X, 0), call(viewer, "previous"),
+                                oid=previous),
+                   image_button("Next", "photo/btn_next.svg", (150, 150), (ARROW_X, 0), call(viewer, "Next"),
+                                oid=following),
+                   counter,
+               ], position=(0, PHOTO_Y), oid=prefix + "Viewer")
 
 
 def album_panel(prefix, order=40):
     """The album over the whole screen: its own canvas, a shade that keeps taps
-    off the screen below, the card, the single picture and the grid."""
+    off the screen below, the card, the picture shown large and the strip."""
     panel_id = prefix + "Album"
     card = obj("Card", [image(art("photo/album_panel.svg"), (1000, 1500))], children=[
         label("Title", "My Album", (620, 110), position=(0, 672), font="display", font_size=80, color=WHITE),
         _one_by_one(prefix),
-        _grid(prefix),
+        _strip(prefix),
     ], position=(0, -60))
-    close = image_button("Close", "photo/btn_close.svg", (130, 130), (430, 640),
+    close = image_button("Close", "photo/btn_close.svg", (130, 130), (458, 560),
                          call("#" + panel_id, "Deactivate"))
     close["components"].append(BACK)
     shade = obj("Shade", [image(art("shell/shade.svg"), (SCREEN_W, SCREEN_H), color="#3A2B3FC0")])

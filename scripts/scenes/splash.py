@@ -2,8 +2,8 @@
 splash router only writes where it leads."""
 
 from .ads import ad_calling, ad_manager
-from .common import OVERLAY_ID, loading_overlay, scene
-from .ui import BLUSH, SCREEN_H, SCREEN_W, VIOLET, art, canvas, image, label, obj
+from .common import OVERLAY_ID, loading_overlay, scene, tween
+from .ui import BLUSH, SCREEN_H, SCREEN_W, VIOLET, art, call, canvas, image, label, obj
 
 NAME = "01_Splash"
 
@@ -14,10 +14,14 @@ def build():
         # A soft breathing while the bar fills.
         {"type": "TweenAnimation", "id": "breathe", "kind": "scale", "from": 1, "to": 1.05,
          "duration": 0.6, "ease": "InOutQuad", "loops": -1, "loopType": "PingPong", "autoPlay": True},
-    ], position=(0, 330))
+    ])
+    # The title pops in and lands with a cheer and a chime, drawn at random.
+    arrival = obj("TitleArrival", [tween("Pop", "scale", to=1, frm=0.4, duration=0.5, ease="OutBack", auto=True,
+                                         done=call("SoundController", "PlaySoundRadomly"))],
+                  children=[title], position=(0, 330))
     ui = obj("Canvas", [canvas(0)], children=[
         obj("Background", [image(art("shell/bg_splash.svg"), (SCREEN_W, SCREEN_H))]),
-        title,
+        arrival,
         label("Tagline", "Spa & Dress Up", (800, 90), position=(0, 60), font="display", font_size=72,
               color=VIOLET),
     ])

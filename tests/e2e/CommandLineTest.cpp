@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--promo-base needs an http:// or https:// address"},
                       BadCommand{"monkey_no_time", "--monkey 0", "--monkey needs whole seconds from 1 to 604800"},
                       BadCommand{"monkey_and_script", "--monkey 10 --script QUIT", "--monkey and --script both drive"},
+                      BadCommand{"real_time_headless", "--real-time --script QUIT", "--real-time paces a window's --script"},
                       BadCommand{"unknown", "--bogus --script QUIT", "makeover: unknown option \"--bogus\""},
                       BadCommand{"switch_with_value", "--headless=yes --script QUIT", "makeover: --headless takes no value"},
                       BadCommand{"inline_bad_value", "--fps=fast --script QUIT", "makeover: --fps needs a whole number"},

@@ -58,7 +58,7 @@ inline int StoredSetting(const std::string& data, const std::string& key) {
 // both output streams in `log`; its process id.
 inline pid_t StartInWindow(const std::string& display, std::vector<std::string> args, const std::string& log,
                            const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  args.insert(args.begin(), MAKEOVER_BINARY);
+  args.insert(args.begin(), MAKEOVER_LAUNCHER);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -70,7 +70,8 @@ inline pid_t StartInWindow(const std::string& display, std::vector<std::string> 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MAKEOVER_CONTENT", SourcePath("content").c_str(), 1);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    execv(MAKEOVER_BINARY, argv.data());
+    // A cross build's launcher starts the emulator in this same process, so signals still reach the game.
+    execv(MAKEOVER_LAUNCHER, argv.data());
     _exit(127);
   }
   return child;

@@ -36,7 +36,7 @@ TEST_P(SetupScript, InstallsOnlyWhatIsMissing) {
             "shift 2\nfor p in \"$@\"; do case \" $MISSING \" in *\" $p \"*) ;; *) echo \"$p installed\";; esac; done\n");
   WriteTool(bin + "/apt-get", "echo \"$*\" >>" + Quote(calls) + "\n");
   WriteTool(bin + "/sudo", "exec \"$@\"\n");
-  // A machine with no foreign architecture yet; adding one is logged beside apt-get's calls.
+  // The machine's architectures are never changed: a call to add one would show beside apt-get's calls.
   WriteTool(bin + "/dpkg", "case \"$1\" in --add-architecture) echo \"dpkg $*\" >>" + Quote(calls) + ";; esac\n");
   std::string log = dir / "setup.log";
   std::string cmd = "PATH=" + Quote(bin) + ":\"$PATH\" MISSING=" + Quote(GetParam().missing) + " " +
@@ -52,17 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"generators_missing", "libpng-dev sox", "--generators",
                            "update -qq\ninstall -y -qq --no-install-recommends libpng-dev sox\n"},
                       Case{"generator_not_asked_for", "sox", "", ""},
-                      Case{"arm64_missing", "qemu-user-static libpng-dev:arm64", "--arm64",
-                           "dpkg --add-architecture arm64\nupdate -qq\n"
-                           "install -y -qq --no-install-recommends qemu-user-static libpng-dev:arm64\n"},
-                      Case{"arm64_package_nothing_missing", "", "--arm64 --package", ""}),
+                      Case{"debootstrap_package_missing", "debootstrap lintian", "--debootstrap --package",
+                           "update -qq\ninstall -y -qq --no-install-recommends debootstrap lintian\n"},
+                      Case{"debootstrap_package_nothing_missing", "", "--debootstrap --package", ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SetupScriptGroups, AnUnknownGroupIsRefusedNamingTheKnownOnes) {
   test::TempDir dir;
   std::string log = dir / "log";
   EXPECT_EQ(e2e::RunLogged(Quote(e2e::SourcePath("scripts/setup")) + " --everything", log), 2);
-  EXPECT_NE(e2e::ReadFile(log).find("unknown group --everything (--generators, --clang, --package, --arm64, --web)"), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(log).find("unknown group --everything (--generators, --clang, --package, --debootstrap, --web)"), std::string::npos);
 }
 
 }  // namespace

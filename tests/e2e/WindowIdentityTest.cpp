@@ -18,9 +18,11 @@ TEST(WindowIdentity, ClassIsTheDesktopEntrysAndTheWindowHasTheIcon) {
   std::ofstream(dir / "long.play") << "wait 600\n";
   std::string game = e2e::GameCommand("--script " + Quote(dir / "long.play") + " --data-dir " + Quote(dir / "data") +
                                       " --gallery-dir " + Quote(dir / "pictures"));
-  // xprop reads the window's properties while the game runs; then the game is ended.
+  // xprop reads the window's properties while the game runs; then the game is ended. The icon is
+  // set just after the window appears with its class, so it is waited for.
   std::string shell = "SDL_AUDIODRIVER=dummy " + game + " & game=$!; "
-                      "for i in $(seq 600); do xprop -name Makeover WM_CLASS 2>/dev/null | grep -q WM_CLASS && break; sleep 0.1; done; "
+                      "for i in $(seq 600); do xprop -name Makeover -notype _NET_WM_ICON 2>/dev/null | grep -q Icon && break; "
+                      "sleep 0.1; done; "
                       "xprop -name Makeover WM_CLASS; xprop -name Makeover -notype _NET_WM_ICON | head -n 1; kill $game; wait $game";
   std::string log = dir / "log";
   // A display number of this test's own to start from: xvfb-run -a side by side may otherwise pick the same one.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <fstream>
+#include <vector>
 
 #include "tests/support/TestWorld.h"
 
@@ -51,3 +54,29 @@ TEST(SdlEventFeed, AMissingFileIsAClearError) {
 }
 
 }  // namespace
+
+// The feed keeps to the game's clock, not the wall's: on a loaded machine the
+// game falls behind, and a tap timed for the menu must not land on the splash.
+TEST(SdlEventFeed, EventsComeAtTheirGameTime) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  test::TempDir dir;
+  std::ofstream(dir / "feed.txt") << "100 key return\n250 close\n";
+  plat::SdlEventFeed feed;
+  std::string error;
+  ASSERT_TRUE(feed.Load(dir / "feed.txt", error)) << error;
+  auto pushed = [] {
+    std::vector<Uint32> types;
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (e.type == SDL_KEYDOWN || e.type == SDL_QUIT) types.push_back(e.type);
+    return types;
+  };
+  SDL_Delay(300);  // wall time passes; game time does not
+  feed.PushDue(0.05f);
+  EXPECT_TRUE(pushed().empty());
+  feed.PushDue(0.1f);
+  EXPECT_EQ(pushed(), std::vector<Uint32>{SDL_KEYDOWN});
+  feed.PushDue(0.3f);
+  EXPECT_EQ(pushed(), std::vector<Uint32>{SDL_QUIT});
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

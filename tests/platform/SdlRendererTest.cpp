@@ -446,6 +446,26 @@ TEST_F(SdlRendererTest, ALineThatFitsItsBoxAtDesignSizeStaysOneLineAtEveryScale)
   }
 }
 
+// Each draw opens the face at its output size and measures it at its design
+// size; far more sizes than the fonts kept open (counting, swaying texts)
+// must all draw, the font in hand never closed under the draw.
+TEST_F(SdlRendererTest, TextsOfManySizesInOneFrameAllDraw) {
+  if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  auto r = Make();
+  eng::TextDraw t;
+  t.text = "0";
+  t.box = {200, 200};
+  t.color = {1, 1, 0, 1};
+  r->BeginFrame(kClear);
+  for (int size = 20; size < 20 + 3 * int(plat::Fonts::kMaxOpen); ++size) {
+    t.sizePx = float(size);
+    t.toScreen = {0.5f, 0, 0, 0.5f, float(size % 12) * 60, float(size / 12) * 60};
+    r->DrawText(t);
+  }
+  r->EndFrame();
+  EXPECT_EQ(ErrorsAbout("text"), 0) << ::testing::PrintToString(eng::Log::Lines());
+}
+
 TEST_F(SdlRendererTest, ImagesDrawIntoTheirBoxAndBadOnesAreRefused) {
   auto rgb = std::make_shared<eng::Image>(eng::Image{2, 1, 3, {255, 0, 0, 0, 0, 255}, {}});
   auto rgba = std::make_shared<eng::Image>(eng::Image{1, 1, 4, {0, 255, 0, 255}, {}});

@@ -2,7 +2,9 @@
 // A fresh world per test, with the engine's types registered and the console kept quiet.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/EngineTypes.h"
@@ -23,24 +25,26 @@ inline std::string SourceDir() { return MAKEOVER_SOURCE_DIR; }
 // A temporary folder removed at the end of the test.
 class TempDir {
  public:
+  // Made by mkdtemp, so two test processes never share one. A name made of
+  // googletest's seed (the millisecond the run started) and the fixture's
+  // address repeats for two tests of one fixture started in the same
+  // millisecond when their heaps are laid out alike, as AddressSanitizer's
+  // are: they wrote and deleted each other's files.
   TempDir() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("makeover-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(counter()++));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "makeover-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    path_ = pattern;
   }
   ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   std::string str() const { return path_.string(); }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  static int& counter() {
-    static int c = 0;
-    return c;
-  }
   std::filesystem::path path_;
 };
 

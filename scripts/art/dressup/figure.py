@@ -4,7 +4,8 @@ Every layer is a full 620 x 1300 picture on the carousel's figure canvas, so
 the shell's body, face, hair and clothes code is drawn here unchanged and only
 regrouped: the body layer (skin, face, underwear, bare feet), the natural eyes,
 the hair with its back part cut away where the body stands in front of it, the
-floor shadow and the clothes she arrived in.
+floor shadow, the clothes she arrived in and her sneakers (in the shoe slot, so a
+dress that hides her clothes leaves her shoes on).
 """
 import os
 import sys
@@ -98,15 +99,13 @@ def draw_hair(s, back, front, c):
     front(s, c)
 
 
+FEET_Y = 1286  # where her soles stand on the figure canvas
+
+
 def draw_shadow(s):
-    s.ellipse(CX, 1286, 170, 18, fill=s.rad(CX, 1286, 170, [(0, OUTLINE, 0.3), (0.7, OUTLINE, 0.18),
-                                                           (1, OUTLINE, 0)],
-                                            transform=f"translate(0,{1286 * (1 - 18 / 170):.2f}) scale(1,{18 / 170:.4f})"))
-
-
-def draw_arrived_bottom(s, c):
-    ch.shoes(s, c)
-    ch.outfit_bottom(s, c)
+    s.ellipse(CX, FEET_Y, 170, 18, fill=s.rad(CX, FEET_Y, 170, [(0, OUTLINE, 0.3), (0.7, OUTLINE, 0.18),
+                                                               (1, OUTLINE, 0)],
+                                              transform=f"translate(0,{FEET_Y * (1 - 18 / 170):.2f}) scale(1,{18 / 170:.4f})"))
 
 
 def layer(path, draw, *args):
@@ -122,4 +121,6 @@ def make_character(out, i, c):
     layer(os.path.join(d, "hair_own.svg"), draw_hair, ch.hair_back, ch.hair_front, c)
     layer(os.path.join(d, "shadow.svg"), draw_shadow)
     layer(os.path.join(d, "arrived_top.svg"), ch.outfit_top, c)
-    layer(os.path.join(d, "arrived_bottom.svg"), draw_arrived_bottom, c)
+    layer(os.path.join(d, "arrived_bottom.svg"), ch.outfit_bottom, c)
+    # Her sneakers stand in the shoe slot: a dress hides what she arrived in, not her shoes.
+    layer(os.path.join(d, "arrived_shoes.svg"), ch.shoes, c)

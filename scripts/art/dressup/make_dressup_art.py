@@ -34,7 +34,8 @@ SLOTS = [("EyeShadow", 30), ("Eyes", 31), ("Blush", 32), ("Lips", 33), ("Hair", 
          ("Dress", 22), ("Tights", 12), ("Socks", 13), ("Shoes", 14), ("Bag", 26), ("Earrings", 42),
          ("Necklace", 27), ("Hat", 46), ("Glasses", 44), ("Held", 48), ("Shadow", -5), ("ArrivedTop", 20),
          ("ArrivedBottom", 19)]
-START = {1: "eyes_natural", 4: "hair_own", 16: "shadow", 17: "arrived_top", 18: "arrived_bottom"}
+START = {1: "eyes_natural", 4: "hair_own", 9: "arrived_shoes", 16: "shadow", 17: "arrived_top",
+         18: "arrived_bottom"}
 
 THUMB = 150
 FACE_BOX = (196, 250, 424, 470)   # both eyes and cheeks
@@ -185,7 +186,8 @@ def write_backdrops():
     backdrops.ITEMS[1](s)
     s.close()
     s.save(icon)
-    return {"step": 4, "slot": "Background", "grid": "BGs", "title": "Backdrops", "icon": rel(icon), "items": items}
+    return {"step": 4, "slot": "Background", "grid": "BGs", "title": "Backdrops", "icon": rel(icon), "items": items,
+            "ground": backdrops.GROUND}
 
 
 def write_ui():
@@ -227,7 +229,7 @@ def write_characters():
 
 
 def main():
-    manifest = {"figure": {"size": [W, H]}, "characters": write_characters(),
+    manifest = {"figure": {"size": [W, H], "feet": figure.FEET_Y}, "characters": write_characters(),
                 "categories": [c.write() for c in cats()] + [write_backdrops()],
                 "opponents": opponents.write(OUT, rel), "ui": write_ui()}
     with open(os.path.join(OUT, "manifest.json"), "w") as fh:

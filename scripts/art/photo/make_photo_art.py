@@ -12,7 +12,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "shell"))
 
-from svglib import Svg, OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, MINT, SKY, star_path, heart_path, f  # noqa: E402
+from svglib import (Svg, OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, MINT, SKY, star_path, heart_path, f,  # noqa: E402
+                    rrect_path)
 from ui import (SW, PINK, PURPLE, MINTB, SKYB, PEACHB, card, ribbon_shape, round_body, pill_body,  # noqa: E402
                 icon_check, icon_sparkle, sparkles, hearts)
 
@@ -136,14 +137,57 @@ def album_panel():
     s.save(os.path.join(OUT, "album_panel.svg"))
 
 
+# A snapshot's mat: the picture's hole (9:16), the white mat round it and room
+# for its shadow. The scenes size a frame from these numbers.
+FRAME_HOLE = (270, 480)
+FRAME_MAT = 14
+FRAME_PAD = 10
+
+
 def picture_frame():
-    """A snapshot's white border with a soft shadow, open in the middle; laid over a picture of 9:16."""
-    W, H, B = 300, 533, 14
+    """A snapshot's white mat with rounded corners and a soft shadow, open in the middle; laid over a picture."""
+    (hw, hh), m, p = FRAME_HOLE, FRAME_MAT, FRAME_PAD
+    W, H = hw + 2 * (m + p), hh + 2 * (m + p)
     s = Svg(W, H)
-    d = f"M0,0 L{W},0 L{W},{H} L0,{H} Z M{B},{B} L{W - B},{B} L{W - B},{H - B} L{B},{H - B} Z"
-    s.path(d, fill="#FFFFFF", fill_rule="evenodd", stroke=OUTLINE, stroke_width=SW)
-    s.rect(B, B, W - 2 * B, H - 2 * B, fill="none", stroke="#E6DAF5", stroke_width=3)
+    x0, y0, x1, y1 = p, p - 3, W - p, H - p - 3
+    hole = f"M{x0 + m},{y0 + m} L{x0 + m},{y1 - m} L{x1 - m},{y1 - m} L{x1 - m},{y0 + m} Z"
+    s.path(rrect_path(x0, y0 + 6, x1, y1 + 6, 18, 18, 18, 18) + " " + hole, fill="#3A2B3F", fill_opacity=0.22,
+           fill_rule="evenodd")
+    s.path(rrect_path(x0, y0, x1, y1, 18, 18, 18, 18) + " " + hole, fill=s.lin(0, y0, 0, y1, [(0, "#FFFFFF"), (1, "#F7F1FF")]),
+           fill_rule="evenodd")
+    s.rect(x0 + 1.5, y0 + 1.5, x1 - x0 - 3, y1 - y0 - 3, r=17, fill="none", stroke="#CDB8F5", stroke_width=3)
+    s.rect(x0 + m - 1, y0 + m - 1, x1 - x0 - 2 * m + 2, y1 - y0 - 2 * m + 2, fill="none", stroke="#E6DAF5",
+           stroke_width=2)
     s.save(os.path.join(OUT, "picture_frame.svg"))
+
+
+def thumbnail_mark():
+    """The glowing ring round the thumbnail of the picture shown large."""
+    (hw, hh), m, p = FRAME_HOLE, FRAME_MAT, FRAME_PAD
+    W, H = hw + 2 * (m + p), hh + 2 * (m + p)
+    s = Svg(W, H)
+    # Drawn thick: it is seen at a third of this size.
+    s.rect(6, 6, W - 12, H - 12, r=26, fill="none", stroke=MAGENTA, stroke_width=12, stroke_opacity=0.35)
+    s.rect(12, 12, W - 24, H - 24, r=20, fill="none", stroke=MAGENTA, stroke_width=14)
+    s.rect(20, 20, W - 40, H - 40, r=14, fill="none", stroke="#FFFFFF", stroke_width=4, stroke_opacity=0.85)
+    s.save(os.path.join(OUT, "thumbnail_mark.svg"))
+
+
+def strip_tray():
+    """The sunken tray the thumbnails lie in, there even before the first of them."""
+    s = Svg(860, 280)
+    s.rect(4, 4, 852, 272, r=36, fill=s.lin(0, 4, 0, 276, [(0, "#EDE3FC"), (1, "#F7F2FF")]))
+    s.rect(14, 14, 832, 252, r=28, fill="none", stroke="#CDB8F5", stroke_width=3, stroke_dasharray="14 12")
+    s.save(os.path.join(OUT, "strip_tray.svg"))
+
+
+def counter_pill():
+    """The pill under the big picture that says which picture of how many it is."""
+    s = Svg(260, 96)
+    s.rect(6, 12, 248, 78, r=39, fill="#000000", fill_opacity=0.18)
+    s.rect(6, 6, 248, 78, r=39, fill=s.lin(0, 6, 0, 84, [(0, "#FFFFFF"), (1, "#EEE5FD")]), stroke=VIOLET,
+           stroke_width=SW)
+    s.save(os.path.join(OUT, "counter_pill.svg"))
 
 
 def empty_picture():
@@ -168,6 +212,9 @@ def main():
     popup_saved()
     album_panel()
     picture_frame()
+    thumbnail_mark()
+    counter_pill()
+    strip_tray()
     empty_picture()
 
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the sample promotion pictures of the studio's other games and
-writes them as PNG (the format the panels download) into scripts/promo/.
+writes them as PNG (the format the panels download) into scripts/promo/, and
+the same pictures as the promotions the game ships with into content/promo/.
 
 Usage: python3 scripts/art/promo/make_promo_art.py   (needs rsvg-convert: scripts/setup --generators)
 """
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -16,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell"))
 from svglib import Svg, OUTLINE, MAGENTA, VIOLET, f, heart_path, star_path  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "promo")
+SHIPPED = os.path.join(HERE, "..", "..", "..", "content", "promo")
 SIZE = 400
 
 
@@ -25,9 +28,14 @@ def tile(s, top, bottom, title, band):
            stroke=OUTLINE, stroke_width=8)
     for (x, y, r) in ((60, 60, 16), (340, 80, 20), (330, 240, 12), (70, 230, 12)):
         s.path(star_path(x, y, r, r * 0.3), fill="#FFFFFF", fill_opacity=0.9)
-    s.rect(30, 296, SIZE - 60, 76, r=38, fill=band, stroke=OUTLINE, stroke_width=6)
-    s.add(f'<text x="{SIZE / 2}" y="347" text-anchor="middle" font-family="Comfortaa" font-weight="bold" '
-          f'font-size="40" fill="#FFFFFF" stroke="{OUTLINE}" stroke-width="2">{title}</text>')
+    # The caption must read on a small phone, where the tile is shown at about 150 px:
+    # big letters with no outline to blur them, a word a line.
+    s.rect(22, 258, SIZE - 44, 128, r=40, fill=band, stroke=OUTLINE, stroke_width=6)
+    for k, word in enumerate(title.split(" ")[:2]):
+        s.add(f'<text x="{SIZE / 2}" y="{312 + k * 54}" text-anchor="middle" font-family="Comfortaa" '
+              f'font-weight="bold" font-size="52" fill="#FFFFFF">{word}</text>')
+    # The game's picture above the band, a little smaller than its drawing.
+    s.open(transform="translate(30,-8) scale(0.85)")
 
 
 def cupcake():
@@ -45,6 +53,7 @@ def cupcake():
     s.path("M200,74 C204,56 216,50 226,48", stroke=OUTLINE, stroke_width=4, fill="none")
     for (x, y, c) in ((160, 150, VIOLET), (215, 120, "#3FC49A"), (245, 170, "#4FA5F0"), (185, 182, "#FFB03B")):
         s.rect(x, y, 14, 6, r=3, fill=c, transform=f"rotate(30,{x},{y})")
+    s.close()
     return s
 
 
@@ -64,6 +73,7 @@ def puppy():
     s.path(heart_path(200, 92, 22), fill=MAGENTA, stroke=OUTLINE, stroke_width=4)
     s.circle(150, 200, 12, fill="#FF9FC6", fill_opacity=0.7)
     s.circle(250, 200, 12, fill="#FF9FC6", fill_opacity=0.7)
+    s.close()
     return s
 
 
@@ -79,24 +89,27 @@ def nails():
         s.close()
     for (x, y, r) in ((160, 110, 14), (245, 105, 12)):
         s.path(star_path(x, y, r, r * 0.3), fill="#FFD24A", stroke=OUTLINE, stroke_width=3)
+    s.close()
     return s
 
 
+# name: (drawing, store link, the shipped picture's name; scripts/scenes/promo.py names them too)
 GAMES = {
-    "cupcake": (cupcake, "https://play.example/store/apps/details?id=studio.makeover.cupcakecafe"),
-    "puppy": (puppy, "https://play.example/store/apps/details?id=studio.makeover.puppyparlour"),
-    "nails": (nails, "https://play.example/store/apps/details?id=studio.makeover.nailstudio"),
+    "cupcake": (cupcake, "https://play.example/store/apps/details?id=studio.makeover.cupcakecafe", "cupcake_cafe"),
+    "puppy": (puppy, "https://play.example/store/apps/details?id=studio.makeover.puppyparlour", "puppy_parlour"),
+    "nails": (nails, "https://play.example/store/apps/details?id=studio.makeover.nailstudio", "nail_studio"),
 }
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, (draw, link) in GAMES.items():
+    for name, (draw, link, shipped) in GAMES.items():
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as tmp:
             tmp.write(draw().text())
         png = os.path.join(OUT, name + ".png")
         subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), tmp.name, "-o", png], check=True)
         os.unlink(tmp.name)
+        shutil.copyfile(png, os.path.join(SHIPPED, shipped + ".png"))
         with open(os.path.join(OUT, name + "_link.txt"), "w") as fh:
             fh.write(link)
         print("wrote " + os.path.relpath(png))

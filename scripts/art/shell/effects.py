@@ -43,13 +43,70 @@ def rating_star(path, pal):
     s.save(path)
 
 
-def star_button(path):
+# Bodies of the winner's effect choices, one colour a group: how many stars,
+# which backdrop, which star picture.
+PURPLE_BODY = ("#B89BF5", VIOLET, "#5733A8")
+PINK_BODY = ("#FFB3D1", MAGENTA, "#B32E5E")
+SKY_BODY = ("#A9DBFF", "#4FA5F0", "#2E6FB5")
+
+
+def round_choice(path, pal, draw):
+    """A round button of 160 px with an icon drawn by draw(svg)."""
+    light, mid, deep = pal
     s = Svg(160, 160)
     s.circle(80, 86, 72, fill="#000000", fill_opacity=0.2)
-    s.circle(80, 78, 72, fill=s.lin(0, 6, 0, 150, [(0, "#B89BF5"), (0.55, VIOLET), (1, "#5733A8")]),
+    s.circle(80, 78, 72, fill=s.lin(0, 6, 0, 150, [(0, light), (0.55, mid), (1, deep)]),
              stroke=OUTLINE, stroke_width=5)
     s.ellipse(80, 44, 44, 18, fill="#FFFFFF", fill_opacity=0.35)
-    s.polygon(star5(80, 80, 46, 20), fill="#FFD24A", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+    draw(s)
+    s.save(path)
+
+
+def gold_star(s, cx, cy, r):
+    s.polygon(star5(cx, cy, r, r * 0.44), fill="#FFD24A", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+
+
+def stars_button(path, count):
+    """As many stars as the button asks for: one big, two side by side, three in an arc."""
+    spots = {1: [(80, 80, 46)], 2: [(54, 82, 30), (106, 82, 30)],
+             3: [(40, 90, 24), (80, 68, 28), (120, 90, 24)]}[count]
+    round_choice(path, PURPLE_BODY, lambda s: [gold_star(s, x, y, r) for (x, y, r) in spots])
+
+
+def backdrop_none(s):
+    s.circle(80, 80, 34, fill="none", stroke="#FFFFFF", stroke_width=10)
+    s.path("M56,104 L104,56", stroke="#FFFFFF", stroke_width=10, stroke_linecap="round")
+
+
+def backdrop_glow(s):
+    s.circle(80, 80, 50, fill=s.rad(80, 80, 50, [(0, "#FFFFFF", 1), (0.45, "#FFF0A8", 0.95), (1, "#FFD6EA", 0)]))
+    for i in range(8):
+        a = math.radians(i * 45)
+        s.path(f"M{f(80 + 30 * math.cos(a))},{f(80 + 30 * math.sin(a))} L{f(80 + 48 * math.cos(a))},"
+               f"{f(80 + 48 * math.sin(a))}", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round")
+    s.circle(80, 80, 20, fill="#FFF3A8", stroke=OUTLINE, stroke_width=3)
+
+
+def backdrop_hearts(s):
+    for (x, y, r, col) in ((58, 66, 20, "#FFFFFF"), (104, 70, 16, "#FFD1E6"), (80, 104, 22, "#FFFFFF")):
+        s.path(heart_path(x, y, r), fill=col, stroke=OUTLINE, stroke_width=3)
+
+
+def picture_button(path, pal):
+    def draw(s):
+        light, mid, deep = pal
+        s.polygon(star5(80, 82, 48, 21), fill=s.lin(0, 34, 0, 130, [(0, light), (0.5, mid), (1, deep)]),
+                  stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+        s.polygon(star5(76, 74, 22, 10), fill="#FFFFFF", fill_opacity=0.45)
+    round_choice(path, SKY_BODY, draw)
+
+
+def choice_glow(path):
+    """The ring round the effect choice in play."""
+    s = Svg(200, 200)
+    s.circle(100, 100, 94, fill="none", stroke="#FFE27A", stroke_width=10, stroke_opacity=0.45)
+    s.circle(100, 100, 86, fill="none", stroke="#FFFFFF", stroke_width=7)
+    s.circle(100, 100, 80, fill="none", stroke="#FFD24A", stroke_width=4)
     s.save(path)
 
 
@@ -86,7 +143,14 @@ def make_all(out):
     flare(f"{out}/flare.svg")
     rating_star(f"{out}/star_gold.svg", GOLD)
     rating_star(f"{out}/star_rose.svg", ROSE)
-    star_button(f"{out}/btn_star.svg")
+    for n in (1, 2, 3):
+        stars_button(f"{out}/btn_stars_{n}.svg", n)
+    round_choice(f"{out}/btn_backdrop_none.svg", PINK_BODY, backdrop_none)
+    round_choice(f"{out}/btn_backdrop_glow.svg", PINK_BODY, backdrop_glow)
+    round_choice(f"{out}/btn_backdrop_hearts.svg", PINK_BODY, backdrop_hearts)
+    picture_button(f"{out}/btn_stars_gold.svg", GOLD)
+    picture_button(f"{out}/btn_stars_rose.svg", ROSE)
+    choice_glow(f"{out}/choice_glow.svg")
     burst_glow(f"{out}/burst_glow.svg")
     burst_hearts(f"{out}/burst_hearts.svg")
     balloon(f"{out}/balloon.svg")

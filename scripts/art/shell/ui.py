@@ -518,6 +518,13 @@ def panel(path):
     s.save(path)
 
 
+def list_fade(path):
+    """Where a scrolling list goes on under the panel's edge: the panel's own colour fading in."""
+    s = Svg(740, 70)
+    s.rect(0, 0, 740, 70, fill=s.lin(0, 0, 0, 70, [(0, "#FCE7F2", 0), (0.7, "#FCE7F2", 0.9), (1, "#FCE7F2", 1)]))
+    s.save(path)
+
+
 def panel_small(path):
     s = Svg(860, 420)
     card(s, 10, 10, 840, 390, 56)
@@ -616,6 +623,7 @@ def make_all(out):
     btn_play(f"{out}/btn_play.svg")
     btn_country(f"{out}/btn_country.svg")
     btn_start(f"{out}/btn_start.svg")
+    list_fade(f"{out}/list_fade.svg")
     btn_save(f"{out}/btn_save.svg")
     btn_next(f"{out}/btn_next.svg")
     btn_next(f"{out}/btn_prev.svg", flip=True)

@@ -41,6 +41,16 @@ class CarouselTest : public UITest {
   std::vector<int> reported;
 };
 
+TEST_F(CarouselTest, CellsShowTheirItemsTextsUnlessTheyKeepTheirOwn) {
+  auto label = [&](int i) { return content->transform().GetChild(i)->gameObject->GetComponentInChildren<eng::Text>()->text; };
+  EXPECT_EQ(label(2), "Cell 2");
+  content->transform().GetChild(1)->gameObject->GetComponentInChildren<eng::Text>()->text = "Nia";
+  carousel->showItemText = false;
+  carousel->SetItems({{"Cell 0"}, {"Cell 1"}, {"Cell 2"}});
+  EXPECT_EQ(label(1), "Nia") << "the cell keeps the words the scene gave it";
+  EXPECT_EQ(carousel->cellCount(), 3);
+}
+
 TEST_F(CarouselTest, SelectionReportsOncePerChangeAndNothingPastEitherEnd) {
   EXPECT_EQ(content->transform().GetChild(1)->gameObject->GetComponentInChildren<eng::Text>()->text, "Cell 1");
   carousel->SelectCell(0);

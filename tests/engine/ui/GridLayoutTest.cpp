@@ -1,5 +1,6 @@
 // The grid layout: rows of cells from the top left; cells going away or hidden
-// leave no hole; the graphic grows downwards to hold them and no smaller than it was.
+// leave no hole; the graphic grows downwards to hold them and no smaller than it
+// was. With rows set, a strip: columns from the left, the graphic growing rightwards.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,38 @@ TEST_F(GridLayoutTest, CellsFillRowsFromTheTopLeftWithoutHoles) {
   EXPECT_EQ(cells[0]->transform().localPosition.y, 50) << "the first row hangs from the top edge";
   EXPECT_EQ(layout->BlockSize(0).x, 0);
   EXPECT_EQ(layout->BlockSize(2).x, 210) << "a single short row is only as wide as its cells";
+}
+
+TEST_F(GridLayoutTest, AStripFillsColumnsCentredWhileShortAndGrowsRightwards) {
+  eng::GameObject* strip = world.CreateObject("Strip");
+  auto* area = strip->AddComponent<eng::UIImage>();
+  area->size = {500, 300};
+  auto* layout = strip->AddComponent<eng::GridLayout>();
+  layout->cellSize = {100, 200};
+  layout->spacing = {20, 0};
+  layout->rows = 1;
+  std::vector<eng::GameObject*> cells;
+  for (int i = 0; i < 2; ++i) cells.push_back(world.CreateObject("Cell", strip));
+  layout->Arrange();
+  // Two cells, 220 wide, centred in the 500 of the scene; the strip keeps its size.
+  EXPECT_EQ(area->size.x, 500);
+  EXPECT_EQ(cells[0]->transform().localPosition.x, -60);
+  EXPECT_EQ(cells[1]->transform().localPosition.x, 60);
+  EXPECT_EQ(cells[1]->transform().localPosition.y, 0) << "one row, centred down";
+  for (int i = 0; i < 4; ++i) cells.push_back(world.CreateObject("Cell", strip));
+  layout->Arrange();
+  // Six cells need 700: the strip grows by 200 with its left edge (-250) kept.
+  EXPECT_EQ(area->size.x, 700);
+  EXPECT_EQ(strip->transform().localPosition.x, 100);
+  EXPECT_EQ(cells[0]->transform().localPosition.x, -300);
+  EXPECT_EQ(cells[5]->transform().localPosition.x, 300);
+  for (int i = 2; i < 6; ++i) world.Destroy(cells[size_t(i)]);
+  layout->Arrange();
+  EXPECT_EQ(area->size.x, 500) << "never narrower than the scene made it";
+  EXPECT_EQ(strip->transform().localPosition.x, 0);
+  layout->rows = 2;
+  EXPECT_EQ(layout->BlockSize(3).x, 220) << "two rows: three cells take two columns";
+  EXPECT_EQ(layout->BlockSize(3).y, 400);
 }
 
 }  // namespace
