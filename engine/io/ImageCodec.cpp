@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/PngRgba.h"
 #include "engine/io/StripPng.h"
 
 namespace eng {
@@ -63,14 +64,7 @@ bool DecodeHeader(png_structp png, png_infop info, FILE* f, int maxSide, png_uin
   png_set_sig_bytes(png, 8);
   png_set_user_limits(png, static_cast<png_uint_32>(maxSide), static_cast<png_uint_32>(maxSide));
   png_read_info(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  *w = png_get_image_width(png, info);
-  *h = png_get_image_height(png, info);
-  return png_get_rowbytes(png, info) == static_cast<size_t>(*w) * 4;
+  return ReadPngAsRgba8(png, info, w, h);
 }
 
 bool DecodeRows(png_structp png, png_bytepp rows) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/io/PngRgba.h"
 #include "platform/gallery/PictureFiles.h"
 #include "platform/gallery/RowShrinker.h"
 
@@ -36,14 +37,7 @@ bool ReadHeader(png_structp png, png_infop info, PictureBytes* in, png_uint_32* 
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);
   *interlace = png_get_interlace_type(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  *w = png_get_image_width(png, info);
-  *h = png_get_image_height(png, info);
-  return png_get_rowbytes(png, info) == static_cast<size_t>(*w) * 4;
+  return eng::ReadPngAsRgba8(png, info, w, h);
 }
 
 bool ReadRow(png_structp png, png_bytep row) {
