@@ -335,7 +335,7 @@ std::string Game::ScreenshotPath(const std::string& file) {
 }
 
 eng::AudioSource* Game::SoundEntry(const std::string& list, int index, std::string& error) {
-  game::SoundController* sc = game::SoundController::instance;
+  game::SoundController* sc = game::SoundController::instance.get();
   for (const auto& named : game::sound::kLists) {
     if (named.name != list) continue;
     if (auto* source = sc ? game::ComponentAt<eng::AudioSource>(sc->*named.list, index) : nullptr) return source;

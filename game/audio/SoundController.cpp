@@ -53,11 +53,11 @@ void SoundController::Stop(const List& list, int index) {
 }
 
 void SoundController::Play(List SoundController::*list, int index) {
-  if (instance) Play(instance->*list, index);
+  if (instance) Play(instance.get()->*list, index);
 }
 
 void SoundController::Stop(List SoundController::*list, int index) {
-  if (instance) Stop(instance->*list, index);
+  if (instance) Stop(instance.get()->*list, index);
 }
 
 bool SoundController::IsPlaying(const List& list, int index) {

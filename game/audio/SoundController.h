@@ -19,7 +19,7 @@ class SoundController : public eng::Behaviour {
   List BgSounds, GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
       VoiceSounds;
 
-  static SoundController* Instance() { return instance; }
+  static SoundController* Instance() { return instance.get(); }
   void Awake() override;
   void BgSound_Off();
   void BgSound_On();

@@ -90,7 +90,7 @@ void AlbumImages::GetPictureAndShowIt() {
   // Every cell at once, in list order; each picture lands in its cell as it is decoded.
   std::vector<eng::Ref<eng::UIImage>> cells;
   for (size_t i = 0; i < files.size(); ++i) {
-    eng::GameObject* cell = world().Instantiate(*ImgCreateTemplate, Parent, true);
+    eng::GameObject* cell = world().Instantiate(*ImgCreateTemplate, Parent.get(), true);
     cell->transform().localScale = {1, 1, 1};
     cells.emplace_back(cell->GetComponent<eng::UIImage>());
   }

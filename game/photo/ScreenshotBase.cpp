@@ -22,7 +22,7 @@ constexpr int kPickedLargestSide = 1024;
 constexpr std::chrono::milliseconds kSaveWait{2000};
 
 void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
-  for (eng::GameObject* o : list)
+  for (const eng::ObjectRef& o : list)
     if (o) o->SetActive(active);
 }
 
@@ -70,12 +70,12 @@ void ScreenshotBase::characteranimation() {
 }
 
 void ScreenshotBase::PlayFinalParticles() {
-  for (eng::GameObject* o : FinalParticles)
+  for (const eng::ObjectRef& o : FinalParticles)
     if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Play();
 }
 
 void ScreenshotBase::StopFinalParticles() {
-  for (eng::GameObject* o : FinalParticles)
+  for (const eng::ObjectRef& o : FinalParticles)
     if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Stop();
 }
 

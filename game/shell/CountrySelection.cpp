@@ -39,7 +39,7 @@ void CountrySelection::Start() {
 
 void CountrySelection::Load_FlagSprites() {
   for (size_t i = 0; i < Flags.size() && i < Flags_Sprites.size(); ++i)
-    if (eng::GameObject* art = ChildOf(Flags[i], 0))
+    if (eng::GameObject* art = ChildOf(Flags[i].get(), 0))
       if (auto* image = art->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[i];
 }
 
@@ -60,7 +60,7 @@ void CountrySelection::CountrySelection_ButtonClicked(int i) {
     if (auto* image = SelectedFlag->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[static_cast<size_t>(chosen)];
   world().settings().SetInt("CurrentCountrySelected", chosen);
   if (i >= 0 && i < static_cast<int>(Flags.size()))
-    if (eng::GameObject* burst = ChildOf(Flags[static_cast<size_t>(i)], 1))
+    if (eng::GameObject* burst = ChildOf(Flags[static_cast<size_t>(i)].get(), 1))
       if (auto* particles = burst->GetComponent<eng::ParticleSystem>()) particles->Play();
 }
 

@@ -27,10 +27,10 @@ void Example02::Describe(eng::TypeBuilder<Example02>& t) {
 
 void Example02::Start() {
   if (scrollView) {
-    eng::CarouselScrollView* view = scrollView;
+    eng::CarouselScrollView* view = scrollView.get();
     if (prevCellButton) prevCellButton->AddListener(view, [view] { view->SelectPrevCell(); });
     if (nextCellButton) nextCellButton->AddListener(view, [view] { view->SelectNextCell(); });
-    view->OnSelectionChanged([this](int index) {
+    view->OnSelectionChanged(this, [this](int index) {
       OnSelectionChanged(index);
       ShowEnds(index);
     });

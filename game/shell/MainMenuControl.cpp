@@ -39,12 +39,12 @@ void MainMenuControl::ShowChosenFlag() {
 // Three times out and back, ending at the starting scale: 4.2 s in all.
 void MainMenuControl::StartTitlePulse() {
   if (!title) return;
-  world().tweens().Scale(title, {0.77f, 0.77f, 0}, 0.7f).SetEase(eng::Ease::Linear).SetLoops(6, eng::LoopType::PingPong);
+  world().tweens().Scale(title.get(), {0.77f, 0.77f, 0}, 0.7f).SetEase(eng::Ease::Linear).SetLoops(6, eng::LoopType::PingPong);
 }
 
 eng::Routine MainMenuControl::delay() {
   co_await eng::WaitForSeconds{5};
-  if (title) world().tweens().Restart(title, "rotation");
+  if (title) world().tweens().Restart(title.get(), "rotation");
   co_await eng::WaitForSeconds{0.8f};
   StartTitlePulse();
   StartCoroutine(delay());
