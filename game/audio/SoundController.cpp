@@ -26,7 +26,7 @@ void SoundController::Describe(eng::TypeBuilder<SoundController>& t) {
 
 void SoundController::ResetStatics() {
   instance = nullptr;
-  isFirstTime = "Launched";
+  isFirstTime = key::kLaunched;
   debugMode = false;
 }
 
@@ -35,7 +35,7 @@ void SoundController::Awake() {
   eng::Settings& s = world().settings();
   if (!s.HasKey(isFirstTime) && !debugMode) {
     s.SetInt(isFirstTime, 1);
-    s.SetInt("BGSound", 0);
+    s.SetInt(key::kBGSound, 0);
     debugMode = true;
   }
 }

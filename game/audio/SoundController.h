@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/run/Behaviour.h"
+#include "game/GameNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class SoundController : public eng::Behaviour {
  public:
   using List = std::vector<eng::ObjectRef>;
   static inline eng::Ref<SoundController> instance;
-  static inline std::string isFirstTime = "Launched";
+  static inline std::string isFirstTime = key::kLaunched;
   static inline bool debugMode = false;
 
   eng::ObjectRef SoundManger;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Random.h"
 #include "engine/ui/Button.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/audio/SoundController.h"
@@ -83,7 +84,7 @@ void DressupManager::Step_ForwardButtonClicked() {
     Restart(CharacterObj.get(), "Move_FinalCharacter");
     Restart(CharacterObj.get(), "Scale_FinalCharacter");
   }
-  if (world().settings().GetInt("GameSounds") == 0) {
+  if (world().settings().GetInt(key::kGameSounds) == 0) {
     PlayVoiceSoundRadomly();
     PlayBurst();
   }

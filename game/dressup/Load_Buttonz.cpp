@@ -5,6 +5,7 @@
 #include "engine/run/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/SelectionHighlight.h"
@@ -48,7 +49,7 @@ void Load_Buttonz::LoadButtonz() {
 void Load_Buttonz::Item_ButtonClicked(int CurrentButton, eng::GameObject* CurrentItem) {
   PutOnTarget(CurrentButton);
   KeepEyesBlink();
-  if (world().settings().GetInt("GameSounds") == 0)
+  if (world().settings().GetInt(key::kGameSounds) == 0)
     if (DressupManager* m = DressupManager::instance.get()) m->PlayTaskSoundRadomly();
   picked_ = true;
   ShowWayOn();

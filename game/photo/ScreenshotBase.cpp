@@ -7,6 +7,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Time.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/photo/CaptureName.h"
 #include "game/photo/GallerySaving.h"
@@ -89,7 +90,7 @@ void ScreenshotBase::HideControlsForCapture() {
 
 std::shared_future<eng::SaveOutcome> ScreenshotBase::SaveCapturedScreen() {
   std::string fileName = CaptureFileName(ScreenShotName, Now());
-  world().settings().SetString("ImageName", ScreenShotName);
+  world().settings().SetString(key::kImageName, ScreenShotName);
   return GallerySaving::SaveImageToGallery(world(), ScreenOfThisFrame(world()), GameName, fileName);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CarouselScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameNames.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
 
@@ -70,7 +71,7 @@ void Example02::AddButtons_functionName() {
 void Example02::OnSelectionChanged(int index) {
   eng::Log::Info("Current Player On Screen : " + std::to_string(index));
   GameManager::Doll_Selected = index;
-  world().settings().SetInt("Doll_Selected", index);
+  world().settings().SetInt(key::kDollSelected, index);
   SoundController::Play(&SoundController::Buttons, 9);
 }
 

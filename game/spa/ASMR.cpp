@@ -8,6 +8,7 @@
 #include "engine/platform/IDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Random.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
@@ -68,7 +69,7 @@ void ASMR::Start() {
 // chosen in character selection, not after the one just played.
 void ASMR::SetCurrentcharacter_AfterDressup() {
   if (!GM::GameplayCompleted) return;
-  int stored = world().settings().GetInt("Doll_Selected");
+  int stored = world().settings().GetInt(key::kDollSelected);
   if (stored >= 0 && stored <= 2) GM::Doll_Selected = (stored + 1) % 3;
   GM::GameplayCompleted = false;
 }
