@@ -40,6 +40,16 @@ TEST_F(ItemGridTest, WithEffectsOffItemsApplySilently) {
   EXPECT_TRUE(s->audio.played.empty());
 }
 
+// A grid removed before its buttons leaves them doing nothing: no call into the gone grid.
+TEST_F(ItemGridTest, AButtonThatOutlivesItsGridPutsNothingOn) {
+  eng::Button* b = s->button(s->grids[0][0]->Button_Objs[2].get());
+  world.RemoveComponent(s->grids[0][0]);
+  Frames(1);
+  b->Click();
+  EXPECT_FALSE(s->slot(0, 0)->activeSelf());
+  EXPECT_TRUE(s->audio.played.empty());
+}
+
 // The backdrop takes the picture as a screen image; the character's sprite stays as it was.
 TEST_F(ItemGridTest, TheBackdropGridSetsTheScreenPictureAndEndsTheStep) {
   OpenAt(3, 3);
