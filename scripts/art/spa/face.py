@@ -431,7 +431,7 @@ def foam_layer(x, y):
 
 
 def foam_area(x, y):
-    if not inside(FACE_POLY, x, y) or edge_dist(FACE_POLY, x, y) < 16:
+    if not inside(FACE_POLY, x, y) or edge_dist(FACE_POLY, x, y, 16) < 16:
         return False
     if in_eye(x, y, 2):
         return False
@@ -513,7 +513,7 @@ def foam_parts():
         for gx in range(170, 920, 26):
             x, y = gx + rnd.uniform(-8, 8), gy + rnd.uniform(-8, 8)
             r = rnd.uniform(22, 34)
-            if inside(FACE_POLY, x, y) and not in_eye(x, y, -r * 0.2) and edge_dist(FACE_POLY, x, y) > r * 0.6:
+            if inside(FACE_POLY, x, y) and not in_eye(x, y, -r * 0.2) and edge_dist(FACE_POLY, x, y, r * 0.6) > r * 0.6:
                 near_edge = not foam_area(x, y) or not all(
                     foam_area(x + r * math.cos(a), y + r * math.sin(a)) for a in (0, 1.57, 3.14, 4.71))
                 dx, dy = (x - BAND_C[0]) / (BAND_IN[0] - r * 0.3), (y - BAND_C[1]) / (BAND_IN[1] - r * 0.3)
