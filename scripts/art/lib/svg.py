@@ -37,21 +37,18 @@ class Spelling:
     focus_at_centre: bool = False    # a radial gradient's fx, fy also where they are its centre
 
 
-SPELT_OUT = Spelling()
-
-
 class Svg:
-    def __init__(self, w, h, ids=None, spelling=SPELT_OUT):
+    def __init__(self, w, h, ids=None, spelling=Spelling()):
         """`ids`: one prefix for this picture's gradient ids (by default by kind: lg1, rg2, ...)."""
         self.w, self.h = w, h
         self.ids, self.spelling = ids, spelling
         self.defs = []
         self.body = []
-        self._ids = 0
+        self._gradients = 0
 
     def _id(self, kind):
-        self._ids += 1
-        return f"{self.ids or kind}{self._ids}"
+        self._gradients += 1
+        return f"{self.ids or kind}{self._gradients}"
 
     # gradients -----------------------------------------------------------
     def lin(self, x1, y1, x2, y2, stops, transform=None):
