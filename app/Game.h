@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/RealTimePace.h"
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 
 namespace eng {
 class Engine;

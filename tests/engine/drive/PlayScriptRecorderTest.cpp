@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/input/PlayScript.h"
-#include "engine/input/RecordingGallery.h"
-#include "engine/input/RecordingHttp.h"
+#include "engine/drive/PlayScript.h"
+#include "engine/drive/RecordingGallery.h"
+#include "engine/drive/RecordingHttp.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/run/Behaviour.h"

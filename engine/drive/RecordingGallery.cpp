@@ -1,6 +1,6 @@
-#include "engine/input/RecordingGallery.h"
+#include "engine/drive/RecordingGallery.h"
 
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 
 namespace eng {
 

@@ -1,10 +1,10 @@
-#include "engine/input/RecordingHttp.h"
+#include "engine/drive/RecordingHttp.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 #include "engine/io/Log.h"
 
 namespace eng {

@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"

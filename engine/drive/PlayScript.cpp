@@ -1,4 +1,4 @@
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 
 #include <cerrno>
 #include <chrono>

@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PlayerInput.h"
 
 namespace eng {
