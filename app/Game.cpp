@@ -28,11 +28,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/run/SerialWorker.h"
-#include "engine/audio/AudioSource.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
-#include "game/ObjectList.h"
-#include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/DiskRasterCache.h"
@@ -332,18 +329,6 @@ std::string Game::ScreenshotPath(const std::string& file) {
     eng::Log::Report("screenshots go to " + pattern);
   }
   return (fs::path(options_.screenshotDir) / file).string();
-}
-
-eng::AudioSource* Game::SoundEntry(const std::string& list, int index, std::string& error) {
-  game::SoundController* sc = game::SoundController::instance;
-  for (const auto& named : game::sound::kLists) {
-    if (named.name != list) continue;
-    if (auto* source = sc ? game::ComponentAt<eng::AudioSource>(sc->*named.list, index) : nullptr) return source;
-    error = sc ? list + " has no entry " + std::to_string(index) : "there is no sound controller";
-    return nullptr;
-  }
-  error = "no sound list \"" + list + "\"";
-  return nullptr;
 }
 
 bool Game::Screenshot(const std::string& file, std::string& error) {

@@ -11,13 +11,13 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/drive/ScreenChecks.h"
+#include "engine/drive/SoundLists.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IAds.h"
@@ -474,11 +474,15 @@ bool PlayScript::Execute(const Command& c, Runtime& world, ScriptHost& host, std
       return false;
     }
   } else if (cmd == "expect-playing" || cmd == "expect-silent") {
-    AudioSource* source = host.SoundEntry(a[1], static_cast<int>(std::strtof(a[2].c_str(), nullptr)), failure);
-    if (!source) return false;
-    bool want = cmd == "expect-playing";
-    if (source->isPlaying() != want) {
-      failure = a[1] + " entry " + a[2] + " is " + (source->isPlaying() ? "playing" : "silent");
+    const SoundLists* lists = world.FindObjectOfType<SoundLists>();
+    bool playing = false;
+    if (!lists) {
+      failure = "the game has no sound lists";
+      return false;
+    }
+    if (!lists->EntryPlaying(a[1], static_cast<int>(std::strtof(a[2].c_str(), nullptr)), playing, failure)) return false;
+    if (playing != (cmd == "expect-playing")) {
+      failure = a[1] + " entry " + a[2] + " is " + (playing ? "playing" : "silent");
       return false;
     }
   } else if (cmd == "screenshot") {

@@ -15,7 +15,6 @@ namespace eng {
 class Runtime;
 class Settings;
 class GameObject;
-class AudioSource;
 
 // What a play script needs from the program that runs it.
 class ScriptHost {
@@ -25,13 +24,6 @@ class ScriptHost {
   virtual void StepFrame(const std::function<void()>& beforePresent = {}) = 0;
   virtual float FrameSeconds() const = 0;
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
-  // The audio source of entry `index` of the game's sound list `list`, for
-  // expect-playing and expect-silent; null with `error` saying why.
-  virtual AudioSource* SoundEntry(const std::string& list, int index, std::string& error) {
-    (void)list, (void)index;
-    error = "this program has no sound lists";
-    return nullptr;
-  }
   // The player switches to another app and comes back (a phone's home button).
   virtual void LeaveAndReturn() {}
 };

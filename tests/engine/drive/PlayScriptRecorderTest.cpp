@@ -120,9 +120,6 @@ class Host : public eng::ScriptHost {
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
-  eng::AudioSource* SoundEntry(const std::string&, int, std::string& error) override {
-    return error = "none", nullptr;
-  }
   eng::Runtime& world;
 };
 
