@@ -20,6 +20,7 @@
 #include "engine/drive/PlayScriptRecorder.h"
 #include "engine/drive/RecordingGallery.h"
 #include "engine/drive/RecordingHttp.h"
+#include "engine/drive/ScriptCommands.h"
 #include "engine/io/FileLock.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
@@ -53,6 +54,9 @@ namespace fs = std::filesystem;
 namespace {
 // Thrown from a frame when a termination signal arrived or the display failed: unwinds a play script to Run.
 struct Interrupted {};
+
+// The line a recording gets when the internet comes or goes.
+std::string NetworkLine(bool online) { return eng::ScriptLine("network", {online ? "online" : "offline"}); }
 
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -270,12 +274,12 @@ bool Game::MakeAds(uint64_t seed, const std::string& dataDir) {
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   Device* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
-    recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
+    recorder_->Note(NetworkLine(on), [device, on] { device->SetInternetReachable(on); });
   });
   std::string error;
   // The replay runs headless: it gets the window's ads and network, so the same ads fill the same frames.
   std::vector<std::string> setup = ads_->plan().Commands();
-  setup.push_back(device_->IsInternetReachable() ? "network online" : "network offline");
+  setup.push_back(NetworkLine(device_->IsInternetReachable()));
   recorder_->SetSetup(std::move(setup));
   if (!recorder_->Open(options_.record, {seed, scene, options_.fps.value_or(60)}, *world_, error)) {
     eng::Log::Error(error);

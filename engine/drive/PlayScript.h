@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/IHttp.h"
 
 namespace eng {
 
@@ -62,14 +61,6 @@ class PlayScript {
   static GameObject* FindObject(Runtime& world, const std::string& pathOrName, std::string& error);
 
  private:
-  bool ParseStart(const std::vector<std::string>& args, std::string& why);
-  // A `download` line as the answer it gives; its body file found from the script's folder.
-  bool ParseDownload(const std::vector<std::string>& args, ScriptedAnswer& answer, std::string& why) const;
-  bool Execute(const Command& c, Runtime& world, ScriptHost& host, std::string& failure, bool& quit);
-  static bool ExpectOnScreen(Runtime& world, const std::vector<std::string>& args, std::string& failure);
-  bool PointFor(Runtime& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
-                std::string& failure);
-  void MoveOver(Runtime& world, ScriptHost& host, Vec2 to, float seconds);
   std::vector<Command> commands_;
   std::string label_;
   Start start_;
