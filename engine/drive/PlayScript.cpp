@@ -79,14 +79,14 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
     };
     if (!Tokenize(line, c.args, why)) return fail(why);
     if (c.args.empty()) continue;
-    const ScriptCommand* command = FindScriptCommand(c.args[0]);
-    if (!command) return fail("unknown command \"" + c.args[0] + "\"");
+    c.command = FindScriptCommand(c.args[0]);
+    if (!c.command) return fail("unknown command \"" + c.args[0] + "\"");
     int words = static_cast<int>(c.args.size()) - 1;
-    if (words < command->minWords || words > command->maxWords)
+    if (words < c.command->minWords || words > c.command->maxWords)
       return fail("wrong number of arguments for " + c.args[0]);
-    bool header = !command->run;
+    bool header = !c.command->run;
     if (header && !commands_.empty()) return fail(c.args[0] + " belongs in the header, before the first command");
-    if (command->read && !command->read(c.args, reading, why)) return fail(why);
+    if (c.command->read && !c.command->read(c.args, reading, why)) return fail(why);
     if (!header) commands_.push_back(std::move(c));
   }
   return true;
@@ -144,7 +144,7 @@ int PlayScript::Run(Runtime& world, ScriptHost& host) {
   ScriptRun run{world, host, label_, pointer_};
   for (const Command& c : commands_) {
     std::string failure;
-    if (!FindScriptCommand(c.args[0])->run(run, c.args, failure)) {
+    if (!c.command->run(run, c.args, failure)) {
       Log::Error(label_ + ":" + std::to_string(c.line) + ": " + c.text);
       Log::Error("  " + failure);
       return 1;

@@ -14,6 +14,7 @@ namespace eng {
 class Runtime;
 class Settings;
 class GameObject;
+struct ScriptCommand;
 
 // What a play script needs from the program that runs it.
 class ScriptHost {
@@ -28,13 +29,15 @@ class ScriptHost {
 };
 
 // A play script: one command a line, '#' starts a comment. Drives the game as a
-// player would: pointer moves happen over frames, not by teleporting.
+// player would: pointer moves happen over frames, not by teleporting. The
+// commands are the table in ScriptCommands.h.
 class PlayScript {
  public:
   struct Command {
     int line = 0;
     std::string text;  // the line as written, for messages
     std::vector<std::string> args;
+    const ScriptCommand* command = nullptr;
   };
 
   // How the script starts, from its header lines (before the first command):
