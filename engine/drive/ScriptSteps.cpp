@@ -101,6 +101,12 @@ bool PressThere(ScriptRun& r, const ScriptWords& a, bool release, std::string& f
   return true;
 }
 
+// A command that answers for a service of the platform's fails where the game has none.
+bool Has(const void* service, const char* none, std::string& failure) {
+  if (!service) failure = none;
+  return service != nullptr;
+}
+
 }  // namespace
 
 bool ReadDownload(const ScriptWords& a, const std::string& label, ScriptedAnswer& answer, std::string& why) {
@@ -302,38 +308,26 @@ bool Screenshot(ScriptRun& r, const ScriptWords& a, std::string& failure) {
 }
 
 bool Pick(ScriptRun& r, const ScriptWords& a, std::string& failure) {
-  if (!r.world.gallery) {
-    failure = "the game has no gallery";
-    return false;
-  }
+  if (!Has(r.world.gallery, "the game has no gallery", failure)) return false;
   r.world.gallery->AnswerPick(a[0] == "pick-file" ? std::optional<std::string>(a[1]) : std::nullopt);
   r.host.StepFrame();
   return true;
 }
 
 bool AdFill(ScriptRun& r, const ScriptWords& a, std::string& failure) {
-  if (!r.world.ads) {
-    failure = "the game has no ad network";
-    return false;
-  }
+  if (!Has(r.world.ads, "the game has no ad network", failure)) return false;
   return r.world.ads->SetFill(std::vector<std::string>(a.begin() + 1, a.end()), failure);
 }
 
 bool AdClose(ScriptRun& r, const ScriptWords&, std::string& failure) {
-  if (!r.world.ads) {
-    failure = "the game has no ad network";
-    return false;
-  }
+  if (!Has(r.world.ads, "the game has no ad network", failure)) return false;
   if (!r.world.ads->CloseShownAd(failure)) return false;
   r.host.StepFrame();
   return true;
 }
 
 bool Network(ScriptRun& r, const ScriptWords& a, std::string& failure) {
-  if (!r.world.device) {
-    failure = "the game has no device";
-    return false;
-  }
+  if (!Has(r.world.device, "the game has no device", failure)) return false;
   r.world.device->SetInternetReachable(a[1] == "online");
   return true;
 }
@@ -341,10 +335,7 @@ bool Network(ScriptRun& r, const ScriptWords& a, std::string& failure) {
 bool Download(ScriptRun& r, const ScriptWords& a, std::string& failure) {
   ScriptedAnswer answer;
   if (!ReadDownload(a, r.label, answer, failure)) return false;
-  if (!r.world.http) {
-    failure = "the game downloads nothing";
-    return false;
-  }
+  if (!Has(r.world.http, "the game downloads nothing", failure)) return false;
   if (!r.world.http->AnswerFromScript(answer, failure)) return false;
   r.host.StepFrame();
   return true;
