@@ -25,13 +25,13 @@ constexpr KeyWord kKeys[] = {
 // The first `count` words after the name are numbers from 0 to `max`.
 bool NumbersUpTo(const ScriptWords& a, size_t count, float max, std::string& why) {
   float f;
-  for (size_t i = 1; i <= count; ++i)
-    if (!Number(a[i], f) || f < 0) {
-      return why = "\"" + a[i] + "\" is not a number >= 0", false;
-    } else if (f > max) {
-      return why = a[0] + " " + a[i] + " is out of range (at most " + std::to_string(static_cast<int>(max)) + ")",
-             false;
+  for (size_t i = 1; i <= count; ++i) {
+    if (!Number(a[i], f) || f < 0) return why = "\"" + a[i] + "\" is not a number >= 0", false;
+    if (f > max) {
+      why = a[0] + " " + a[i] + " is out of range (at most " + std::to_string(static_cast<int>(max)) + ")";
+      return false;
     }
+  }
   return true;
 }
 
