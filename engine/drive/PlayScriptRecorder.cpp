@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +33,16 @@ std::string PathOf(const GameObject& o) {
   std::string path = o.name;
   for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
   return path;
+}
+
+// `frames N` lines for `n` quiet frames, none longer than a script's line takes.
+std::string FramesLines(long n) {
+  std::string out;
+  for (long step; n > 0; n -= step) {
+    step = std::min(n, kScriptMaxFrames);
+    out += ScriptLine("frames", {std::to_string(step)}) + "\n";
+  }
+  return out;
 }
 
 std::string SettingText(const Settings::Value& v) {
@@ -230,18 +241,18 @@ void PlayScriptRecorder::WriteChecks(Runtime& world) {
 void PlayScriptRecorder::Line(const std::string& text) { pending_ += text + "\n"; }
 
 void PlayScriptRecorder::WriteQuietFrames() {
-  if (quietFrames_ > 0) Line(ScriptLine("frames", {std::to_string(quietFrames_)}));
+  pending_ += FramesLines(quietFrames_);
   quietFrames_ = tailFrames_ = 0;
 }
 
 // What is final goes to the file after what is there, and the quiet frames
-// since the last command as a last `frames N` line that the next flush
-// writes over (N only grows, so nothing of it is left behind): one write of
+// since the last command as last `frames N` lines that the next flush
+// writes over (they only grow, so nothing of them is left behind): one write of
 // whole lines, so a kill leaves the session up to the last flush.
 void PlayScriptRecorder::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
   if (fd_ < 0 || (pending_.empty() && quietFrames_ == tailFrames_)) return;
-  std::string text = pending_ + (quietFrames_ > 0 ? ScriptLine("frames", {std::to_string(quietFrames_)}) + "\n" : "");
+  std::string text = pending_ + FramesLines(quietFrames_);
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(final_ + done));

@@ -36,10 +36,10 @@ bool NumbersUpTo(const ScriptWords& a, size_t count, float max, std::string& why
 }
 
 bool ReadSeconds(const ScriptWords& a, ScriptReading&, std::string& why) {
-  return NumbersUpTo(a, 1, steps::kMaxSeconds, why);
+  return NumbersUpTo(a, 1, kScriptMaxSeconds, why);
 }
 bool ReadFrames(const ScriptWords& a, ScriptReading&, std::string& why) {
-  return NumbersUpTo(a, 1, steps::kMaxFrames, why);
+  return NumbersUpTo(a, 1, static_cast<float>(kScriptMaxFrames), why);
 }
 bool ReadPoint(const ScriptWords& a, ScriptReading&, std::string& why) {
   return NumbersUpTo(a, 2, std::numeric_limits<float>::max(), why);

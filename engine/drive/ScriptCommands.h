@@ -15,6 +15,10 @@ class Runtime;
 
 using ScriptWords = std::vector<std::string>;  // a line's words, the command's name first
 
+// Waits and frame counts become loop counts: bounded, so the conversion cannot overflow.
+inline constexpr float kScriptMaxSeconds = 3600;  // `wait`, `over`
+inline constexpr long kScriptMaxFrames = 1000000;  // `frames`
+
 // How a script is read: its file (for messages, and the folder that body
 // files are found from) and the header its first lines fill.
 struct ScriptReading {

@@ -36,7 +36,7 @@ bool Whole(const std::string& s, long& v) {
   return !s.empty() && *end == '\0' && errno == 0;
 }
 
-bool Seconds(const std::string& s, float& v) { return Number(s, v) && v >= 0 && v <= kMaxSeconds; }
+bool Seconds(const std::string& s, float& v) { return Number(s, v) && v >= 0 && v <= kScriptMaxSeconds; }
 
 namespace {
 
@@ -70,7 +70,7 @@ bool PointFor(ScriptRun& r, const ScriptWords& a, size_t at, Vec2& p, size_t& us
 // "over SECONDS" at `at`, if there are words left.
 bool OverSeconds(const ScriptWords& a, size_t at, float& over, std::string& failure) {
   if (at >= a.size() || (a[at] == "over" && at + 1 < a.size() && Seconds(a[at + 1], over))) return true;
-  failure = "expected \"over SECONDS\" (0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")";
+  failure = "expected \"over SECONDS\" (0 to " + std::to_string(static_cast<int>(kScriptMaxSeconds)) + ")";
   return false;
 }
 

@@ -8,13 +8,9 @@
 // ScriptCommands.cpp names them), and the readings the parser shares with them.
 namespace eng::steps {
 
-// Waits and frame counts become loop counts: bounded, so the conversion cannot overflow.
-constexpr float kMaxSeconds = 3600;
-constexpr float kMaxFrames = 1000000;
-
 bool Number(const std::string& s, float& v);  // a finite number, the whole word
 bool Whole(const std::string& s, long& v);    // a whole number, the whole word
-bool Seconds(const std::string& s, float& v);  // 0 to kMaxSeconds
+bool Seconds(const std::string& s, float& v);  // 0 to kScriptMaxSeconds
 // A `download` line as the answer it gives; its body file found from the script's folder.
 bool ReadDownload(const ScriptWords& a, const std::string& label, ScriptedAnswer& answer, std::string& why);
 

@@ -340,6 +340,26 @@ TEST(PlayScriptRecorder, EveryFlushLeavesTheSessionSoFarAsWholeLines) {
   EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
 }
 
+// A script's `frames` takes at most a million: a longer quiet stretch (a window
+// left open for hours) is written as several lines, so the recording still reads.
+TEST(PlayScriptRecorder, AQuietStretchLongerThanAScriptLineTakesIsSplit) {
+  test::TempDir dir;
+  std::string file = dir / "idle.play";
+  Stage stage;
+  eng::PlayScriptRecorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::string header = test::ReadFile(file);
+  for (int frame = 0; frame < 2000005; ++frame) recorder.BeforeStep(stage.world);
+  recorder.PressKey(eng::Key::Return);
+  recorder.BeforeStep(stage.world);
+  recorder.Finish(stage.world, false);
+  std::string text = test::ReadFile(file);
+  EXPECT_EQ(text.substr(header.size()), "frames 1000000\nframes 1000000\nframes 5\nkey return\n");
+  eng::PlayScript script;
+  EXPECT_TRUE(script.Parse(text, file, error)) << error;
+}
+
 TEST(PlayScriptRecorder, AFileThatCannotBeMadeIsAClearError) {
   Stage stage;
   eng::PlayScriptRecorder recorder;
