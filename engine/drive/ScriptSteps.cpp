@@ -113,7 +113,8 @@ bool ReadDownload(const ScriptWords& a, const std::string& label, ScriptedAnswer
   const char* usage = "expected \"download N URL STATUS text|file BODY\" or \"download N URL failed ERROR\"";
   answer = {};
   answer.url = a[2];
-  if (!Whole(a[1], answer.request) || answer.request < 1) return why = "\"" + a[1] + "\" is not a request number", false;
+  if (!Whole(a[1], answer.request) || answer.request < 1)
+    return why = "\"" + a[1] + "\" is not a request number", false;
   if (a[3] == "failed") {
     answer.failed = true;
     answer.error = a.size() == 5 ? a[4] : "";
