@@ -16,7 +16,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
 #include "game/ObjectList.h"
+#include "game/audio/SoundEntries.h"
 
 namespace game {
 
@@ -63,6 +64,18 @@ void SoundController::Stop(List SoundController::*list, int index) {
 bool SoundController::IsPlaying(const List& list, int index) {
   auto* s = SourceOf(list, index);
   return s && s->isPlaying();
+}
+
+bool SoundController::EntryPlaying(const std::string& list, int index, bool& playing, std::string& error) const {
+  for (const auto& named : sound::kLists) {
+    if (named.name != list) continue;
+    auto* source = SourceOf(this->*named.list, index);
+    if (!source) return error = list + " has no entry " + std::to_string(index), false;
+    playing = source->isPlaying();
+    return true;
+  }
+  error = "no sound list \"" + list + "\"";
+  return false;
 }
 
 void SoundController::SetMuted(const List& list, int index, bool muted) {

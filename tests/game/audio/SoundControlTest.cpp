@@ -124,6 +124,21 @@ TEST_F(SoundControlTest, LaterCopyRemovesItselfAndTheFirstKeepsItsMusic) {
   EXPECT_TRUE(Source(first->BgSounds, 0)->isPlaying());
 }
 
+// What a play script's expect-playing hears: entries by the lists' scene names.
+TEST_F(SoundControlTest, TellsScriptsWhetherAnEntryPlaysAndWhyItCannot) {
+  SoundController* sc = MakeController();
+  Source(sc->GameSounds, 14)->Play();
+  const eng::SoundLists& lists = *sc;
+  bool playing = false;
+  std::string error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 14, playing, error) && playing) << error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 13, playing, error) && !playing) << error;
+  EXPECT_FALSE(lists.EntryPlaying("GameSounds", 23, playing, error));
+  EXPECT_EQ(error, "GameSounds has no entry 23");
+  EXPECT_FALSE(lists.EntryPlaying("Gamesounds", 0, playing, error));
+  EXPECT_EQ(error, "no sound list \"Gamesounds\"");
+}
+
 TEST_F(SoundControlTest, MusicOffMutesBothTracksWithoutStoppingThem) {
   SoundController* sc = MakeController();
   Source(sc->BgSounds, 0)->Play();
