@@ -30,6 +30,7 @@
 #include "engine/run/Random.h"
 #include "engine/run/SerialWorker.h"
 #include "game/DesignSize.h"
+#include "game/GameNames.h"
 #include "game/GameTypes.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/http/ScriptedHttp.h"
@@ -65,7 +66,7 @@ double SinceStartMs() {
 }
 }  // namespace
 
-constexpr const char* kFirstScene = "01_Splash";
+constexpr const char* kFirstScene = game::scene::kSplash;
 
 Game::Game(Options options) : options_(std::move(options)) {
   const char* t = std::getenv("MAKEOVER_TIMING");
@@ -172,8 +173,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     services.http = recordingHttp_.get();
   }
   world_ = std::make_unique<eng::Engine>(content, data, services, std::move(queue));
-  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
-                                world_->settings().GetString("ImageName"));
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString(game::key::kOldPath),
+                                world_->settings().GetString(game::key::kImageName));
   world_->rendering().SetDesignSize(game::kDesignSize);
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
   // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.

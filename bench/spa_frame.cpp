@@ -32,7 +32,7 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 void SetSoapAlpha(game::ASMR& c, float a) {
-  for (eng::GameObject* o : c.SoapImages_Objs)
+  for (const eng::ObjectRef& o : c.SoapImages_Objs)
     if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = {1, 1, 1, a};
 }
 

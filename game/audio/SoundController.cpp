@@ -27,7 +27,7 @@ void SoundController::Describe(eng::TypeBuilder<SoundController>& t) {
 
 void SoundController::ResetStatics() {
   instance = nullptr;
-  isFirstTime = "Launched";
+  isFirstTime = key::kLaunched;
   debugMode = false;
 }
 
@@ -36,7 +36,7 @@ void SoundController::Awake() {
   eng::Settings& s = world().settings();
   if (!s.HasKey(isFirstTime) && !debugMode) {
     s.SetInt(isFirstTime, 1);
-    s.SetInt("BGSound", 0);
+    s.SetInt(key::kBGSound, 0);
     debugMode = true;
   }
 }
@@ -54,11 +54,11 @@ void SoundController::Stop(const List& list, int index) {
 }
 
 void SoundController::Play(List SoundController::*list, int index) {
-  if (instance) Play(instance->*list, index);
+  if (instance) Play(instance.get()->*list, index);
 }
 
 void SoundController::Stop(List SoundController::*list, int index) {
-  if (instance) Stop(instance->*list, index);
+  if (instance) Stop(instance.get()->*list, index);
 }
 
 bool SoundController::IsPlaying(const List& list, int index) {

@@ -4,6 +4,7 @@
 
 #include "engine/drive/SoundLists.h"
 #include "engine/run/Behaviour.h"
+#include "game/GameNames.h"
 
 namespace game {
 
@@ -14,14 +15,14 @@ class SoundController : public eng::Behaviour, public eng::SoundLists {
  public:
   using List = std::vector<eng::ObjectRef>;
   static inline eng::Ref<SoundController> instance;
-  static inline std::string isFirstTime = "Launched";
+  static inline std::string isFirstTime = key::kLaunched;
   static inline bool debugMode = false;
 
   eng::ObjectRef SoundManger;
   List BgSounds, GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
       VoiceSounds;
 
-  static SoundController* Instance() { return instance; }
+  static SoundController* Instance() { return instance.get(); }
   void Awake() override;
   void BgSound_Off();
   void BgSound_On();

@@ -52,13 +52,13 @@ class SoundControlTest : public ShellTest {
     std::vector<std::string> out;
     for (auto* list : {&sc->BgSounds, &sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->PopupSounds,
                        &sc->TaskSounds, &sc->VoiceSounds})
-      for (eng::GameObject* e : *list)
+      for (const eng::ObjectRef& e : *list)
         if (e->GetComponent<eng::AudioSource>()->isPlaying()) out.push_back(e->name);
     return out;
   }
   static void StopAll(SoundController* sc) {
     for (auto* list : {&sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->TaskSounds, &sc->VoiceSounds})
-      for (eng::GameObject* e : *list) e->GetComponent<eng::AudioSource>()->Stop();
+      for (const eng::ObjectRef& e : *list) e->GetComponent<eng::AudioSource>()->Stop();
   }
 
   UIController* MakeSwitches() {
@@ -261,7 +261,7 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
   // Other effects still play, and nothing was muted.
   SoundController::Play(sc->Buttons, 1);
   EXPECT_TRUE(Source(sc->Buttons, 1)->isPlaying());
-  for (eng::GameObject* e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
+  for (const eng::ObjectRef& e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
 
   ui->SoundOff_ButtonClicked();
   EXPECT_EQ(store().GetInt("GameSounds"), 0);
