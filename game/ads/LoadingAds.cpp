@@ -8,7 +8,7 @@ void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {
       .Handler("ShowInt", &LoadingAds::ShowInt)
       .Handler("ShowNextScreen", &LoadingAds::ShowNextScreen)
       .Handler("DisableLoading", &LoadingAds::DisableLoading)
-      .StaticReset(&LoadingAds::ResetStatics);
+      .Statics(&LoadingAds::Notify);
 }
 
 void LoadingAds::OnEnable() { Invoke("ShowInt", 0.2f); }
