@@ -23,11 +23,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/DesignSize.h"
 #include "game/audio/SoundController.h"
-#include "game/audio/SoundEntries.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"
 #include "game/spa/HandDrag.h"
 #include "game/spa/SpaDrag.h"
+#include "tests/game/NamedSoundEntries.h"
 #include "tests/game/ShippedSceneTest.h"
 
 namespace spatest {
@@ -82,14 +82,13 @@ inline eng::SpriteRenderer* SR(eng::GameObject* o) { return o->GetComponent<eng:
 inline float Alpha(eng::GameObject* o) { return SR(o)->color.a; }
 inline void SetAlpha(eng::GameObject* o, float a) { SR(o)->color = {1, 1, 1, a}; }
 
-// The shipped spa scene, loaded, seen through its controller. Each entry of the
-// sound controller's lists plays under the name "List/index" ("OtherzSounds/45"),
-// so the mixer's record names the entry even where two entries share a file.
+// The shipped spa scene, loaded, seen through its controller; the sound
+// entries play under their names ("OtherzSounds/45").
 class SpaScene {
  public:
   SpaScene(eng::Runtime& w, CountingAudio& audio, CountingDevice& device)
       : audio(audio), device(device), c(ASMR::instance), sound(SoundController::instance), w_(w) {
-    for (const game::sound::NamedList& l : game::sound::kLists) NameEntries(std::string(l.name), sound->*l.list);
+    test::NameSoundEntries(*sound);
     for (int n = 1; n <= 6; ++n) rest_[n - 1] = tool(n)->transform().localPosition;
   }
   SpaScene(const SpaScene&) = delete;
@@ -116,22 +115,12 @@ class SpaScene {
       if (a->id == id) return w_.tweens().Playing(o, id);
     return -1;
   }
-  static std::string Clip(const char* list, int i) { return std::string(list) + "/" + std::to_string(i); }
+  static std::string Clip(const char* list, int i) { return test::EntryName(list, i); }
   static bool Playing(SoundController::List SoundController::*list, int i) {
     return SoundController::IsPlaying(SoundController::instance->*list, i);
   }
 
  private:
-  void NameEntries(const std::string& list, const SoundController::List& entries) {
-    for (size_t i = 0; i < entries.size(); ++i) {
-      auto* src = entries[i] ? entries[i]->GetComponent<eng::AudioSource>() : nullptr;
-      if (!src || !src->clip) continue;
-      auto named = std::make_shared<eng::AudioClip>(*src->clip);
-      named->path = Clip(list.c_str(), static_cast<int>(i));
-      src->clip = named;
-    }
-  }
-
   eng::Runtime& w_;
   eng::Vec3 rest_[6];
 };
