@@ -1,6 +1,8 @@
 // The loading overlay, the splash router, the fixed-stop loader, the storage
 // permission and the process-wide game state.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/platform/IDevice.h"
 #include "engine/ui/UIImage.h"
@@ -16,6 +18,7 @@ namespace {
 
 class ShellOverlayTest : public ShellTest {
  protected:
+  using ShellTest::ShellTest;
   // An overlay with its bar on a child and a hidden object to show instead of loading.
   game::LoadingScript* MakeOverlay(const std::string& target, float speed) {
     eng::GameObject* o = Detached("Loading");
@@ -55,14 +58,26 @@ TEST_F(ShellOverlayTest, FillTakesOneOverSpeedSecondsThenTheTargetReplacesTheSce
   }
 }
 
-TEST_F(ShellOverlayTest, ABrokenTargetIsReportedOnceAndTheOverlayGetsOutOfTheWay) {
-  std::ofstream(content / "scenes/Broken.json") << R"({"objects":[{"name":"A","active":"yes"}]})";
-  world.LoadSceneNow("04_CharacterSelection");
+// A content folder of its own: a broken scene cannot ship. "Start" is a scene to begin on.
+class ShellBrokenTargetTest : public ShellOverlayTest {
+ protected:
+  ShellBrokenTargetTest() : ShellOverlayTest({}, Content()) {}
+  static std::string Content() {
+    static test::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/Broken.json") << R"({"objects":[{"name":"A","active":"yes"}]})";
+    std::ofstream(dir / "scenes/Start.json") << R"({"objects":[{"name":"Start"}]})";
+    return dir.str();
+  }
+};
+
+TEST_F(ShellBrokenTargetTest, ABrokenTargetIsReportedOnceAndTheOverlayGetsOutOfTheWay) {
+  world.LoadSceneNow("Start");
   game::LoadingScript* overlay = MakeOverlay("Broken", 2);
   eng::GameObject* self = overlay->gameObject();
   RunFor(2);
   EXPECT_FALSE(self->activeSelf()) << "the player is not left behind the overlay";
-  EXPECT_EQ(world.sceneName(), "04_CharacterSelection");
+  EXPECT_EQ(world.sceneName(), "Start");
   int reports = 0;
   for (const std::string& line : eng::Log::Lines()) reports += line.find("scenes/Broken.json") != std::string::npos;
   EXPECT_EQ(reports, 1);

@@ -122,7 +122,9 @@ inline eng::ClipRef MakeClip(const std::string& path, float length = 2) {
 class ShellTest : public ::testing::Test {
  protected:
   // `services`: fakes of the deriving fixture, which the world may call until TearDown.
-  explicit ShellTest(eng::Services services = {}) : world(content.str(), "", services) {}
+  // `content`: the folder scenes load from, the game's own unless a test needs files that cannot ship.
+  explicit ShellTest(eng::Services services = {}, const std::string& content = test::SourceDir() + "/content")
+      : world(content, "", services) {}
   // The objects go while the fixture's fakes still stand.
   void TearDown() override { world.DestroyAll(); }
   // A frame length that adds up exactly, so waits land on predictable frames.
@@ -138,19 +140,10 @@ class ShellTest : public ::testing::Test {
     eng::TypeRegistry::Instance().ResetAllStatics();
     world.rendering().SetDesignSize(game::kDesignSize);
     gEvents.clear();
-    std::filesystem::create_directories(content.str() + "/scenes");
-    for (const char* name : {"02_MainMenu", "03_CountrySelection", "04_CharacterSelection", "05_Spa"})
-      WriteScene(name);
   }
 
-  // A scene holding one object named after it with " marker" appended.
-  void WriteScene(const std::string& name) {
-    std::ofstream(content / ("scenes/" + name + ".json"))
-        << R"({"objects": [{"name": ")" << name << R"( marker"}]})";
-  }
-  bool SceneShown(const std::string& name) const {
-    return world.sceneName() == name && world.Find(name + " marker") != nullptr;
-  }
+  // The shipped scene `name` is open (its load took effect).
+  bool SceneShown(const std::string& name) const { return world.sceneName() == name; }
 
   void Frames(int n, float dt = kDt) {
     for (int i = 0; i < n; ++i) world.Step(dt);
@@ -187,7 +180,6 @@ class ShellTest : public ::testing::Test {
     return n;
   }
 
-  test::TempDir content;  // before the world: the world reads scenes from it
   eng::Engine world;
 };
 
