@@ -170,25 +170,23 @@ TEST_F(ShellSplashTest, StoredProfileFlagRoutesOnTheFrameAfterTheFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    world.LoadSceneNow("05_Spa");
     if (c.stored) store().SetInt("CountrySelectedPanel", c.value);
-    eng::GameObject* loading = Detached("Loading");
-    auto* overlay = loading->AddComponent<game::LoadingScript>();
-    overlay->LoadingBar = loading->AddComponent<eng::UIImage>();
-    overlay->speed = 4;
-    overlay->LoadNextScene = "05_Spa";  // the scene editor's starting value
-    eng::GameObject* splashObject = Detached("Splash");
-    splashObject->AddComponent<game::Splash>()->LoadingObj = loading;
-    world.Begin({loading, splashObject});
-
+    ASSERT_TRUE(world.LoadSceneNow("01_Splash"));
+    auto* splash = world.FindObjectOfType<game::Splash>();
+    ASSERT_NE(splash, nullptr);
+    eng::GameObject* loading = splash->LoadingObj;
+    auto* overlay = loading->GetComponent<game::LoadingScript>();
+    const std::string start = overlay->LoadNextScene;  // the scene's starting value
+    overlay->LoadNextScene = "05_Spa";                 // one neither route takes, to see when the router writes
     Frames(1);
     EXPECT_EQ(overlay->LoadNextScene, "05_Spa");
     Frames(1);
     EXPECT_EQ(overlay->LoadNextScene, c.target);
     EXPECT_TRUE(loading->activeSelf()) << "the splash scene's overlay is already running";
-    RunFor(0.3f);
+    RunFor(1 / overlay->speed + 0.1f);
     EXPECT_TRUE(SceneShown(c.target));
     EXPECT_EQ(store().GetInt("CountrySelectedPanel"), c.value) << "routing writes nothing";
+    EXPECT_EQ(start, "03_CountrySelection") << "a first run that never routed still goes the first-run way";
   }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// A fresh run of the game per test: engine and game types registered, every
-// class-level value back at its start, a content folder of its own that holds
-// tiny stand-in scenes, and recorders for ads, audio and activation order.
+// A fresh run of the game per test on the game's own content: engine and game
+// types registered, every class-level value back at its start, and recorders
+// for ads, audio and activation order.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +12,6 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/Assets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
@@ -24,7 +21,6 @@
 #include "engine/run/Time.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
-#include "game/ads/AdLoadingManager.h"
 #include "game/ads/Handler.h"
 #include "game/shell/Permissions.h"
 #include "tests/support/TestWorld.h"
@@ -106,19 +102,6 @@ class FakeMixer : public eng::IAudioBackend {
   void PlayOneShot(int v, const eng::AudioClip& clip, float) override { voices[v].oneShots.push_back(clip.path); }
 };
 
-inline eng::SpriteRef MakeSprite(const std::string& path) {
-  auto s = std::make_shared<eng::Sprite>();
-  s->path = path;
-  return s;
-}
-
-inline eng::ClipRef MakeClip(const std::string& path, float length = 2) {
-  auto c = std::make_shared<eng::AudioClip>();
-  c->path = path;
-  c->length = length;
-  return c;
-}
-
 class ShellTest : public ::testing::Test {
  protected:
   // `services`: fakes of the deriving fixture, which the world may call until TearDown.
@@ -156,24 +139,7 @@ class ShellTest : public ::testing::Test {
   eng::GameObject* Detached(const std::string& name, eng::GameObject* parent = nullptr) {
     return world.CreateDetached(name, parent);
   }
-  eng::GameObject* Child(eng::GameObject* parent, const std::string& name) { return world.CreateObject(name, parent); }
 
-  // An inactive ad-loading manager's object tree: canvas and overlay hang below it, so they go where it goes.
-  game::AdLoadingManager* MakeAdManager(const std::string& name = "AdLoadingManager") {
-    eng::GameObject* o = Detached(name);
-    auto* m = o->AddComponent<game::AdLoadingManager>();
-    m->AdCanvas_Object = Detached(name + " canvas", o);
-    m->AdCanvas_Object->AddComponent<Probe>();
-    m->AdCanvas_Object->SetActive(false);
-    m->AdLoading_Object = Detached(name + " loading", o);
-    m->AdLoading_Object->SetActive(false);
-    world.Begin({o});
-    return m;
-  }
-
-  static bool Contains(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-  }
   static int CountLines(const std::string& line) {
     int n = 0;
     for (const std::string& l : eng::Log::Lines()) n += l == line;
