@@ -15,7 +15,7 @@ class AdLoadingManagerTest : public ShellTest {
     EXPECT_TRUE(world.LoadSceneNow("01_Splash"));
     Frames(1);
     EXPECT_NE(AdLoadingManager::instance, nullptr);
-    return AdLoadingManager::instance;
+    return AdLoadingManager::instance.get();
   }
   static bool Shown(AdLoadingManager* m) { return m->AdCanvas_Object->activeSelf() && m->AdLoading_Object->activeSelf(); }
   static bool Hidden(AdLoadingManager* m) {

@@ -30,7 +30,7 @@ class SoundControlTest : public ShellTest {
       (*pair)[0]->SetActive(false);
       (*pair)[1]->SetActive(true);
     }
-    return SoundController::instance;
+    return SoundController::instance.get();
   }
   static eng::AudioSource* Source(const SoundController::List& list, int i) {
     return list[static_cast<size_t>(i)]->GetComponent<eng::AudioSource>();
@@ -49,7 +49,7 @@ class SoundControlTest : public ShellTest {
   }
   static void StopAll(SoundController* sc) {
     for (auto* list : {&sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->TaskSounds, &sc->VoiceSounds})
-      for (eng::GameObject* e : *list) e->GetComponent<eng::AudioSource>()->Stop();
+      for (const eng::ObjectRef& e : *list) e->GetComponent<eng::AudioSource>()->Stop();
   }
   UIController* switches = nullptr;
   static std::vector<bool> Shown(const std::vector<eng::ObjectRef>& pair) {
@@ -99,6 +99,21 @@ TEST_F(SoundControlTest, LaterCopyRemovesItselfAndTheFirstKeepsItsMusic) {
   EXPECT_EQ(SoundController::Instance(), first);
   EXPECT_EQ(world.FindObjectsOfType<SoundController>().size(), 1u);
   EXPECT_TRUE(Source(first->BgSounds, 0)->isPlaying());
+}
+
+// What a play script's expect-playing hears: entries by the lists' scene names.
+TEST_F(SoundControlTest, TellsScriptsWhetherAnEntryPlaysAndWhyItCannot) {
+  SoundController* sc = OpenMenu();
+  Source(sc->GameSounds, 14)->Play();
+  const eng::SoundLists& lists = *sc;
+  bool playing = false;
+  std::string error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 14, playing, error) && playing) << error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 13, playing, error) && !playing) << error;
+  EXPECT_FALSE(lists.EntryPlaying("GameSounds", 23, playing, error));
+  EXPECT_EQ(error, "GameSounds has no entry 23");
+  EXPECT_FALSE(lists.EntryPlaying("Gamesounds", 0, playing, error));
+  EXPECT_EQ(error, "no sound list \"Gamesounds\"");
 }
 
 TEST_F(SoundControlTest, MusicOffMutesBothTracksWithoutStoppingThem) {
@@ -229,7 +244,7 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
   // Other effects still play, and nothing was muted.
   SoundController::Play(sc->Buttons, 1);
   EXPECT_TRUE(Source(sc->Buttons, 1)->isPlaying());
-  for (eng::GameObject* e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
+  for (const eng::ObjectRef& e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
 
   ui->SoundOff_ButtonClicked();
   EXPECT_EQ(store().GetInt("GameSounds"), 0);
@@ -244,7 +259,7 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
 TEST_F(SoundMixerTest, ClickPlaysOverWhateverItsSourceIsPlaying) {
   OpenMenu();
   Frames(1);
-  game::SoundManager* clicks = game::SoundManager::instance;
+  game::SoundManager* clicks = game::SoundManager::instance.get();
   ASSERT_NE(clicks, nullptr);
   ASSERT_GE(clicks->sounds.size(), 2u);
   eng::GameObject* o = clicks->gameObject();

@@ -41,11 +41,11 @@ TEST_F(DressupPlayTest, ForwardShowsThePanelWithVoiceAndBurstAndHidesTheSteps) {
   m->EnableButton_StepForward();
   m->Step_ForwardButtonClicked();
   EXPECT_EQ(m->StepCategory_index, 2);
-  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (const eng::ObjectRef& step : m->Steps) EXPECT_FALSE(step->activeSelf());
   EXPECT_TRUE(m->StepCompleted_UI->activeSelf());
   EXPECT_TRUE(m->Step_BckwardButton->activeSelf());
   EXPECT_FALSE(m->Step_ForwardButton->activeSelf());
-  EXPECT_FALSE(s->button(m->Step_ForwardButton)->enabled());
+  EXPECT_FALSE(s->button(m->Step_ForwardButton.get())->enabled());
   EXPECT_TRUE(m->ContinueButton->activeSelf());
   EXPECT_EQ(s->audio.played.size(), 1u);
   EXPECT_EQ(s->audio.played[0].rfind("VoiceSounds/", 0), 0u);
@@ -100,7 +100,7 @@ TEST_F(DressupPlayTest, ForwardAfterStepFourHidesContinueBackAndControlsAndStart
   EXPECT_TRUE(s->Playing(m->CharacterObj, "Scale_FinalCharacter"));
   // Continue on a value past the steps shows none.
   m->ContinueButtonClciked();
-  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (const eng::ObjectRef& step : m->Steps) EXPECT_FALSE(step->activeSelf());
 }
 
 TEST_F(DressupPlayTest, OnlyNextMarksTheGameCompletedAndRetargetsTheOverlay) {

@@ -57,13 +57,14 @@ inline constexpr const char* kLastGrid[4] = {"Lips", "Socks", "Neklace", "BGs"};
 // play under their names ("VoiceSounds/17").
 class DressupScene {
  public:
-  DressupScene(eng::Runtime& w, PlayLog& audio) : audio(audio), m(DressupManager::instance), w_(w) {
+  DressupScene(eng::Runtime& w, PlayLog& audio) : audio(audio), m(DressupManager::instance.get()), w_(w) {
     test::NameSoundEntries(*game::SoundController::instance);
     slots = {m->Character1_Items, m->Character2_Items, m->Character3_Items};
     for (int k = 0; k < 4; ++k) {
       step[k] = m->Steps[static_cast<size_t>(k)]->GetComponent<game::CategoryStepController>();
       grids.emplace_back();
-      for (eng::GameObject* panel : step[k]->ContentsSubCategory) grids.back().push_back(panel->GetComponent<Load_Buttonz>());
+      for (const eng::ObjectRef& panel : step[k]->ContentsSubCategory)
+        grids.back().push_back(panel->GetComponent<Load_Buttonz>());
     }
   }
   DressupScene(const DressupScene&) = delete;
@@ -75,10 +76,10 @@ class DressupScene {
   game::CategoryStepController* step[4] = {};
   std::vector<std::vector<Load_Buttonz*>> grids;  // per step, per category
 
-  eng::GameObject* slot(int character, int index) const { return slots[character][index]; }
+  eng::GameObject* slot(int character, int index) const { return slots[character][index].get(); }
   eng::Button* button(eng::GameObject* o) const { return o->GetComponent<eng::Button>(); }
   // Taps item button `b` of grid `cat` in step `s` (both 0-based), as a release over it would.
-  void Tap(int s, int cat, int b) const { button(grids[s][cat]->Button_Objs[b])->Click(); }
+  void Tap(int s, int cat, int b) const { button(grids[s][cat]->Button_Objs[b].get())->Click(); }
   eng::SpriteRef sprite(int s, int cat, int b) const { return grids[s][cat]->Item_Sprites[b]; }
   int Plays(const std::string& clip) const {
     int n = 0;
@@ -87,7 +88,7 @@ class DressupScene {
   }
   bool Burst() const { return m->Particles[0]->GetComponent<eng::ParticleSystem>()->isPlaying(); }
   // Preset `id` of `o` under way now; false too where `o` has no such preset.
-  bool Playing(eng::GameObject* o, const std::string& id) const { return w_.tweens().Playing(o, id) > 0; }
+  bool Playing(const eng::ObjectRef& o, const std::string& id) const { return w_.tweens().Playing(o.get(), id) > 0; }
 
   // Small pieces a test adds beside the scene.
   eng::GameObject* Make(const std::string& name, eng::GameObject* parent = nullptr, bool active = true) {

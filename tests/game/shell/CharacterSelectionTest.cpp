@@ -34,7 +34,7 @@ class ShellCharacterSelectionTest : public ShellTest {
     eng::Log::Clear();
     carousel = world.FindObjectOfType<game::Example02>();
     screen = world.FindObjectOfType<game::CharacterSelection>();
-    controller = game::SoundController::instance;
+    controller = game::SoundController::instance.get();
     ASSERT_TRUE(carousel && screen && controller);
   }
 
@@ -132,7 +132,7 @@ TEST_F(ShellCharacterSelectionTest, StoredShowAdOfOneAsksForAnInterstitialAtStar
     SCOPED_TRACE(c.name);
     if (c.showAd != -100) store().SetInt("ShowAd", c.showAd);
     Open();
-    game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
     ASSERT_NE(ads, nullptr);
     if (!c.ads) {  // gone before the screen opens
       screen->gameObject()->SetActive(false);
@@ -155,7 +155,7 @@ TEST_F(ShellCharacterSelectionTest, StartButtonAsksForTheAdFirstAndKeepsTheOverl
   for (bool withAds : {true, false}) {
     SCOPED_TRACE(withAds ? "with the ad-loading manager" : "without it");
     Open();
-    game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
     ASSERT_NE(ads, nullptr);
     ads->AdCanvas_Object->AddComponent<Probe>();
     screen->CanvasLoading->AddComponent<Probe>();

@@ -96,7 +96,7 @@ TEST_F(ShellCountryTest, SaveMarksTheProfileKeepsTheFlagAndAsksForTheAdAfterTheO
     SCOPED_TRACE(c.name);
     if (c.storedFlag != -100) store().SetInt("CurrentCountrySelected", c.storedFlag);
     game::CountrySelection* screen = Open();
-    game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
     ASSERT_NE(ads, nullptr);
     if (!ads->AdCanvas_Object->GetComponent<Probe>()) ads->AdCanvas_Object->AddComponent<Probe>();
     if (!c.ads) world.Destroy(ads->gameObject());
@@ -133,7 +133,7 @@ class ShellDemoTest : public ShellCountryTest {
     screen = Open();
     auto* demo = world.FindObjectOfType<game::Demo>();
     EXPECT_NE(demo, nullptr);
-    field = demo->InputText;
+    field = demo->InputText.get();
     return demo;
   }
   game::CountrySelection* screen = nullptr;

@@ -24,7 +24,7 @@ class ShellMainMenuTest : public ShellTest {
     EXPECT_TRUE(world.LoadSceneNow("02_MainMenu"));
     auto* menu = world.FindObjectOfType<game::MainMenuControl>();
     EXPECT_NE(menu, nullptr);
-    title = menu->title;
+    title = menu->title.get();
     turns = title->AddComponent<Probe>();
     rotation = title->GetComponent<eng::TweenAnimation>();
     EXPECT_EQ(rotation->id, "rotation");
@@ -124,7 +124,7 @@ TEST_F(ShellMainMenuTest, PlayRequestsTheInterstitialBeforeOpeningTheOverlay) {
 
 TEST_F(ShellMainMenuTest, CountryButtonOpensTheCountryScreenWithoutAnAd) {
   game::MainMenuControl* menu = Open();
-  game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
   ASSERT_NE(ads, nullptr);
   Frames(1);
   gEvents.clear();

@@ -45,7 +45,7 @@ TEST_F(ShellOverlayTest, FillTakesOneOverSpeedSecondsThenTheTargetReplacesTheSce
   for (float speed : {0.1f, 0.5f, 2.f, 4.f}) {
     SCOPED_TRACE("speed " + std::to_string(speed));
     game::LoadingScript* overlay = MakeOverlay("02_MainMenu", speed);
-    eng::UIImage* bar = overlay->LoadingBar;
+    eng::UIImage* bar = overlay->LoadingBar.get();
     float full = 1 / speed;
     RunFor(full / 2);
     EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.02f);
@@ -174,7 +174,7 @@ TEST_F(ShellSplashTest, StoredProfileFlagRoutesOnTheFrameAfterTheFirst) {
     ASSERT_TRUE(world.LoadSceneNow("01_Splash"));
     auto* splash = world.FindObjectOfType<game::Splash>();
     ASSERT_NE(splash, nullptr);
-    eng::GameObject* loading = splash->LoadingObj;
+    eng::GameObject* loading = splash->LoadingObj.get();
     auto* overlay = loading->GetComponent<game::LoadingScript>();
     const std::string start = overlay->LoadNextScene;  // the scene's starting value
     overlay->LoadNextScene = "05_Spa";                 // one neither route takes, to see when the router writes

@@ -78,16 +78,16 @@ class CountingDevice : public eng::IDevice {
 // World (x, y) on the screen of a camera at the origin: 192 pixels a unit, y down.
 inline eng::Vec2 Screen(float x, float y) { return {540 + 192 * x, 960 - 192 * y}; }
 
-inline eng::SpriteRenderer* SR(eng::GameObject* o) { return o->GetComponent<eng::SpriteRenderer>(); }
-inline float Alpha(eng::GameObject* o) { return SR(o)->color.a; }
-inline void SetAlpha(eng::GameObject* o, float a) { SR(o)->color = {1, 1, 1, a}; }
+inline eng::SpriteRenderer* SR(const eng::ObjectRef& o) { return o->GetComponent<eng::SpriteRenderer>(); }
+inline float Alpha(const eng::ObjectRef& o) { return SR(o)->color.a; }
+inline void SetAlpha(const eng::ObjectRef& o, float a) { SR(o)->color = {1, 1, 1, a}; }
 
 // The shipped spa scene, loaded, seen through its controller; the sound
 // entries play under their names ("OtherzSounds/45").
 class SpaScene {
  public:
   SpaScene(eng::Runtime& w, CountingAudio& audio, CountingDevice& device)
-      : audio(audio), device(device), c(ASMR::instance), sound(SoundController::instance), w_(w) {
+      : audio(audio), device(device), c(ASMR::instance.get()), sound(SoundController::instance.get()), w_(w) {
     test::NameSoundEntries(*sound);
     for (int n = 1; n <= 6; ++n) rest_[n - 1] = tool(n)->transform().localPosition;
   }
@@ -99,8 +99,8 @@ class SpaScene {
   ASMR* c = nullptr;
   SoundController* sound = nullptr;
 
-  eng::GameObject* tool(int n) const { return c->DragItems[static_cast<size_t>(n - 1)]; }
-  eng::GameObject* holder(int n) const { return c->Items[static_cast<size_t>(n - 1)]; }
+  eng::GameObject* tool(int n) const { return c->DragItems[static_cast<size_t>(n - 1)].get(); }
+  eng::GameObject* holder(int n) const { return c->Items[static_cast<size_t>(n - 1)].get(); }
   eng::Animator* animator(int n) const { return tool(n)->GetComponent<eng::Animator>(); }
   int order(int n) const { return SR(tool(n))->sortingOrder; }
   // Where tool n rests on the tray (its holder's space), as the scene placed it.
@@ -110,14 +110,14 @@ class SpaScene {
   eng::Vec2 FaceCentre() const { return ZoneBounds(3).center(); }
   eng::Bounds ZoneBounds(int zone) const { return SR(c->DragItem_TargetOjects[static_cast<size_t>(zone)])->bounds(); }
   // Preset `id` of `o` under way now (1) or not (0); -1 where `o` has no such preset.
-  int Restarts(eng::GameObject* o, const std::string& id) const {
+  int Restarts(const eng::ObjectRef& o, const std::string& id) const {
     for (eng::TweenAnimation* a : o->GetComponents<eng::TweenAnimation>())
-      if (a->id == id) return w_.tweens().Playing(o, id);
+      if (a->id == id) return w_.tweens().Playing(o.get(), id);
     return -1;
   }
   static std::string Clip(const char* list, int i) { return test::EntryName(list, i); }
   static bool Playing(SoundController::List SoundController::*list, int i) {
-    return SoundController::IsPlaying(SoundController::instance->*list, i);
+    return SoundController::IsPlaying(SoundController::instance.get()->*list, i);
   }
 
  private:
