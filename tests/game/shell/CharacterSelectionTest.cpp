@@ -22,9 +22,7 @@ class ShellCharacterSelectionTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // A first visit leaves the ad-loading manager and the sound controller serving, as an earlier scene would.
-    ASSERT_TRUE(world.LoadSceneNow("04_CharacterSelection"));
-    Frames(1);
+    VisitOnce("04_CharacterSelection");
     Open();
   }
   // Loads the screen afresh, with a quiet console: the carousel, the screen and the

@@ -20,9 +20,7 @@ class ShellCountryTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // A first visit leaves the ad-loading manager serving, as an earlier scene would.
-    ASSERT_TRUE(world.LoadSceneNow("03_CountrySelection"));
-    Frames(1);
+    VisitOnce("03_CountrySelection");
   }
   // Loads the screen afresh. Its overlay notes the target it had when it was switched on.
   game::CountrySelection* Open() {

@@ -15,9 +15,7 @@ class ShellMainMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // A first visit leaves the ad-loading manager serving, as an earlier scene would.
-    ASSERT_TRUE(world.LoadSceneNow("02_MainMenu"));
-    Frames(1);
+    VisitOnce("02_MainMenu");
   }
   // Loads the menu afresh. The title notes the end of each turn; the overlay notes its switching on.
   game::MainMenuControl* Open() {

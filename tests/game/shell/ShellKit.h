@@ -125,6 +125,12 @@ class ShellTest : public ::testing::Test {
     gEvents.clear();
   }
 
+  // Scene `name` for one frame, so that what survives scene loads (the sound
+  // controller, the ad-loading manager) serves when a test opens it again.
+  void VisitOnce(const std::string& name) {
+    ASSERT_TRUE(world.LoadSceneNow(name)) << name;
+    Frames(1);
+  }
   // The shipped scene `name` is open (its load took effect).
   bool SceneShown(const std::string& name) const { return world.sceneName() == name; }
 
