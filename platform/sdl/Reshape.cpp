@@ -18,31 +18,49 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t t) {
   return rb | ag;
 }
 
-// 2^16 / a, for undoing the premultiplication.
-const std::array<uint32_t, 256>& Reciprocals() {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t a = 1; a < 256; ++a) t[a] = (65536 + a / 2) / a;
+// Straight colour of a premultiplied channel v at alpha a, rounded.
+const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
+  static const auto table = [] {
+    std::array<std::array<uint8_t, 256>, 256> t{};
+    for (int a = 1; a < 256; ++a)
+      for (int v = 0; v < 256; ++v) t[a][v] = uint8_t(std::min(255, (v * 255 + a / 2) / a));
     return t;
   }();
   return table;
 }
+
+inline uint32_t Times(uint32_t v, uint32_t k) { return ((v * k + 128) * 257) >> 16; }  // v * k / 255, rounded
 
 struct Channels {
   int r, g, b, a;  // shifts
 };
 
 // A premultiplied sample back to straight alpha, tinted.
-inline uint32_t Straight(uint32_t p, const Channels& ch, const uint32_t tint[4], const std::array<uint32_t, 256>& inv) {
+inline uint32_t Straight(uint32_t p, const Channels& ch, const uint32_t tint[4], bool tinted,
+                         const std::array<std::array<uint8_t, 256>, 256>& unpremultiplied) {
   uint32_t a = (p >> ch.a) & 0xff;
   if (a == 0) return 0;
-  uint64_t k = inv[a];
-  auto channel = [&](int shift, uint32_t t) {
-    uint64_t v = ((uint64_t((p >> shift) & 0xff) * t * k) + (uint64_t(1) << 15)) >> 16;
-    return uint32_t(v > 255 ? 255 : v) << shift;
-  };
-  uint32_t outA = (a * tint[3] + 127) / 255;
-  return channel(ch.r, tint[0]) | channel(ch.g, tint[1]) | channel(ch.b, tint[2]) | outA << ch.a;
+  const std::array<uint8_t, 256>& u = unpremultiplied[a];
+  uint32_t r = u[(p >> ch.r) & 0xff], g = u[(p >> ch.g) & 0xff], b = u[(p >> ch.b) & 0xff];
+  if (tinted) r = Times(r, tint[0]), g = Times(g, tint[1]), b = Times(b, tint[2]);
+  return r << ch.r | g << ch.g | b << ch.b | Times(a, tint[3]) << ch.a;
+}
+
+// The pixels [first, last) of a row where e0 + de * i >= floor for every edge, widened (`wider`) or narrowed by one.
+std::pair<int, int> Span(const float e0[4], const float de[4], float floor, int width, bool wider) {
+  double lo = 0, hi = width;
+  for (int k = 0; k < 4; ++k) {
+    double x = (double(floor) - e0[k]) / de[k];  // where the edge crosses the floor
+    if (de[k] > 0)
+      lo = std::max(lo, x);
+    else if (de[k] < 0)
+      hi = std::min(hi, x);
+    else if (e0[k] < floor)
+      return {0, 0};
+  }
+  int first = int(std::floor(lo)) + (wider ? -1 : 1), last = int(std::ceil(hi)) + (wider ? 1 : -1);
+  first = std::clamp(first, 0, width);
+  return {first, std::clamp(last, first, width)};
 }
 
 }  // namespace
@@ -101,8 +119,9 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
   const SDL_PixelFormat* f = out->format;
   const Channels ch{f->Rshift, f->Gshift, f->Bshift, f->Ashift};
   const uint32_t tints[4] = {tint.r, tint.g, tint.b, tint.a};
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  const auto& inv = Reciprocals();
+  const bool tinted = !(tint.r == 255 && tint.g == 255 && tint.b == 255);
+  const bool plain = !tinted && tint.a == 255;
+  const auto& unpremultiplied = Unpremultiplied();
   const eng::Affine back = toCopy.Inverse();
   // Taps in the bordered buffer: a copy pixel's centre maps to a raster point,
   // whose four nearest pixel centres are blended.
@@ -117,32 +136,51 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
   const float gu = 1 / std::max(1e-6f, std::hypot(back.a, back.c)), gv = 1 / std::max(1e-6f, std::hypot(back.b, back.d));
   const float u0 = float(src.part.x), u1 = float(src.part.x + src.part.w);
   const float v0 = float(src.part.y), v1 = float(src.part.y + src.part.h);
+  const float de[4] = {back.a * gu, -back.a * gu, back.b * gv, -back.b * gv};  // left, right, top, bottom
+  // Inside the outline every tap lies in the bordered buffer; near it, taps are held to it.
+  auto tap = [&](int64_t u, int64_t v) -> uint32_t {
+    const uint32_t* p = pixels + size_t(v >> 16) * stride + size_t(u >> 16);
+    if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) return 0;
+    uint32_t tu = uint32_t(u >> 8) & 0xff, tv = uint32_t(v >> 8) & 0xff;
+    return Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
+  };
+  auto sample = [&](int64_t u, int64_t v) -> uint32_t {
+    int64_t iu = std::clamp<int64_t>(u >> 16, 0, maxU), iv = std::clamp<int64_t>(v >> 16, 0, maxV);
+    const uint32_t* p = pixels + size_t(iv) * stride + size_t(iu);
+    if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) return 0;
+    uint32_t tu = uint32_t(u >> 8) & 0xff, tv = uint32_t(v >> 8) & 0xff;
+    return Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
+  };
+  auto finish = [&](uint32_t c) {
+    return plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, tinted, unpremultiplied);
+  };
   for (int j = 0; j < box.h; ++j) {
     const float X = float(box.x) + 0.5f, Y = float(box.y + j) + 0.5f;
     const float ru = back.a * X + back.c * Y + back.tx, rv = back.b * X + back.d * Y + back.ty;
-    int64_t u = fixed(ru + ox), v = fixed(rv + oy);
-    // Distances inside the four edges at the row's first pixel, and their change per pixel.
-    float left = (ru - u0) * gu + 0.5f, right = (u1 - ru) * gu + 0.5f, top = (rv - v0) * gv + 0.5f,
-          bottom = (v1 - rv) * gv + 0.5f;
-    const float dl = back.a * gu, dt = back.b * gv;
+    const int64_t u = fixed(ru + ox), v = fixed(rv + oy);
+    // Distances inside the four edges at the row's first pixel.
+    const float e0[4] = {(ru - u0) * gu + 0.5f, (u1 - ru) * gu + 0.5f, (rv - v0) * gv + 0.5f, (v1 - rv) * gv + 0.5f};
     uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(j) * out->pitch);
-    for (int i = 0; i < box.w; ++i, u += du, v += dv, left += dl, right -= dl, top += dt, bottom -= dt) {
-      float cover = std::min(std::min(left, right), std::min(top, bottom));
-      if (cover <= 0) {
-        row[i] = 0;
-        continue;
+    auto [first, last] = Span(e0, de, 0, box.w, true);       // the outline reaches these
+    auto [inFirst, inLast] = Span(e0, de, 1, box.w, false);  // wholly inside
+    if (inFirst >= inLast) inFirst = inLast = last;
+    std::fill(row, row + first, 0u);
+    std::fill(row + last, row + box.w, 0u);
+    auto edge = [&](int from, int to) {
+      for (int i = from; i < to; ++i) {
+        float cover = std::min(std::min(e0[0] + de[0] * i, e0[1] + de[1] * i), std::min(e0[2] + de[2] * i, e0[3] + de[3] * i));
+        uint32_t c = cover <= 0 ? 0 : sample(u + du * i, v + dv * i);
+        if (c && cover < 1) c = Lerp(0, c, uint32_t(cover * 256));
+        row[i] = c ? finish(c) : 0;
       }
-      int64_t iu = std::clamp<int64_t>(u >> 16, 0, maxU), iv = std::clamp<int64_t>(v >> 16, 0, maxV);
-      const uint32_t* p = pixels + size_t(iv) * stride + size_t(iu);
-      if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) {
-        row[i] = 0;
-        continue;
-      }
-      uint32_t tu = uint32_t(u >> 8) & 0xff, tv = uint32_t(v >> 8) & 0xff;
-      uint32_t c = Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
-      if (cover < 1) c = Lerp(0, c, uint32_t(cover * 256));
-      row[i] = plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, inv);
+    };
+    edge(first, std::max(first, inFirst));
+    int64_t iu = u + du * inFirst, iv = v + dv * inFirst;
+    for (int i = inFirst; i < inLast; ++i, iu += du, iv += dv) {
+      uint32_t c = tap(iu, iv);
+      row[i] = c ? finish(c) : 0;
     }
+    edge(std::max(first, inLast), last);
   }
   return out;
 }

@@ -104,6 +104,7 @@ TiledRaster& TiledRaster::operator=(TiledRaster&& o) noexcept {
   source_ = std::move(o.source_);
   lastKey_ = o.lastKey_;
   lastKeyFrame_ = o.lastKeyFrame_;
+  steadySince_ = o.steadySince_;
   shapes_ = std::move(o.shapes_);
   o.tiles.clear();
   o.fades_.clear();
@@ -273,10 +274,14 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std:
 bool TiledRaster::Steady(const ShapeKey& key, long frame) {
   for (const ShapedCopy& s : shapes_)
     if (s.key == key) return true;
-  bool moving = lastKeyFrame_ >= frame - 1 && !(lastKey_ == key);
+  bool continued = lastKeyFrame_ >= 0 && lastKeyFrame_ >= frame - 1;
+  if (continued && lastKey_ == key) {
+    lastKeyFrame_ = frame;
+    return frame - steadySince_ >= kSteadyFrames;
+  }
   lastKey_ = key;
-  lastKeyFrame_ = frame;
-  return !moving;
+  lastKeyFrame_ = steadySince_ = frame;
+  return !continued;  // a first draw is taken as still
 }
 
 // Only around what the tiles hold, with a ring of transparent pixels where the raster has them.
