@@ -107,12 +107,12 @@ void TextField::NotifyKeyboard(bool shown, int height) {
 }
 
 Text* TextField::Display() const {
-  if (textComponent) return textComponent;
+  if (textComponent) return textComponent.get();
   std::vector<Transform*> open(gameObject()->transform().children());
   // Breadth-first: the nearest Text that is not the placeholder.
   for (size_t i = 0; i < open.size(); ++i) {
     for (Text* t : open[i]->gameObject->GetComponents<Text>())
-      if (t != placeholder) return t;
+      if (t != placeholder.get()) return t;
     for (Transform* ch : open[i]->children()) open.push_back(ch);
   }
   return nullptr;

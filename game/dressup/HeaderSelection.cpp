@@ -30,11 +30,11 @@ void HeaderSelection::Update() {
 }
 
 void HeaderSelection::Set_SelectedObjectItems() {
-  EaseSelection(SelectedObject, 1.05f, SelectedImage, false, world().time().deltaTime);
+  EaseSelection(SelectedObject.get(), 1.05f, SelectedImage, false, world().time().deltaTime);
 }
 
 void HeaderSelection::Set_PreviousObjectItems() {
-  EaseSelection(PreviousObject, 1, PreviousImage, true, world().time().deltaTime);
+  EaseSelection(PreviousObject.get(), 1, PreviousImage, true, world().time().deltaTime);
 }
 
 }  // namespace game

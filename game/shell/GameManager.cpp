@@ -4,7 +4,7 @@ namespace game {
 
 GameManager* GameManager::Instance(eng::Runtime& world) {
   if (!instance) instance = world.CreateObject("GameManager")->AddComponent<GameManager>();
-  return instance;
+  return instance.get();
 }
 
 void GameManager::ResetStatics() {

@@ -52,13 +52,13 @@ class SoundControlTest : public ShellTest {
     std::vector<std::string> out;
     for (auto* list : {&sc->BgSounds, &sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->PopupSounds,
                        &sc->TaskSounds, &sc->VoiceSounds})
-      for (eng::GameObject* e : *list)
+      for (const eng::ObjectRef& e : *list)
         if (e->GetComponent<eng::AudioSource>()->isPlaying()) out.push_back(e->name);
     return out;
   }
   static void StopAll(SoundController* sc) {
     for (auto* list : {&sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->TaskSounds, &sc->VoiceSounds})
-      for (eng::GameObject* e : *list) e->GetComponent<eng::AudioSource>()->Stop();
+      for (const eng::ObjectRef& e : *list) e->GetComponent<eng::AudioSource>()->Stop();
   }
 
   UIController* MakeSwitches() {
@@ -122,6 +122,21 @@ TEST_F(SoundControlTest, LaterCopyRemovesItselfAndTheFirstKeepsItsMusic) {
   EXPECT_EQ(SoundController::Instance(), first);
   EXPECT_EQ(world.Find("SoundController"), first->gameObject());
   EXPECT_TRUE(Source(first->BgSounds, 0)->isPlaying());
+}
+
+// What a play script's expect-playing hears: entries by the lists' scene names.
+TEST_F(SoundControlTest, TellsScriptsWhetherAnEntryPlaysAndWhyItCannot) {
+  SoundController* sc = MakeController();
+  Source(sc->GameSounds, 14)->Play();
+  const eng::SoundLists& lists = *sc;
+  bool playing = false;
+  std::string error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 14, playing, error) && playing) << error;
+  EXPECT_TRUE(lists.EntryPlaying("GameSounds", 13, playing, error) && !playing) << error;
+  EXPECT_FALSE(lists.EntryPlaying("GameSounds", 23, playing, error));
+  EXPECT_EQ(error, "GameSounds has no entry 23");
+  EXPECT_FALSE(lists.EntryPlaying("Gamesounds", 0, playing, error));
+  EXPECT_EQ(error, "no sound list \"Gamesounds\"");
 }
 
 TEST_F(SoundControlTest, MusicOffMutesBothTracksWithoutStoppingThem) {
@@ -246,7 +261,7 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
   // Other effects still play, and nothing was muted.
   SoundController::Play(sc->Buttons, 1);
   EXPECT_TRUE(Source(sc->Buttons, 1)->isPlaying());
-  for (eng::GameObject* e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
+  for (const eng::ObjectRef& e : sc->Buttons) EXPECT_FALSE(e->GetComponent<eng::AudioSource>()->mute) << e->name;
 
   ui->SoundOff_ButtonClicked();
   EXPECT_EQ(store().GetInt("GameSounds"), 0);

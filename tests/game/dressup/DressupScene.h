@@ -85,10 +85,10 @@ class DressupScene {
   game::CategoryStepController* step[4] = {};
   std::vector<std::vector<Load_Buttonz*>> grids;     // per step, per category
 
-  eng::GameObject* slot(int character, int index) const { return slots[character][index]; }
+  eng::GameObject* slot(int character, int index) const { return slots[character][index].get(); }
   eng::Button* button(eng::GameObject* o) const { return o->GetComponent<eng::Button>(); }
   // Taps item button `b` of grid `cat` in step `s` (both 0-based), as a release over it would.
-  void Tap(int s, int cat, int b) const { button(grids[s][cat]->Button_Objs[b])->Click(); }
+  void Tap(int s, int cat, int b) const { button(grids[s][cat]->Button_Objs[b].get())->Click(); }
   eng::SpriteRef sprite(int s, int cat, int b) const { return grids[s][cat]->Item_Sprites[b]; }
   int Plays(const std::string& clip) const {
     int n = 0;
@@ -215,9 +215,9 @@ class DressupScene {
     burst->SetActive(true);
     m->Particles = {burst};
     m->StepCompleted_UI = Make("StepCompleted", nullptr, false);
-    Preset(m->StepCompleted_UI, "PlayWinSound");
+    Preset(m->StepCompleted_UI.get(), "PlayWinSound");
     m->GamePlay_UI = Make("GamePlayUI");
-    m->ContinueButton = ButtonObj("Continue", m->StepCompleted_UI);
+    m->ContinueButton = ButtonObj("Continue", m->StepCompleted_UI.get());
     for (int c = 0; c < 3; ++c) m->OpponenetCharacters_Objs.push_back(Make("Opponents" + std::to_string(c), nullptr, false));
     m->Player_ScoreText = Make("PlayerScore", nullptr, false);
     m->Opponenet_ScoreTexts = {Make("OpponentScore1", nullptr, false), Make("OpponentScore2", nullptr, false)};

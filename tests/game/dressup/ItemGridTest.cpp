@@ -40,6 +40,16 @@ TEST_F(ItemGridTest, WithEffectsOffItemsApplySilently) {
   EXPECT_TRUE(s->audio.played.empty());
 }
 
+// A grid removed before its buttons leaves them doing nothing: no call into the gone grid.
+TEST_F(ItemGridTest, AButtonThatOutlivesItsGridPutsNothingOn) {
+  eng::Button* b = s->button(s->grids[0][0]->Button_Objs[2].get());
+  world.RemoveComponent(s->grids[0][0]);
+  Frames(1);
+  b->Click();
+  EXPECT_FALSE(s->slot(0, 0)->activeSelf());
+  EXPECT_TRUE(s->audio.played.empty());
+}
+
 // The backdrop takes the picture as a screen image; the character's sprite stays as it was.
 TEST_F(ItemGridTest, TheBackdropGridSetsTheScreenPictureAndEndsTheStep) {
   OpenAt(3, 3);
@@ -56,7 +66,7 @@ TEST_P(LastGridTest, ShowsStepForwardAndNotNext) {
   OpenAt(k, kCategories[k] - 1);
   s->Tap(k, kCategories[k] - 1, 1);
   EXPECT_TRUE(m->Step_ForwardButton->activeSelf());
-  EXPECT_TRUE(s->button(m->Step_ForwardButton)->enabled());
+  EXPECT_TRUE(s->button(m->Step_ForwardButton.get())->enabled());
   EXPECT_FALSE(s->step[k]->NextButton->activeSelf());
 }
 
@@ -109,7 +119,7 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
   s->step[0]->NextButtonClicked();
   Frames(1);
   s->Tap(0, 1, 1);
-  for (eng::GameObject* step : m->Steps) world.Destroy(step);  // the scene goes
+  for (const eng::ObjectRef& step : m->Steps) world.Destroy(step.get());  // the scene goes
   Frames(1);
   s->Make("NewGrid")->AddComponent<Load_Buttonz>();  // and the next one brings its own grids
   EXPECT_TRUE(Load_Buttonz::EyesBlink);
@@ -121,8 +131,8 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
 // 1.1 with the selected frame and stops taking presses, the one before shrinks back.
 TEST_F(ItemGridTest, HighlightEasesByTenTimesTheFrameTime) {
   Load_Buttonz* g = s->grids[0][0];
-  eng::GameObject* first = g->Button_Objs[0];
-  eng::GameObject* second = g->Button_Objs[1];
+  eng::GameObject* first = g->Button_Objs[0].get();
+  eng::GameObject* second = g->Button_Objs[1].get();
   EXPECT_FALSE(s->button(first)->enabled());
   s->Tap(0, 0, 1);
   Frames(1);  // 1/60 s: a sixth of the gap closes
@@ -148,7 +158,7 @@ TEST_F(ItemGridTest, ReturningToACategoryKeepsItsPick) {
   s->step[0]->PreviousButtonClicked();
   Frames(1);
   EXPECT_TRUE(s->step[0]->NextButton->activeSelf());
-  EXPECT_FALSE(s->button(s->grids[0][0]->Button_Objs[2])->enabled());
+  EXPECT_FALSE(s->button(s->grids[0][0]->Button_Objs[2].get())->enabled());
   EXPECT_GT(s->grids[0][0]->Button_Objs[2]->transform().localScale.x, 1.09f);
 }
 

@@ -19,8 +19,8 @@ TEST_P(CompetitionTest, DoneClosesThePanelMovesTheCharacterAndBringsHerOpponents
   for (int c = 0; c < 3; ++c) EXPECT_EQ(m->OpponenetCharacters_Objs[c]->activeSelf(), c == GetParam());
   Settle();
   if (GetParam() > 2) return;
-  EXPECT_TRUE(Ended(m->CharacterObj, "MoveCharacter_ForCompetition"));
-  EXPECT_TRUE(Ended(m->CharacterObj, "ScaleCharacter_ForCompetition"));
+  EXPECT_TRUE(Ended(m->CharacterObj.get(), "MoveCharacter_ForCompetition"));
+  EXPECT_TRUE(Ended(m->CharacterObj.get(), "ScaleCharacter_ForCompetition"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dressup, CompetitionTest, ::testing::Values(0, 2, 5),
@@ -38,8 +38,8 @@ TEST_F(DressupPlayTest, WinnerIsShownWithCameraBurstAndSoundsEvenWithEffectsOff)
   EXPECT_TRUE(s->Burst());
   EXPECT_EQ(s->audio.played, (std::vector<std::string>{"TaskSounds/0", "VoiceSounds/17"}));
   Settle();
-  EXPECT_TRUE(Ended(m->CharacterObj, "MoveAndShowFullCharacter"));
-  EXPECT_TRUE(Ended(m->CharacterObj, "ScaleAndShowFullCharacter"));
+  EXPECT_TRUE(Ended(m->CharacterObj.get(), "MoveAndShowFullCharacter"));
+  EXPECT_TRUE(Ended(m->CharacterObj.get(), "ScaleAndShowFullCharacter"));
   m->PlayScoreSound();
   EXPECT_EQ(s->audio.played.back(), "OtherzSounds/21");
   m->EnableNextButton_Gameplay();

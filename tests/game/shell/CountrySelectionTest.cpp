@@ -23,7 +23,7 @@ class ShellCountryTest : public ShellTest {
     auto* screen = o->AddComponent<game::CountrySelection>();
     screen->ScrollView_Flag = Detached("FlagPanel", o);
     for (int i = 0; i < 3; ++i) {
-      eng::GameObject* flag = Detached("Flag" + std::to_string(i), screen->ScrollView_Flag);
+      eng::GameObject* flag = Detached("Flag" + std::to_string(i), screen->ScrollView_Flag.get());
       flag->AddComponent<eng::Button>();
       Detached("Art", flag)->AddComponent<eng::UIImage>();
       auto* burst = Detached("Burst", flag)->AddComponent<eng::ParticleSystem>();

@@ -42,7 +42,7 @@ TEST_F(ShellOverlayTest, FillTakesOneOverSpeedSecondsThenTheTargetReplacesTheSce
   for (float speed : {0.1f, 0.5f, 2.f, 4.f}) {
     SCOPED_TRACE("speed " + std::to_string(speed));
     game::LoadingScript* overlay = MakeOverlay("02_MainMenu", speed);
-    eng::UIImage* bar = overlay->LoadingBar;
+    eng::UIImage* bar = overlay->LoadingBar.get();
     float full = 1 / speed;
     RunFor(full / 2);
     EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.02f);

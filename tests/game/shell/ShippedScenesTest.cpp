@@ -32,7 +32,7 @@ TEST_F(ShellShippedScenesTest, FirstStartGoesThroughTheCountryScreenAndLaterStar
   game::SoundController* sounds = game::SoundController::Instance();
   ASSERT_NE(sounds, nullptr);
   ASSERT_NE(game::AdLoadingManager::instance, nullptr);
-  game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
   world.Step(1.f / 60);
 
   auto* screen = world.FindObjectOfType<game::CountrySelection>();

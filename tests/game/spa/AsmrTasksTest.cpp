@@ -57,7 +57,7 @@ TEST_P(AsmrPimpleHitTest, PlacesTheToolThenTweensAndOpensThePimpleAtTheEnd) {
   EXPECT_EQ(s->audio.Plays("GameSounds/4"), 1);
   EXPECT_EQ(s->device.vibrations, p.vibrates ? 1 : 0);
   Settle();
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "VibrateCharacter"), 1);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "VibrateCharacter"), 1);
   for (int other = 0; other < 3; ++other)
     if (other != k) {
       EXPECT_FALSE(c->PimplesDamage_Objs[other]->activeSelf());
@@ -167,7 +167,7 @@ TEST_P(AsmrSpotEffectTest, ChangesOnlyItsOwnSpot) {
   EXPECT_EQ(s->audio.Plays(p.sound), 1);
   EXPECT_EQ(s->device.vibrations, p.vibrates ? 1 : 0);
   Settle();
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "VibrateCharacter"), p.shakes ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "VibrateCharacter"), p.shakes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +231,7 @@ class AsmrCompletionTest : public AsmrTaskTest, public ::testing::WithParamInter
     Settle();
     EXPECT_FALSE(*p.toolFlag);
     EXPECT_EQ(s->Restarts(s->holder(p.tool), p.preset), 0);
-    EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), 0);
+    EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), 0);
   }
 };
 
@@ -262,8 +262,8 @@ TEST_P(AsmrCompletionTest, AllThreeSendTheToolOff) {
   EXPECT_EQ(s->order(p.tool), p.tool == 2 ? 100 : 8);
   Settle();
   EXPECT_EQ(s->Restarts(s->holder(p.tool), p.preset), 1);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), p.zooms ? 1 : 0);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "ScaleOff_Character"), p.zooms ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), p.zooms ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "ScaleOff_Character"), p.zooms ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,7 @@ class SoapHoldPromptTest : public SpaScenePlayTest {
     p->Soap = s->holder(4);
     p->Prompt = world.CreateObject("HoldPrompt", p->gameObject());
     p->Prompt->SetActive(false);
-    p->Gauge = world.CreateObject("Gauge", p->Prompt)->AddComponent<eng::UIImage>();
+    p->Gauge = world.CreateObject("Gauge", p->Prompt.get())->AddComponent<eng::UIImage>();
     p->Gauge->SetFillAmount(0);
     prompt = p;
   }

@@ -228,9 +228,9 @@ class SpaFoamTest : public SpaDragTest {
     c->SoapAnimationsCompleted();  // tool 5 shown, rub sound armed
     SoundController::Play(s->sound->OtherzSounds, 43);
     const float start[4] = {0.95f, 0.9f, 0.9f, 1};  // image 3 starts apart: it must follow image 0
-    for (int i = 0; i < 4; ++i) SetAlpha(c->SoapImages_Objs[i], start[i]);
+    for (int i = 0; i < 4; ++i) SetAlpha(c->SoapImages_Objs[i].get(), start[i]);
   }
-  float Soap(int i) { return Alpha(c->SoapImages_Objs[i]); }
+  float Soap(int i) { return Alpha(c->SoapImages_Objs[i].get()); }
 };
 
 TEST_F(SpaFoamTest, SoapFadesOnlyInsideTheFaceZoneWhetherMovedOrNot) {
@@ -267,7 +267,7 @@ TEST_F(SpaFoamTest, RubEndsOnceImageZeroIsAt0104OrLess) {
   EXPECT_FALSE(SpaScene::Playing(&SoundController::OtherzSounds, 45)) << "no release comes to stop the rub loop";
   // MoveOut_Item5: icon 4 ticked, tool 5 sent off, the face cleared.
   EXPECT_TRUE(c->Step1_iconsTicks[3]->activeSelf());
-  for (eng::GameObject* o : {c->DustImages_Obj, c->SoapImages_Obj, c->CreamImages_Obj, c->Face_CircleIndication})
+  for (const eng::ObjectRef& o : {c->DustImages_Obj, c->SoapImages_Obj, c->CreamImages_Obj, c->Face_CircleIndication})
     EXPECT_FALSE(o->activeSelf()) << o->name;
   EXPECT_EQ(Drag(5), nullptr);
   EXPECT_EQ(s->tool(5)->GetComponent<eng::BoxCollider2D>(), nullptr);
@@ -275,7 +275,7 @@ TEST_F(SpaFoamTest, RubEndsOnceImageZeroIsAt0104OrLess) {
   EXPECT_EQ(s->audio.Plays("GameSounds/22"), 0);
   Settle();
   EXPECT_EQ(s->Restarts(s->holder(5), "MoveOuside_DragItem5"), 1);
-  EXPECT_EQ(s->Restarts(c->Step1_icons[3], "ScaleOff_Icon4"), 1);
+  EXPECT_EQ(s->Restarts(c->Step1_icons[3].get(), "ScaleOff_Icon4"), 1);
   // Tool 5 can no longer be picked up.
   PressOn(s->tool(5));
   EXPECT_EQ(world.pointer().pressedObject(), nullptr);

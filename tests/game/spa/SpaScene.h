@@ -122,8 +122,8 @@ class SpaScene {
   ASMR* c = nullptr;
   SoundController* sound = nullptr;
 
-  eng::GameObject* tool(int n) const { return c->DragItems[static_cast<size_t>(n - 1)]; }
-  eng::GameObject* holder(int n) const { return c->Items[static_cast<size_t>(n - 1)]; }
+  eng::GameObject* tool(int n) const { return c->DragItems[static_cast<size_t>(n - 1)].get(); }
+  eng::GameObject* holder(int n) const { return c->Items[static_cast<size_t>(n - 1)].get(); }
   eng::Animator* animator(int n) const { return tool(n)->GetComponent<eng::Animator>(); }
   int order(int n) const { return SR(tool(n))->sortingOrder; }
   // Completions of preset `id` on `o` so far (let the frames run first).
@@ -133,7 +133,7 @@ class SpaScene {
   }
   static std::string Clip(const char* list, int i) { return std::string(list) + "/" + std::to_string(i); }
   static bool Playing(SoundController::List SoundController::*list, int i) {
-    return SoundController::IsPlaying(SoundController::instance->*list, i);
+    return SoundController::IsPlaying(SoundController::instance.get()->*list, i);
   }
 
  private:
@@ -212,11 +212,11 @@ class SpaScene {
 
     c = Make("ASMR")->AddComponent<ASMR>();
     c->GamePlay = Make("GamePlay");
-    Preset(c->GamePlay, "MoveOut_Character");
-    Preset(c->GamePlay, "ScaleOff_Character");
+    Preset(c->GamePlay.get(), "MoveOut_Character");
+    Preset(c->GamePlay.get(), "ScaleOff_Character");
     c->CharacterObj = Make("CharacterObj");
     for (const char* id : {"VibrateCharacter", "MoveOut_FinalCharacter", "ScaleOut_FinalCharacter"})
-      Preset(c->CharacterObj, id);
+      Preset(c->CharacterObj.get(), id);
     c->Characters = List("Character", 3, false);
 
     for (int n = 1; n <= 6; ++n) {
@@ -247,26 +247,26 @@ class SpaScene {
 
     c->Step1_icons = List("Icon", 4, false, true);
     for (int n = 1; n <= 4; ++n) {
-      if (n <= 3) Preset(c->Step1_icons[n - 1], "ScaleOn_Icon" + std::to_string(n));
-      Preset(c->Step1_icons[n - 1], "ScaleOff_Icon" + std::to_string(n));
+      if (n <= 3) Preset(c->Step1_icons[n - 1].get(), "ScaleOn_Icon" + std::to_string(n));
+      Preset(c->Step1_icons[n - 1].get(), "ScaleOff_Icon" + std::to_string(n));
     }
     c->Step1_iconsTicks = List("Tick", 4, false);
     c->Step2_icons = {WithSprite(Make("Icon5", false))};
-    Preset(c->Step2_icons[0], "ScaleOff_Icon5");
+    Preset(c->Step2_icons[0].get(), "ScaleOff_Icon5");
     c->Step2_iconsTicks = {Make("Tick5", false)};
 
     c->DustImages_Obj = Make("Dust");
     c->CreamImages_Obj = Make("CreamImages");
     c->HandsOnFace_Obj = Make("Hands", false);
-    Animated(c->HandsOnFace_Obj, {"Rub"});
+    Animated(c->HandsOnFace_Obj.get(), {"Rub"});
     c->SoapImages_Obj = Make("SoapImages");
     c->Pimples_Objs = List("PimpleMark", 3, true);
     c->PimplesFull_Objs = List("PimpleFull", 3, true);
     c->PimplesDamage_Objs = List("PimpleDamage", 3, false);
     c->PimplesExtract_Objs = List("PimpleExtract", 3, false);
-    c->CreamOnFace_Objs = List("Cream", 3, false, true, c->CreamImages_Obj);
-    c->SoapImages_Objs = List("Soap", 4, false, true, c->SoapImages_Obj);
-    for (eng::GameObject* s : c->SoapImages_Objs) SetAlpha(s, 0);
+    c->CreamOnFace_Objs = List("Cream", 3, false, true, c->CreamImages_Obj.get());
+    c->SoapImages_Objs = List("Soap", 4, false, true, c->SoapImages_Obj.get());
+    for (const eng::ObjectRef& s : c->SoapImages_Objs) SetAlpha(s.get(), 0);
     c->FoundationBase_Objs = List("Foundation", 3, false);
     for (int k = 0; k < 3; ++k) c->PimpleCirlces[static_cast<size_t>(k)] = Make("Circle" + std::to_string(k + 1));
     c->Face_CircleIndication = Make("FacePrompt", false);
