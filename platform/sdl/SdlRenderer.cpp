@@ -332,14 +332,18 @@ bool SdlRenderer::Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) co
   if (accelerated_ || w <= 0 || h <= 0) return false;
   eng::Affine t = RasterToOutput(m, place, w, h);
   // Within half a pixel of a plain copy across the raster: SDL copies it directly.
+  // Plain scaling is left to SDL: its linear stretch is quick, and a copy made
+  // anew for every step of a scale in motion would not beat it. Turning and
+  // mirroring take SDL's slowest paths, always worth a copy.
   auto near = [](float v, float want, int side) { return std::abs(v - want) * float(side) < 0.5f; };
-  return !(near(t.a, 1, w) && near(t.b, 0, w) && near(t.c, 0, h) && near(t.d, 1, h));
+  return !(near(t.b, 0, w) && near(t.c, 0, h) && t.a > 0 && t.d > 0);
 }
 
-// SDL's software renderer scales through temporary surfaces and turns pixel by
-// pixel through its generic path, many times slower than a plain blend: such a
-// draw is resampled once into a copy at output resolution (tint and alpha
-// included), kept while the draw stays the same, and blended as it is.
+// SDL's software renderer turns pixel by pixel through its generic path and
+// mirrors through temporary surfaces, many times slower than a plain blend: such
+// a draw is resampled once into a copy at output resolution (tint and alpha
+// included), kept while the draw stays the same, and blended as it is. The copy
+// follows from the draw alone, so a frame looks the same whatever was drawn before it.
 bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
                              SDL_FRect local, const eng::Affine& m, eng::Color c) {
   if (!Shaped(m, place, r.fullW, r.fullH)) return false;
@@ -356,9 +360,6 @@ bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>
   key.a = step(toOutput.a), key.b = step(toOutput.b), key.c = step(toOutput.c), key.d = step(toOutput.d);
   key.r = To255(c.r), key.g = To255(c.g), key.bl = To255(c.b), key.alpha = To255(c.a);
   if (key.alpha == 0) return true;
-  // Turning and mirroring take SDL's slowest paths, always worth a copy.
-  const bool turned = key.b != 0 || key.c != 0 || key.a < 0 || key.d < 0;
-  if (!turned && !r.Steady(key, frame_)) return false;
   // Far larger than the screen (a zoom through it): resampling it all would cost more than SDL's path.
   SDL_Rect frame = view_.Viewport();
   eng::Affine linear = key.Matrix();

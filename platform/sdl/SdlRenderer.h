@@ -98,7 +98,7 @@ class SdlRenderer : public eng::IRenderer {
   // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
-  // A scaled, turned or mirrored draw made from a copy at output resolution, on the software renderer.
+  // A turned or mirrored draw made from a copy at output resolution, on the software renderer.
   bool DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
   void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,

@@ -102,9 +102,6 @@ TiledRaster& TiledRaster::operator=(TiledRaster&& o) noexcept {
   tiles = std::move(o.tiles);
   fades_ = std::move(o.fades_);
   source_ = std::move(o.source_);
-  lastKey_ = o.lastKey_;
-  lastKeyFrame_ = o.lastKeyFrame_;
-  steadySince_ = o.steadySince_;
   shapes_ = std::move(o.shapes_);
   o.tiles.clear();
   o.fades_.clear();
@@ -269,19 +266,6 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std:
   s.copy = Build(pixels, kTile, upload);
   SDL_FreeSurface(pixels);
   return &s;
-}
-
-bool TiledRaster::Steady(const ShapeKey& key, long frame) {
-  for (const ShapedCopy& s : shapes_)
-    if (s.key == key) return true;
-  bool continued = lastKeyFrame_ >= 0 && lastKeyFrame_ >= frame - 1;
-  if (continued && lastKey_ == key) {
-    lastKeyFrame_ = frame;
-    return frame - steadySince_ >= kSteadyFrames;
-  }
-  lastKey_ = key;
-  lastKeyFrame_ = steadySince_ = frame;
-  return !continued;  // a first draw is taken as still
 }
 
 // Only around what the tiles hold, with a ring of transparent pixels where the raster has them.

@@ -31,7 +31,7 @@ struct FadedCopy {
   std::vector<SDL_Texture*> tiles;
 };
 
-// A draw the software renderer would scale, turn or mirror: the part of the
+// A draw the software renderer would turn or mirror: the part of the
 // raster drawn (raster pixels), its matrix to the output without the
 // translation in 1/kShapeSteps, and its tint.
 struct ShapeKey {
@@ -95,11 +95,6 @@ class TiledRaster {
   // the raster the first time (freed here). Null when no copy can be made.
   const ShapedCopy* Shape(const ShapeKey& key, long frame, const std::function<SDL_Surface*()>& reload,
                           const Upload& upload);
-  // Whether `key` is not a scale in motion (a first draw, or drawn alike for
-  // kSteadyFrames): one in motion, however slow, is left to SDL's scaling,
-  // which a copy made anew every few frames does not beat.
-  static constexpr int kSteadyFrames = 8;
-  bool Steady(const ShapeKey& key, long frame);
   // Texture memory held, faded and shaped copies and kept pixels included.
   size_t bytes() const;
 
@@ -115,8 +110,6 @@ class TiledRaster {
   std::vector<FadedCopy> fades_;
   std::unique_ptr<PremultipliedPart> source_;  // for shaped copies
   std::vector<ShapedCopy> shapes_;
-  ShapeKey lastKey_;  // the last key drawn without a copy: its last frame, and since when alike
-  long lastKeyFrame_ = -1, steadySince_ = -1;
 };
 
 struct ShapedCopy {
