@@ -5,7 +5,7 @@ namespace game {
 void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {
   t.Field("handler", &LoadingAds::handler)
       .Field("IsTimeScaled", &LoadingAds::IsTimeScaled)
-      .StaticReset(&LoadingAds::ResetStatics);
+      .Statics(&LoadingAds::Notify);
 }
 
 void LoadingAds::OnEnable() { Invoke([this] { ShowInt(); }, 0.2f); }

@@ -17,14 +17,8 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
       .Handler("SoundOff_ButtonClicked", &UIController::SoundOff_ButtonClicked)
       .Handler("PlayBubbleSound", &UIController::PlayBubbleSound)
       .Handler("NextTaskSound", &UIController::NextTaskSound)
-      .StaticReset(&UIController::ResetStatics);
+      .Statics(&UIController::statics);
 }
-
-void UIController::ResetStatics() {
-  isMute = false;
-  isMuteSounds = false;
-}
-
 
 void UIController::Start() {
   ToggleMusicButton();

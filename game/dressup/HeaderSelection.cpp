@@ -15,7 +15,7 @@ void HeaderSelection::Describe(eng::TypeBuilder<HeaderSelection>& t) {
   t.Handler("Set_SelectedObjectItems", &H::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &H::Set_PreviousObjectItems);
   t.Handler("AddAllButtons", &H::AddAllButtons);
-  t.StaticReset(&H::ResetStatics);
+  t.Statics(&H::instance);
 }
 
 void HeaderSelection::Item_ButtonClicked(eng::GameObject* CurrentItem) {

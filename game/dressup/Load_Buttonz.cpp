@@ -29,7 +29,7 @@ void Load_Buttonz::Describe(eng::TypeBuilder<Load_Buttonz>& t) {
   t.Handler("CheckCurrentStep_NextButton", &L::CheckCurrentStep_NextButton);
   t.Handler("Set_SelectedObjectItems", &L::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &L::Set_PreviousObjectItems);
-  t.StaticReset(&L::ResetStatics);
+  t.Statics(&L::EyesBlink);
 }
 
 // Once per grid, the first time its panel shows.

@@ -58,12 +58,7 @@ void ScreenshotBase::Describe(eng::TypeBuilder<ScreenshotBase>& t) {
       .Handler("StopFinalParticles", &ScreenshotBase::StopFinalParticles)
       .Handler("GotoGamePlayScene", &ScreenshotBase::GotoGamePlayScene)
       .Handler("GetFromGaller", &ScreenshotBase::GetFromGaller)
-      .StaticReset(&ScreenshotBase::ResetStatics);
-}
-
-void ScreenshotBase::ResetStatics() {
-  Now = [] { return std::time(nullptr); };
-  GallerySaving::ResetStatics();
+      .Statics(&ScreenshotBase::statics, &GallerySaving::CapturePath);
 }
 
 void ScreenshotBase::characteranimation() {

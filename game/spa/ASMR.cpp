@@ -20,11 +20,6 @@ namespace game {
 
 using GM = GameManager;
 
-void ASMR::ResetStatics() {
-  instance = nullptr;
-  PlayRubSound = false;
-}
-
 // --- helpers -------------------------------------------------------------
 
 void ASMR::Show(const Objects& list, int i, bool on) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdLoadingManager.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"
