@@ -125,9 +125,13 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowHeight = options_.height;
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
-  if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
+  std::string cache = kKeepsRastersOnDisk ? CacheFolder(data, folders.cache) : "";
+  // A headless run on a fresh data folder (a test's, a replay's) keeps no
+  // rasters on disk: writing them costs more than the run draws, and nothing reads them again.
+  std::error_code ec;
+  if (!(options_.headless && !options_.dataDir.empty() && !fs::exists(cache, ec))) ro.cacheDir = cache;
   // The last good promotion downloads live beside the rasters: as safe to delete, asked about again next start.
-  if (!ro.cacheDir.empty()) keptAnswersDir_ = (fs::path(ro.cacheDir) / "downloads").string();
+  if (!cache.empty()) keptAnswersDir_ = (fs::path(cache) / "downloads").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);

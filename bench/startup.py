@@ -46,6 +46,8 @@ def series(label, args, windowed, runs, warm):
         for i in range(runs):
             data = shared if warm else tempfile.mkdtemp()
             if warm and i == 0:
+                # A headless run keeps rasters only in a cache folder that is there (one a window made).
+                os.makedirs(os.path.join(data, "cache"), exist_ok=True)
                 run(args, data, windowed)  # fills the raster cache
             f, s, r = run(args, data, windowed)
             firsts.append(f)
