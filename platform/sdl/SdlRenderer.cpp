@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/io/Log.h"
+#include "platform/sdl/FlatPicture.h"
 #include "platform/sdl/PictureRaster.h"
 #include "platform/sdl/WindowIdentity.h"
 
@@ -15,6 +16,8 @@ namespace plat {
 
 namespace {
 constexpr int kMaxRasterSide = 4096;
+// A picture of one colour is rasterised this small at any scale (a dimming shade over the screen).
+constexpr float kFlatRasterSide = 16;
 constexpr float kMinRasterScale = 1.f / 32;
 constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
 // Shakes count frames, not wall time, so headless captures stay deterministic.
@@ -345,7 +348,7 @@ void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRa
 TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale, bool fading, int& w, int& h) {
   w = h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
-    float k = BucketScale(outputScale);
+    float k = Flat(s.path) ? kFlatRasterSide / std::max(s.sizePx.x, s.sizePx.y) : BucketScale(outputScale);
     float side = std::max(s.sizePx.x, s.sizePx.y) * k;
     if (side > kMaxRasterSide) k *= kMaxRasterSide / side;
     w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
@@ -355,6 +358,16 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale,
   if (TiledRaster* known = textures_.Find(key)) return known;
   if (reported_.count(s.path)) return nullptr;
   return Keep(key, LoadRaster(s.path, w, h), fading);
+}
+
+bool SdlRenderer::Flat(const std::string& path) {
+  auto known = flat_.find(path);
+  if (known != flat_.end()) return known->second;
+  PictureFile picture;
+  std::string error;
+  bool flat = ReadPicture((std::filesystem::path(options_.contentDir) / path).string(), picture, error) &&
+              IsFlatPicture(picture.bytes);
+  return flat_.emplace(path, flat).first->second;
 }
 
 TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading,

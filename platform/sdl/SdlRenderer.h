@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
@@ -101,6 +102,8 @@ class SdlRenderer : public eng::IRenderer {
   void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
+  // Whether the picture is one colour all over (FlatPicture.h), read once a path.
+  bool Flat(const std::string& path);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
   SDL_Surface* ImageSurface(const eng::Image& image);
   // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand.
@@ -132,6 +135,7 @@ class SdlRenderer : public eng::IRenderer {
   DiskRasterCache disk_;
   Fonts fonts_;
   std::set<std::string> reported_;  // pictures whose failure was logged
+  std::unordered_map<std::string, bool> flat_;
   Stats stats_;
 };
 

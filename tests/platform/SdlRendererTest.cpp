@@ -546,3 +546,31 @@ TEST_F(SdlRendererTest, FramesDrawOnlyWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shade over the screen: one colour, half see-through. The second form adds
+// an empty rectangle, which draws nothing but is no longer known to be flat.
+TEST_F(SdlRendererTest, AOneColourPictureStretchedOverTheScreenDrawsAsItsFullSizeRasterWould) {
+  const std::string rect = "<rect x=\"0\" y=\"0\" width=\"8\" height=\"8\" fill=\"#3A2B3F\" fill-opacity=\"0.69\"/>\n";
+  const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n";
+  Write("art/shade.svg", head + rect + "</svg>\n");
+  Write("art/shade_plain.svg", head + rect + "<rect width=\"0\" height=\"0\"/>\n</svg>\n");
+  eng::Image shots[2];
+  size_t bytes[2];
+  for (int i = 0; i < 2; ++i) {
+    eng::Sprite quarters = SpriteOf("art/quarters.svg"), shade = SpriteOf(i ? "art/shade_plain.svg" : "art/shade.svg");
+    shade.sizePx = {8, 8};
+    auto r = Make();
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(quarters, {2, 0, 0, 2, 20, 30}));
+    r->DrawSprite(At(shade, {97, 0, 0, 97, -13, -21}));  // past every edge of the screen
+    r->EndFrame();
+    shots[i] = Capture(*r);
+    bytes[i] = r->rasterBytes();
+  }
+  EXPECT_TRUE(shots[0].pixels == shots[1].pixels);
+  EXPECT_LT(bytes[0] * 4, bytes[1]) << "the flat shade was rasterised at the screen's size";
+}
+
+}  // namespace
