@@ -9,6 +9,7 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/FlatPicture.h"
+#include "platform/sdl/GpuDevice.h"
 #include "platform/sdl/PictureRaster.h"
 #include "platform/sdl/WindowIdentity.h"
 
@@ -121,7 +122,7 @@ bool SdlRenderer::OpenWindow() {
   if (!window_) return false;
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
   if (!options_.iconFile.empty()) SetWindowIcon(window_, (std::filesystem::path(options_.contentDir) / options_.iconFile).string());
-  if (!options_.forceSoftware) {
+  if (!options_.forceSoftware && HasGpuDevice()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;
     accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
