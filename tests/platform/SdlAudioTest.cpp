@@ -13,9 +13,9 @@
 
 namespace {
 
-// A second of 16-bit mono silence: long enough to still be playing when checked.
-void WriteWav(const std::string& file) {
-  const uint32_t rate = 22050, bytes = rate * 2;
+// 16-bit mono silence, a second by default: long enough to still be playing when checked.
+void WriteWav(const std::string& file, uint32_t seconds = 1) {
+  const uint32_t rate = 22050, bytes = rate * 2 * seconds;
   std::ofstream o(file, std::ios::binary);
   auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
@@ -68,6 +68,30 @@ TEST_F(SdlAudioTest, VoicesPlayLoopMuteAndSurviveALostDevice) {
   EXPECT_FALSE(audio.IsPlaying(click));
   int errors = 0;
   for (auto& l : eng::Log::Lines()) errors += l.find("missing.wav") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+}
+
+// The music: too long to convert within a frame, so its voice starts once it has loaded.
+TEST_F(SdlAudioTest, LongClipsLoadAsideAndOnlyTheVoicesStillWaitingStart) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteWav(dir / "long.wav", 10);
+  std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF" << std::string(400 << 10, 'x');
+  plat::SdlAudio audio(dir.str());
+  ASSERT_TRUE(audio.open());
+  int music = audio.OpenVoice(), stopped = audio.OpenVoice(), closed = audio.OpenVoice(), broken = audio.OpenVoice();
+  for (int v : {music, stopped, closed}) audio.Play(v, eng::AudioClip{"long.wav", 10}, true, 1);
+  audio.Play(broken, eng::AudioClip{"broken.wav", 10}, false, 1);
+  EXPECT_TRUE(audio.IsPlaying(music)) << "as far as the game can tell it plays from the start";
+  audio.Stop(stopped);
+  audio.CloseVoice(closed);
+  audio.FinishLoading();
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_FALSE(audio.IsPlaying(stopped)) << "stopped while its clip loaded";
+  EXPECT_FALSE(audio.IsPlaying(broken));
+  int reused = audio.OpenVoice();  // the closed voice's channel
+  EXPECT_FALSE(audio.IsPlaying(reused)) << "a voice closed while its clip loaded started on its channel";
+  int errors = 0;
+  for (auto& l : eng::Log::Lines()) errors += l.find("broken.wav") != std::string::npos;
   EXPECT_EQ(errors, 1);
 }
 
