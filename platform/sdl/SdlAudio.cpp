@@ -10,6 +10,7 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/AlsaMessages.h"
+#include "platform/sdl/WavChunk.h"
 
 namespace plat {
 
@@ -119,10 +120,11 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
   if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
   if (badClips_.count(path)) return nullptr;
   std::string file = (std::filesystem::path(contentDir_) / path).string();
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  std::string error;
+  Mix_Chunk* c = LoadWavChunk(file, error);
   if (!c) {
     badClips_.insert(path);
-    eng::Log::Error("sound " + path + ": " + Mix_GetError() + " (" + file + ")");
+    eng::Log::Error("sound " + path + ": " + error + " (" + file + ")");
     return nullptr;
   }
   chunks_[path] = c;
@@ -161,8 +163,9 @@ void SdlAudio::LoadAside(const std::string& path) {
   if (!loading_.insert(path).second) return;
   std::string file = (std::filesystem::path(contentDir_) / path).string();
   loader_.Post([this, path, file, device = device_] {
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-    Loaded(path, c, device, c ? "" : "sound " + path + ": " + Mix_GetError() + " (" + file + ")");
+    std::string error;
+    Mix_Chunk* c = LoadWavChunk(file, error);
+    Loaded(path, c, device, c ? "" : "sound " + path + ": " + error + " (" + file + ")");
   });
 }
 
