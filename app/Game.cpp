@@ -454,6 +454,11 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   FinishSaves();
+  if (timing_)
+    eng::Log::Report("timing: renderer held at most " + std::to_string(renderer_->peakRasterBytes() >> 20) +
+                     " MB of rasters; at the end " + std::to_string(renderer_->rasterBytes() >> 20) + " MB in " +
+                     std::to_string(renderer_->rasterCount()) + " rasters, " +
+                     std::to_string(renderer_->openFonts()) + " font sizes open");
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   if (const std::string& error = plat::DisplayError(); !error.empty()) {

@@ -82,6 +82,8 @@ class SdlRenderer : public eng::IRenderer {
   // Rasters held in memory and their bytes, faded copies included.
   size_t rasterCount() const { return textures_.count(); }
   size_t rasterBytes() const { return textures_.bytes(); }
+  size_t peakRasterBytes() const { return textures_.peakBytes(); }
+  size_t openFonts() const { return fonts_.openCount(); }
   // Whether the window's renderer runs on the GPU.
   bool accelerated() const { return accelerated_; }
   // Draws the current composed layer stands for (0: none).

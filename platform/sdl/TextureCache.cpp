@@ -32,6 +32,7 @@ TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster, st
   index_.emplace(order_.front().key, order_.begin());
   bytes_ += bytes;
   EvictOverBudget();
+  Grew();
   return &order_.front().raster;
 }
 
@@ -42,6 +43,7 @@ void TextureCache::Recount(TiledRaster* raster) {
       it->bytes = raster->bytes();
       order_.splice(order_.begin(), order_, it);
       EvictOverBudget();
+      Grew();
       return;
     }
 }

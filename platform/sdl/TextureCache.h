@@ -55,6 +55,7 @@ class TextureCache {
   // Whether `extra` more bytes fit the budget, so that nothing has to leave for them.
   bool Fits(size_t extra) const { return bytes_ + extra <= budget_; }
   size_t bytes() const { return bytes_; }
+  size_t peakBytes() const { return peak_; }  // the most held at once
   size_t count() const { return order_.size(); }
 
  private:
@@ -80,7 +81,8 @@ class TextureCache {
   };
   void Evict(std::list<Entry>::iterator it);
   void EvictOverBudget();
-  size_t budget_, bytes_ = 0;
+  void Grew() { peak_ = bytes_ > peak_ ? bytes_ : peak_; }
+  size_t budget_, bytes_ = 0, peak_ = 0;
   int staleFrames_;
   long frame_ = 0;
   std::list<Entry> order_;  // most recently used first
