@@ -26,6 +26,10 @@ constexpr float kShakeFramesPerSecond = 60;
 constexpr int kMaxTextPx = 1000;  // output pixels; beyond it a glyph is larger than the screen
 // Rasters no frame has drawn for this long (a scene left behind) give their memory back.
 constexpr int kStaleFrames = 600;
+// A photo in a window of another size draws at design size, rasters no window
+// frame uses: the large ones (a backdrop, the figure) go as soon as drawn, so
+// the photo never holds a second screen's worth of them.
+constexpr size_t kPhotoRasterBytes = size_t(1) << 20;
 
 // A matrix gone wrong (a zero-size parent, a runaway tween) must not reach SDL as a size.
 bool Finite(const eng::Affine& m) { return std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty); }
@@ -305,6 +309,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
@@ -377,10 +382,18 @@ TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, b
   if (!raster) return nullptr;
   if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * (fading ? 8 : 4)))
     layer_->Settle();  // making room may free textures held draws use
+  size_t bytes = size_t(raster->w) * size_t(raster->h) * 4;
   TiledRaster r = TiledRaster::Build(
       raster, TiledRaster::kTile, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); }, fading);
   SDL_FreeSurface(raster);
-  return textures_.Put(key, std::move(r), std::move(owner));
+  TiledRaster* kept = textures_.Put(key, std::move(r), std::move(owner));
+  if (photo_ && bytes >= kPhotoRasterBytes) drawnOnce_ = kept;
+  return kept;
+}
+
+void SdlRenderer::LetGoOfPhotoRaster() {
+  if (drawnOnce_) textures_.Drop(drawnOnce_);
+  drawnOnce_ = nullptr;
 }
 
 SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
@@ -461,6 +474,7 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   SDL_FRect place{x, (d.box.y - h) * 0.5f, w, h};
   DrawRaster(
       *r, [&] { return WithAlpha(TextSurface(d, px, boxWidthPx)); }, place, place, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
@@ -518,6 +532,7 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   SDL_FRect place{0, 0, d.box.x, d.box.y};
   DrawRaster(
       *r, [&] { return WithAlpha(ImageSurface(im)); }, place, place, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {

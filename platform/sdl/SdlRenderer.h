@@ -111,6 +111,7 @@ class SdlRenderer : public eng::IRenderer {
   // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand.
   TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading, std::weak_ptr<const void> owner = {});
   SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
+  void LetGoOfPhotoRaster();  // the large raster just made for a photo, once drawn
   SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
@@ -126,6 +127,7 @@ class SdlRenderer : public eng::IRenderer {
   std::unique_ptr<StaticLayer> layer_;
   // While a photo is drawn: its picture, and the window's layer and view to go back to.
   SDL_Texture* photo_ = nullptr;
+  TiledRaster* drawnOnce_ = nullptr;  // made for the photo's draw under way
   std::unique_ptr<StaticLayer> windowLayer_;
   Letterbox windowView_;
   long frame_ = 0;

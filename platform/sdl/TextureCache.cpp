@@ -48,6 +48,11 @@ void TextureCache::Recount(TiledRaster* raster) {
     }
 }
 
+void TextureCache::Drop(TiledRaster* raster) {
+  for (auto it = order_.begin(); it != order_.end(); ++it)
+    if (&it->raster == raster) return Evict(it);
+}
+
 void TextureCache::NextFrame(long frame) {
   frame_ = frame;
   while (!order_.empty() && frame_ - order_.back().lastFrame > staleFrames_) Evict(std::prev(order_.end()));

@@ -47,6 +47,8 @@ class TextureCache {
   // The newest entry stays even when it alone exceeds the budget. `owner`: the
   // object the raster was made from, when the key names it by its address.
   TiledRaster* Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner = {});
+  // Lets go of `raster` (an entry) at once.
+  void Drop(TiledRaster* raster);
   // After `raster` (an entry) grew or shrank, e.g. by its faded copies.
   void Recount(TiledRaster* raster);
   // Starts frame `frame`: drops what has not been drawn for the stale span.
