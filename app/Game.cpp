@@ -367,7 +367,8 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-  return eng::WritePng(shot, path, error);
+  // Read back by tests and people, not kept: the fastest encoding, a little larger.
+  return eng::WritePng(shot, path, error, {.compressionLevel = 1, .subFilterOnly = true, .runLengthOnly = true});
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
