@@ -26,6 +26,9 @@ constexpr float kShakeFramesPerSecond = 60;
 constexpr int kMaxTextPx = 1000;  // output pixels; beyond it a glyph is larger than the screen
 // Rasters no frame has drawn for this long (a scene left behind) give their memory back.
 constexpr int kStaleFrames = 600;
+// Rasters held, in screens of the output's pixels (25 MB in a 540 x 960 window,
+// 100 MB at 1080 x 1920): a scene's pictures with room for the next one's.
+constexpr size_t kScreensOfRasters = 12;
 // A photo in a window of another size draws at design size, rasters no window
 // frame uses: the large ones (a backdrop, the figure) go as soon as drawn, so
 // the photo never holds a second screen's worth of them.
@@ -184,6 +187,7 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   textures_.NextFrame(++frame_);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (options_.textureBudgetBytes == 0) textures_.SetBudget(kScreensOfRasters * 4 * size_t(ow) * size_t(oh));
   SDL_Rect f = view_.Viewport();
   std::vector<SDL_Rect> bars;  // the output outside the frame
   if (f.x > 0) bars.push_back({0, 0, f.x, oh});

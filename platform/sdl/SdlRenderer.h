@@ -33,7 +33,8 @@ struct SdlRendererOptions {
   std::string iconFile;     // SVG, relative to contentDir; empty: no icon
   std::string contentDir;  // sprite paths are relative to it
   std::string cacheDir;    // rasters kept on disk; empty: none
-  size_t textureBudgetBytes = size_t(256) << 20;
+  // Rasters kept in memory, faded copies included; 0: kScreensOfRasters screens of the output.
+  size_t textureBudgetBytes = 0;
   bool forceSoftware = false;       // a window on SDL's software renderer even with a GPU at hand
   bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
   bool drawChangesOnly = true;  // where the output keeps its pixels, a frame redraws only where it changed

@@ -56,6 +56,7 @@ void TextureCache::Drop(TiledRaster* raster) {
 void TextureCache::NextFrame(long frame) {
   frame_ = frame;
   while (!order_.empty() && frame_ - order_.back().lastFrame > staleFrames_) Evict(std::prev(order_.end()));
+  EvictOverBudget();
 }
 
 void TextureCache::Evict(std::list<Entry>::iterator it) {
@@ -65,7 +66,12 @@ void TextureCache::Evict(std::list<Entry>::iterator it) {
 }
 
 void TextureCache::EvictOverBudget() {
-  while (bytes_ > budget_ && order_.size() > 1) Evict(std::prev(order_.end()));
+  while (bytes_ > budget_ && !order_.empty() && order_.back().lastFrame < frame_ - 1) Evict(std::prev(order_.end()));
+}
+
+void TextureCache::SetBudget(size_t bytes) {
+  budget_ = bytes;
+  EvictOverBudget();
 }
 
 void TextureCache::Clear() {

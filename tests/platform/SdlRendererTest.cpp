@@ -574,3 +574,33 @@ TEST_F(SdlRendererTest, AOneColourPictureStretchedOverTheScreenDrawsAsItsFullSiz
 }
 
 }  // namespace
+
+namespace {
+
+// Three pictures a frame where the budget holds two: they stay while drawn, and go once they are not.
+TEST_F(SdlRendererTest, FramesThatNeedMoreThanTheBudgetKeepTheirRastersUntilTheyStopDrawingThem) {
+  plat::SdlRendererOptions o;
+  o.designSize = test::kTestScreen;
+  o.contentDir = dir.str();
+  o.textureBudgetBytes = 100'000;  // a 100 x 100 raster is 40,000 bytes
+  auto r = plat::SdlRenderer::Create(o);
+  ASSERT_TRUE(r);
+  Write("art/white2.svg", kWhite);
+  Write("art/white3.svg", kWhite);
+  eng::Sprite a = SpriteOf("art/white.svg"), b = SpriteOf("art/white2.svg"), c = SpriteOf("art/white3.svg");
+  for (int frame = 0; frame < 3; ++frame) {
+    r->BeginFrame(kClear);
+    for (const eng::Sprite* s : {&a, &b, &c}) r->DrawSprite(At(*s, {1, 0, 0, 1, 10, 10}));
+    r->EndFrame();
+  }
+  EXPECT_EQ(r->stats().rasterised, 3) << "rasterised again every frame";
+  for (int frame = 0; frame < 3; ++frame) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(a, {1, 0, 0, 1, 10, 10}));
+    r->EndFrame();
+  }
+  EXPECT_EQ(r->stats().rasterised, 3);
+  EXPECT_LE(r->rasterBytes(), o.textureBudgetBytes) << "pictures no longer drawn stayed over the budget";
+}
+
+}  // namespace
