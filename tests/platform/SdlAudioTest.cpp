@@ -9,24 +9,14 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/SdlAudio.h"
+#include "tests/support/Sounds.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 // 16-bit mono silence, a second by default: long enough to still be playing when checked.
 void WriteWav(const std::string& file, uint32_t seconds = 1) {
-  const uint32_t rate = 22050, bytes = rate * 2 * seconds;
-  std::ofstream o(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-  o << "RIFF";
-  u32(36 + bytes);
-  o << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  o << "data";
-  u32(bytes);
-  std::string silence(bytes, '\0');
-  o.write(silence.data(), bytes);
+  test::WriteWav(file, 22050, std::vector<int16_t>(22050 * seconds, 0));
 }
 
 class SdlAudioTest : public ::testing::Test {

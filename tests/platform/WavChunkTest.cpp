@@ -11,24 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
+#include "tests/support/Sounds.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 // `seconds` of a 440 Hz tone, 16-bit mono at `rate`.
 void WriteTone(const std::string& file, uint32_t rate, double seconds) {
-  const uint32_t samples = uint32_t(rate * seconds), bytes = samples * 2;
-  std::ofstream o(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-  o << "RIFF";
-  u32(36 + bytes);
-  o << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  o << "data";
-  u32(bytes);
-  for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(12000 * std::sin(i * 2 * M_PI * 440 / rate))));
+  std::vector<int16_t> samples(size_t(rate * seconds));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(12000 * std::sin(double(i) * 2 * M_PI * 440 / rate));
+  test::WriteWav(file, rate, samples);
 }
 
 class WavChunkTest : public ::testing::Test {
