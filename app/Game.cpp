@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/Allocator.h"
 #include "app/ContentDir.h"
 #include "app/Leftovers.h"
 #include "app/Signals.h"
@@ -94,6 +95,7 @@ Game::~Game() {
 }
 
 bool Game::Start(const eng::PlayScript::Start& header) {
+  TuneAllocator(!options_.headless);
   std::string error;
   std::string content = FindContentDir(error);
   if (content.empty()) {

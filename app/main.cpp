@@ -1,8 +1,5 @@
 // makeover: the game's entry point.
 #include <cstdio>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -53,12 +50,6 @@ int Main(int argc, char** argv, app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Pictures are decoded and encoded, rasters written and sounds converted on
-  // workers; a malloc arena of each worker's own kept what it freed out of the
-  // game's reach (14 MB of a window's peak). Two arenas serve them all.
-  mallopt(M_ARENA_MAX, 2);
-#endif
   app::Options options;
   int status = Main(argc, argv, options);
 #ifdef __EMSCRIPTEN__
