@@ -19,13 +19,13 @@
 #include "engine/run/Behaviour.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/Time.h"
-#include "platform/device/FakeDevice.h"
-#include "platform/gallery/FakeGallery.h"
 #include "platform/gallery/PictureFiles.h"
-#include "platform/http/FakeHttp.h"
 #include "platform/http/ScriptedHttp.h"
-#include "tests/support/Pictures.h"
+#include "platform/testing/FakeDevice.h"
+#include "platform/testing/FakeGallery.h"
+#include "platform/testing/FakeHttp.h"
 #include "tests/support/Files.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

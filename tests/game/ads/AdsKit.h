@@ -9,9 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "game/ads/AdmobAdsManager.h"
-#include "platform/ads/FakeAdNetwork.h"
-#include "platform/analytics/FakeAnalytics.h"
-#include "platform/device/FakeDevice.h"
+#include "platform/testing/FakeAdNetwork.h"
+#include "platform/testing/FakeAnalytics.h"
+#include "platform/testing/FakeDevice.h"
 #include "tests/game/FreshGameTypes.h"
 
 namespace adstest {

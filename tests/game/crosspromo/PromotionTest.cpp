@@ -10,7 +10,7 @@
 #include "game/crosspromo/Download.h"
 #include "game/crosspromo/LoadCp.h"
 #include "game/crosspromo/cpManager.h"
-#include "platform/http/FakeHttp.h"
+#include "platform/testing/FakeHttp.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

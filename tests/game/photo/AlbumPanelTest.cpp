@@ -15,7 +15,7 @@
 #include "game/photo/AlbumImages.h"
 #include "game/photo/AlbumStrip.h"
 #include "game/photo/GallerySaving.h"
-#include "platform/gallery/FakeGallery.h"
+#include "platform/testing/FakeGallery.h"
 #include "tests/game/ShippedSceneTest.h"
 
 namespace {

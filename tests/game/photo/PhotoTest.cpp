@@ -24,8 +24,8 @@
 #include "game/photo/SaveResultText.h"
 #include "game/photo/TakeScreenshot.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
-#include "platform/gallery/FakeGallery.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/testing/FakeGallery.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
