@@ -114,9 +114,9 @@ struct Stage {
   NotedField field{world, journal};
 };
 
-class Host : public eng::ScriptHost {
+class RecorderHost : public eng::ScriptHost {
  public:
-  explicit Host(eng::Runtime& w) : world(w) {}
+  explicit RecorderHost(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
@@ -142,7 +142,7 @@ int Replay(const std::string& file, eng::Runtime& world) {
   std::string error;
   EXPECT_TRUE(script.Parse(test::ReadFile(file), file, error)) << error;
   script.start().StoreSettings(world.settings());
-  Host host(world);
+  RecorderHost host(world);
   return script.Run(world, host);
 }
 

@@ -36,7 +36,7 @@ constexpr const char* kManager = R"({"objects": [{"name": "Promotions", "compone
              {"name": "pets", "TextUrl": "t1", "ImageUrl": "i1", "Link": "https://scene.example/pets"}],
   "isAdBackendCall": true, "AdsStatusLink": "ads", "bannerAdLink": "banner"}]}]})";
 
-std::string Panel(int id, const std::string& name) {
+std::string PromoPanel(int id, const std::string& name) {
   return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": ")" + name + R"(", "id": "panel", "components": [{"type": "LoadCp", "CpID": )" + std::to_string(id) +
          R"(, "YourRawImage": "#pic"}], "children": [
@@ -62,7 +62,7 @@ class PromotionTest : public test::WorldTest {
     http.AnswerText("banner", "on");
   }
   LoadCp* AddPanel(int id, const std::string& name = "Panel") {
-    EXPECT_TRUE(Load(Panel(id, name))) << LastError();
+    EXPECT_TRUE(Load(PromoPanel(id, name))) << LastError();
     return world.Find("Canvas/" + name)->GetComponent<LoadCp>();
   }
   static bool Shown(LoadCp* p) {

@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::time_t kFixedNow = 1709647629;  // 2024-03-05 14:07:09 UTC
-constexpr float kDt = 1.f / 60;
+constexpr float kFrame = 1.f / 60;
 
 eng::ImageRef Solid(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
   auto im = std::make_shared<eng::Image>();
@@ -98,7 +98,7 @@ class PhotoTest : public test::WorldTest {
   // Frames until the popup shows; the game time it took.
   float UntilPopup(game::ScreenshotBase* shot) {
     float start = world.time().time;
-    for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kDt);
+    for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kFrame);
     return world.time().time - start;
   }
   plat::FakeGallery gallery{world.mainThread(), "/home/player/Pictures"};
@@ -214,7 +214,7 @@ TEST_F(PhotoTest, APickThatFindsNoChooserToShowSaysSoOnScreen) {
   shot->GetFromGaller();
   EXPECT_EQ(gallery.picksAsked(), 1);
   gallery.AnswerNoChooser();
-  world.Step(kDt);
+  world.Step(kFrame);
   EXPECT_TRUE(shot->NoPickerNotice->activeSelf());
 }
 
