@@ -15,7 +15,6 @@
 #include "app/Signals.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
-#include "engine/core/GameObject.h"
 #include "engine/Engine.h"
 #include "engine/input/PlayScriptRecorder.h"
 #include "engine/input/RecordingGallery.h"

@@ -62,4 +62,15 @@ class Component {
   HandleId handle_;
 };
 
+// The first component of `o` (removed ones aside) for which `is` holds; null
+// without one or for a null object.
+Component* FindComponent(const GameObject* o, bool (*is)(const Component&));
+
+// GameObject::GetComponent<T>, for code that holds an object's pointer and
+// need not see the whole GameObject (every behaviour's header, for one).
+template <class T>
+T* ComponentOf(const GameObject* o) {
+  return dynamic_cast<T*>(FindComponent(o, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+}
+
 }  // namespace eng

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/run/Runtime.h"
 #include "engine/run/Routine.h"
 #include "engine/run/Scheduler.h"
@@ -31,9 +31,10 @@ class Behaviour : public Component {
     world().DontDestroyOnLoad(gameObject());
     return true;
   }
+  // As GameObject::GetComponent<T> on this behaviour's object.
   template <class T>
   T* GetComponent() const {
-    return gameObject()->GetComponent<T>();
+    return ComponentOf<T>(gameObject());
   }
 };
 

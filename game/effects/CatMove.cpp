@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Random.h"
 #include "engine/run/Time.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Time.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/shell/Splash.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "game/shell/LoadingScript.h"
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/LiveControls.h"
 #include "engine/input/PlayScript.h"
 #include "engine/io/Log.h"

@@ -2,6 +2,7 @@
 // against a table of answers.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Button.h"

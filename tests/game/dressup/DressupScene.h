@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"

@@ -2,6 +2,7 @@
 // highlight of the pressed button, the header tabs and the thumbnails.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "game/dressup/HeaderSelection.h"
 #include "game/dressup/Load_Iconz.h"
 #include "tests/game/dressup/DressupScene.h"

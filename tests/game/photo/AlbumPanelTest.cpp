@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"

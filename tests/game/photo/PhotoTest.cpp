@@ -10,6 +10,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"

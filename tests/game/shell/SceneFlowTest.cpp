@@ -2,6 +2,7 @@
 // permission and the process-wide game state.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/UIImage.h"
 #include "game/shell/GameManager.h"
