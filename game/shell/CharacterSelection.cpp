@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/GameManager.h"
 
@@ -14,7 +15,7 @@ void CharacterSelection::Describe(eng::TypeBuilder<CharacterSelection>& t) {
 
 void CharacterSelection::Start() {
   GameManager::Doll_Selected = 0;
-  if (world().settings().GetInt("ShowAd") == 1 && AdLoadingManager::instance)
+  if (world().settings().GetInt(key::kShowAd) == 1 && AdLoadingManager::instance)
     AdLoadingManager::instance->ShowInterstitial_AD();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "platform/testing/FakeAdNetwork.h"

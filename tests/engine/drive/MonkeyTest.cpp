@@ -1,4 +1,4 @@
-#include "engine/input/Monkey.h"
+#include "engine/drive/Monkey.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/LiveControls.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/LiveControls.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
