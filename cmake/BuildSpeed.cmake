@@ -1,10 +1,10 @@
 # Compile time, set in this one place for the desktop, the cross and the web builds.
 #
-# Most of what an object costs is the standard library's headers (a behaviour
-# is some 90,000 lines once they are in) and, for a test, googletest's macros
-# turned into code. So each library precompiles the system headers once, and
-# the test program is compiled in batches of files, which also shares the code
-# every test file instantiates alike. The project's own headers stay out of the
+# A behaviour is some 90,000 lines of the standard library's headers before
+# its own, so each library precompiles the system headers once. A test file
+# costs mostly the code that googletest's macros and the engine's templates
+# turn into, alike in every file, so the test program is compiled in batches
+# of files that share it. The project's own headers stay out of the
 # precompiled set: touching one rebuilds only the objects that include it.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (to see a missing
 # include), -DCMAKE_UNITY_BUILD=OFF builds the tests file by file.
@@ -15,10 +15,10 @@ set(MAKEOVER_SYSTEM_HEADERS
     <set> <span> <sstream> <stdexcept> <string> <string_view> <thread> <type_traits> <unordered_map>
     <utility> <variant> <vector> <nlohmann/json_fwd.hpp>)
 
-# GCC 12 reads a precompiled header without the mark that keeps its middle-end
-# warnings quiet inside the standard library, so three of them (known false
-# alarms in its own std::string) would be reported at our call sites.
-# A build without precompiled headers still has them.
+# With a precompiled header GCC 12 reports three of its middle-end warnings
+# (known false alarms inside its own std::string) at our call sites, which it
+# keeps quiet when it reads the same headers as text. A build without
+# precompiled headers still has them.
 function(makeover_quiet_pch_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
      AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
