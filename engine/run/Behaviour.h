@@ -32,11 +32,6 @@ class Behaviour : public Component {
     world().DontDestroyOnLoad(gameObject());
     return true;
   }
-  // As GameObject::GetComponent<T> on this behaviour's object.
-  template <class T>
-  T* GetComponent() const {
-    return ComponentOf<T>(gameObject());
-  }
 };
 
 }  // namespace eng
