@@ -38,10 +38,10 @@ target_link_libraries(engine PUBLIC web_libs)
 # The desktop's backends the page shares, and the page's own in platform/web.
 # Left out: what starts programs or threads of its own or talks to the
 # desktop (libcurl, the file choosers, the link opener, the desktop's device,
-# its route watch and analytics writer) and the X display's watch.
+# its route watch and analytics writer), the X display's watch and ALSA's messages.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
-     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/X11Display)\\.cpp$")
+     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/(X11Display|AlsaMessages))\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(platform PUBLIC engine)
 
