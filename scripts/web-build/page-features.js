@@ -1,6 +1,7 @@
 // What the page offers beside the game's own play, driven in the browser as a
-// player's phone would: the back gesture, the screen kept awake, and a saved
-// photo handed to the share sheet, else downloaded. Each check gets a fresh
+// player's phone would: the back gesture, the screen kept awake, a saved
+// photo handed to the share sheet, else downloaded, and a picture picked
+// through the browser's file input. Each check gets a fresh
 // browser context and returns null when it holds, else what went wrong.
 'use strict';
 const fs = require('fs');
@@ -96,5 +97,49 @@ async function savedPhotoShareThenDownload(browser, base, filesFor) {
   }
 }
 
+// The file input the game opens for a picture (the page's own function, as the
+// gallery's button calls it), answered by the browser's file chooser: the
+// picked file lands in the page's files under a tame name, a cancel answers
+// nothing, and a file over the size bound is refused with the reason.
+async function pickThroughTheFileInput(browser, base) {
+  const context = await browser.createBrowserContext();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-pick-'));
+  try {
+    const {page} = await openPage(context, base + '?seed=1');
+    await page.waitForFunction(() => window.makeoverFirstFrame, {timeout: 60000});
+    const picture = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), Buffer.alloc(3000, 7)]);
+    const file = path.join(dir, 'my photo (1).png');
+    fs.writeFileSync(file, picture);
+    // Opens the input for pick `id`; the page's answer is kept in window.picked.
+    const open = (id, largest) => page.evaluate((id, largest) => {
+      window.picked = null;
+      _makeover_pick_ended = (i, path, note) => { window.picked = {id: i, path: path ? UTF8ToString(path) : null, note: UTF8ToString(note)}; };
+      js_pick_file(id, allocateUTF8('image/*'), largest);
+    }, id, largest);
+    const answer = () => page.waitForFunction(() => window.picked, {timeout: 10000}).then(() => page.evaluate(() => window.picked));
+    const cases = [
+      {id: 9001, largest: 1 << 20, choose: c => c.accept([file]),
+       want: a => a.path === '/tmp/picked/9001-my_photo__1_.png' && a.note === ''},
+      {id: 9002, largest: 1 << 20, choose: c => c.cancel(), want: a => a.path === null && a.note === ''},
+      {id: 9003, largest: 100, choose: c => c.accept([file]), want: a => a.path === null && /over 100 bytes/.test(a.note)},
+    ];
+    for (const c of cases) {
+      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 10000}), open(c.id, c.largest)]);
+      const accept = await page.evaluate(() => document.querySelector('input[type=file]').accept);
+      if (accept !== 'image/*') return 'the file input takes ' + accept;
+      await c.choose(chooser);
+      const got = await answer();
+      if (got.id !== c.id || !c.want(got)) return 'pick ' + c.id + ' answered ' + JSON.stringify(got);
+    }
+    const kept = await page.evaluate(() => Array.from(FS.readFile('/tmp/picked/9001-my_photo__1_.png')));
+    if (!Buffer.from(kept).equals(picture)) return 'the picked file is not the one chosen';
+    return null;
+  } finally {
+    await context.close();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 module.exports = {CHECKS: [['the back gesture and the wake lock', backGestureAndWakeLock],
-                           ['a saved photo: share sheet, then download', savedPhotoShareThenDownload]]};
+                           ['a saved photo: share sheet, then download', savedPhotoShareThenDownload],
+                           ['a picture picked through the file input', pickThroughTheFileInput]]};
