@@ -21,7 +21,9 @@ const {serve} = require('./server.js');
 const {CHECKS} = require('./page-features.js');
 
 const ROOT = path.resolve(__dirname, '../..');
-const PAGE = path.join(ROOT, 'build-web');
+const THREADS = process.argv[2] === '--threads';  // the page with threads, served cross-origin isolated
+if (THREADS) process.argv.splice(2, 1);
+const PAGE = path.join(ROOT, THREADS ? 'build-web-threads' : 'build-web');
 const OUT = path.join(ROOT, 'out', 'web-test');
 const E2E = path.join(ROOT, 'tests', 'e2e');
 const RUN_LIMIT_MS = 10 * 60 * 1000;
@@ -156,9 +158,9 @@ async function main() {
   if (all && !pageOnly) names = fs.readdirSync(E2E).filter(n => n.endsWith('.play')).sort();
   for (const n of names)
     if (!fs.existsSync(path.join(E2E, n))) { console.error('web-test: no tests/e2e/' + n); process.exit(2); }
-  if (!fs.existsSync(path.join(PAGE, 'index.html'))) { console.error('web-test: no build-web/: run scripts/web'); process.exit(2); }
+  if (!fs.existsSync(path.join(PAGE, 'index.html'))) { console.error('web-test: no ' + path.basename(PAGE) + '/: run scripts/web'); process.exit(2); }
 
-  const server = await new Promise(ready => { const s = serve(PAGE, 0, port => ready({s, port})); });
+  const server = await new Promise(ready => { const s = serve(PAGE, 0, port => ready({s, port}), {isolated: THREADS}); });
   const base = 'http://127.0.0.1:' + server.port + '/';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-chromium-'));
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', userDataDir: profile,
