@@ -17,22 +17,21 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/Engine.h"
-#include "engine/input/PlayScriptRecorder.h"
-#include "engine/input/RecordingGallery.h"
-#include "engine/input/RecordingHttp.h"
+#include "engine/drive/PlayScriptRecorder.h"
+#include "engine/drive/RecordingGallery.h"
+#include "engine/drive/RecordingHttp.h"
+#include "engine/drive/ScriptCommands.h"
 #include "engine/io/FileLock.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"
-#include "engine/input/Monkey.h"
+#include "engine/drive/Monkey.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Random.h"
 #include "engine/run/SerialWorker.h"
-#include "engine/audio/AudioSource.h"
 #include "game/DesignSize.h"
+#include "game/GameNames.h"
 #include "game/GameTypes.h"
-#include "game/ObjectList.h"
-#include "game/audio/SoundEntries.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/http/ScriptedHttp.h"
 #include "platform/sdl/DiskRasterCache.h"
@@ -57,6 +56,9 @@ namespace {
 // Thrown from a frame when a termination signal arrived or the display failed: unwinds a play script to Run.
 struct Interrupted {};
 
+// The line a recording gets when the internet comes or goes.
+std::string NetworkLine(bool online) { return eng::ScriptLine("network", {online ? "online" : "offline"}); }
+
 // Milliseconds since the process started (the clock is first read in main's static init).
 const auto kProcessStart = std::chrono::steady_clock::now();
 double SinceStartMs() {
@@ -64,7 +66,7 @@ double SinceStartMs() {
 }
 }  // namespace
 
-constexpr const char* kFirstScene = "01_Splash";
+constexpr const char* kFirstScene = game::scene::kSplash;
 
 Game::Game(Options options) : options_(std::move(options)) {
   const char* t = std::getenv("MAKEOVER_TIMING");
@@ -171,8 +173,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     services.http = recordingHttp_.get();
   }
   world_ = std::make_unique<eng::Engine>(content, data, services, std::move(queue));
-  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString("OldPath"),
-                                world_->settings().GetString("ImageName"));
+  RemoveLeftoversOfKilledWrites(data, ro.cacheDir, world_->settings().GetString(game::key::kOldPath),
+                                world_->settings().GetString(game::key::kImageName));
   world_->rendering().SetDesignSize(game::kDesignSize);
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
   // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.
@@ -273,12 +275,12 @@ bool Game::MakeAds(uint64_t seed, const std::string& dataDir) {
 bool Game::StartRecording(uint64_t seed, const std::string& scene) {
   Device* device = device_.get();
   device_->ReportRouteChanges([this, device](bool on) {
-    recorder_->Note(on ? "network online" : "network offline", [device, on] { device->SetInternetReachable(on); });
+    recorder_->Note(NetworkLine(on), [device, on] { device->SetInternetReachable(on); });
   });
   std::string error;
   // The replay runs headless: it gets the window's ads and network, so the same ads fill the same frames.
   std::vector<std::string> setup = ads_->plan().Commands();
-  setup.push_back(device_->IsInternetReachable() ? "network online" : "network offline");
+  setup.push_back(NetworkLine(device_->IsInternetReachable()));
   recorder_->SetSetup(std::move(setup));
   if (!recorder_->Open(options_.record, {seed, scene, options_.fps.value_or(60)}, *world_, error)) {
     eng::Log::Error(error);
@@ -332,18 +334,6 @@ std::string Game::ScreenshotPath(const std::string& file) {
     eng::Log::Report("screenshots go to " + pattern);
   }
   return (fs::path(options_.screenshotDir) / file).string();
-}
-
-eng::AudioSource* Game::SoundEntry(const std::string& list, int index, std::string& error) {
-  game::SoundController* sc = game::SoundController::instance;
-  for (const auto& named : game::sound::kLists) {
-    if (named.name != list) continue;
-    if (auto* source = sc ? game::ComponentAt<eng::AudioSource>(sc->*named.list, index) : nullptr) return source;
-    error = sc ? list + " has no entry " + std::to_string(index) : "there is no sound controller";
-    return nullptr;
-  }
-  error = "no sound list \"" + list + "\"";
-  return nullptr;
 }
 
 bool Game::Screenshot(const std::string& file, std::string& error) {

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/RealTimePace.h"
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 
 namespace eng {
 class Engine;
@@ -45,7 +45,6 @@ class Game : public eng::ScriptHost {
   void StepFrame(const std::function<void()>& beforePresent = {}) override;
   float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps.value_or(60)); }
   bool Screenshot(const std::string& file, std::string& error) override;
-  eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override;
   void LeaveAndReturn() override;
 
  private:

@@ -16,7 +16,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 void SetSoapAlpha(game::ASMR& c, float a) {
-  for (eng::GameObject* o : c.SoapImages_Objs)
+  for (const eng::ObjectRef& o : c.SoapImages_Objs)
     if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = {1, 1, 1, a};
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::PlayScript script;

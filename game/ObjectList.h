@@ -8,7 +8,7 @@ namespace game {
 // Entries of the object lists filled in the scene editor, read safely: an index
 // the list lacks (or an empty entry) gives none.
 inline eng::GameObject* EntryAt(const std::vector<eng::ObjectRef>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
 }
 
 template <class T>

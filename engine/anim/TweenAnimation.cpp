@@ -115,8 +115,6 @@ void TweenAnimation::OnEnable() {
   if (autoPlay && !state_->played) Restart();
 }
 
-void TweenAnimation::OnDestroy() { Runtime::Of(*this).tweens().KillOwnedBy(this); }
-
 // Puts `given` over `base` on the axes the scene file named.
 static Vec3 Merge(Vec3 base, const TweenValue& given, TweenAnimationKind kind) {
   switch (given.count) {

@@ -73,7 +73,6 @@ class TweenAnimation : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
   static void Describe(TypeBuilder<TweenAnimation>& t);
 
  private:

@@ -73,7 +73,7 @@ Tween& Tween::SetRelative(bool on) {
   relative_ = on;
   return *this;
 }
-Tween& Tween::SetOwner(const void* owner) {
+Tween& Tween::SetOwner(const Component* owner) {
   owner_ = owner;
   return *this;
 }
@@ -94,7 +94,7 @@ Vec3 Tween::Read() const {
     case TweenKind::Scale: return t.localScale;
     case TweenKind::RotateLocal: return t.localEulerAngles;
     case TweenKind::Fade: {
-      Color* c = TintOf(target_);
+      Color* c = TintOf(target_.get());
       return {c ? c->a : 0.f, 0, 0};
     }
   }
@@ -111,14 +111,14 @@ void Tween::Write(Vec3 v) {
     case TweenKind::Scale: t.localScale = v; break;
     case TweenKind::RotateLocal: t.localEulerAngles = v; break;
     case TweenKind::Fade:
-      if (Color* c = TintOf(target_)) c->a = v.x;
+      if (Color* c = TintOf(target_.get())) c->a = v.x;
       break;
   }
 }
 
 void Tween::Capture() {
   captured_ = true;
-  if (kind_ == TweenKind::Fade && !TintOf(target_)) {
+  if (kind_ == TweenKind::Fade && !TintOf(target_.get())) {
     Log::Error("fade of \"" + target_->Path() + "\": the object has no sprite or graphic colour");
     killed_ = true;
     return;
@@ -225,6 +225,13 @@ int TweenManager::Restart(GameObject* o, const std::string& id) {
   return count;
 }
 
+int TweenManager::Playing(const GameObject* o, const std::string& id) const {
+  int count = 0;
+  for (auto* list : {&tweens_, &added_})
+    for (auto& t : *list) count += !t->killed_ && !t->finished_ && t->target() == o && t->id() == id;
+  return count;
+}
+
 template <class Pred>
 void TweenManager::KillWhere(Pred pred) {
   for (auto* list : {&tweens_, &added_})
@@ -237,8 +244,9 @@ void TweenManager::Kill(GameObject* o) {
   KillWhere([o](const Tween& t) { return t.target_.get() == o; });
 }
 
-void TweenManager::KillOwnedBy(const void* owner) {
-  KillWhere([owner](const Tween& t) { return t.owner_ == owner; });
+void TweenManager::KillOwnedBy(const Component* owner) {
+  if (!owner) return;
+  KillWhere([id = owner->handle()](const Tween& t) { return t.owner_.id() == id; });
 }
 
 void TweenManager::Sweep() {
@@ -252,7 +260,7 @@ void TweenManager::Update(float dt) {
     Tween& t = *tweens_[i];
     if (t.killed_ || t.finished_) continue;
     GameObject* target = t.target_.get();
-    if (!target || target->destroyed()) {
+    if (!target || target->destroyed() || (t.owner_.assigned() && !t.owner_)) {
       t.killed_ = true;
       continue;
     }

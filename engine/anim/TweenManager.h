@@ -40,8 +40,9 @@ class Tween {
   Tween& SetFrom(Vec3 from);
   // The target is an offset from the start values.
   Tween& SetRelative(bool on = true);
-  // Marks who started it, so that owner can kill its own tweens (TweenManager::KillOwnedBy).
-  Tween& SetOwner(const void* owner);
+  // Marks the component that started it: that owner can kill its own tweens
+  // (TweenManager::KillOwnedBy), and the tween ends when the owner is destroyed.
+  Tween& SetOwner(const Component* owner);
 
   bool finished() const { return finished_; }
   GameObject* target() const { return target_.get(); }
@@ -70,7 +71,7 @@ class Tween {
   int vibrato_ = 10;
   bool onlyXY_ = false, captured_ = false, finished_ = false, killed_ = false;
   bool hasFrom_ = false, relative_ = false;
-  const void* owner_ = nullptr;
+  Ref<const Component> owner_;  // a handle: a newcomer at a freed owner's address owns nothing
   std::string id_;
   ObjectRef completeTarget_;
   std::string completeHandler_;
@@ -93,8 +94,10 @@ class TweenManager {
 
   // Rewinds the preset animations declared on `o` under `id` and plays them from their start.
   int Restart(GameObject* o, const std::string& id);
+  // The tweens under `id` on `o` still under way (waiting on their delay or moving).
+  int Playing(const GameObject* o, const std::string& id) const;
   void Kill(GameObject* o);
-  void KillOwnedBy(const void* owner);
+  void KillOwnedBy(const Component* owner);
   void Update(float dt);
   size_t active() const { return tweens_.size() + added_.size(); }
 

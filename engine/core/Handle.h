@@ -73,9 +73,10 @@ class HandleTable {
 };
 
 // A reference to a GameObject (Ref<GameObject>, alias ObjectRef) or to a
-// component of type T, used like a pointer: `->`, `*`, `if (ref)`, `get()`,
-// assignment from a raw pointer, and conversion to T* for calls. It resolves
-// through the table each time, so it is empty once the target is destroyed.
+// component of type T, used like a pointer: `->`, `*`, `if (ref)`, assignment
+// from a raw pointer, and `get()` where a T* is taken. It resolves through the
+// table each time, so it is empty once the target is destroyed; the pointer is
+// only taken on purpose, so none is kept past the moment by accident.
 template <class T>
 class Ref {
   using Base = std::conditional_t<std::is_same_v<std::remove_const_t<T>, GameObject>, GameObject, Component>;
@@ -90,7 +91,9 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }  // NOLINT: passes where a T* is taken
+  // Whether it names `p` now, or the same target as `o` (a gone target equals nullptr).
+  bool operator==(const T* p) const { return get() == p; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
   HandleId id() const { return id_; }
   // Names something (perhaps gone), as opposed to never having been set.
   bool assigned() const { return id_.generation != 0; }

@@ -79,6 +79,14 @@ class TypeBuilder {
     info_.resetStatics = fn;
     return *this;
   }
+  // The class-level values of T, each default-constructed anew on a reset: a
+  // class keeps several in one struct with their start values, so that a value
+  // added later is reset with the rest.
+  template <class... S>
+  TypeBuilder& Statics(S*... state) {
+    info_.resetStatics = [state...] { ((*state = S{}), ...); };
+    return *this;
+  }
 
  private:
   TypeInfo& info_;

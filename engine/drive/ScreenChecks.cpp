@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +14,9 @@ class Behaviour : public Component {
  public:
   void StartCoroutine(Routine r) { world().scheduler().Start(this, std::move(r)); }
   void StopAllCoroutines() { world().scheduler().StopAll(this); }
-  // Calls this behaviour's handler `name` after `delay` seconds of game time.
-  void Invoke(const std::string& name, float delay) { world().scheduler().Invoke(this, name, delay); }
+  // Runs `call` after `delay` seconds of game time if this behaviour still
+  // exists then, so the call may capture `this`.
+  void Invoke(std::function<void()> call, float delay) { world().scheduler().Invoke(this, std::move(call), delay); }
   Runtime& world() const { return Runtime::Of(*this); }
   // For a behaviour of which one copy lives across scenes (each scene brings
   // its own): the first copy is remembered in `first` and survives scene

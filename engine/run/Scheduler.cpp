@@ -59,6 +59,16 @@ void Scheduler::ReportFailure(const Entry& e) {
   Log::Error(who + ": routine " + e.handle.promise().function + " threw " + what + "; it ends there");
 }
 
+void Scheduler::RunCall(Component& owner, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (...) {
+    std::string type = owner.type() ? owner.type()->name : "?";
+    Log::Error(owner.gameObject()->Path() + ": " + type + ": timed call threw " +
+               DescribeFailure(std::current_exception()) + "; the game goes on");
+  }
+}
+
 void Scheduler::StopAll(Component* owner) {
   for (auto& e : routines_)
     if (e.owner.id() == owner->handle()) e.dead = true;
@@ -76,8 +86,8 @@ void Scheduler::Compact() {
   std::erase_if(calls_, [](const Call& c) { return c.dead; });
 }
 
-void Scheduler::Invoke(Component* owner, std::string name, float delay) {
-  calls_.push_back({owner, std::move(name), time_.time + delay, time_.frameCount});
+void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay) {
+  calls_.push_back({owner, std::move(call), time_.time + delay, time_.frameCount});
 }
 
 void Scheduler::CancelInvoke(Component* owner) {
@@ -113,12 +123,7 @@ void Scheduler::RunDue() {
     if (!owner) calls_[i].dead = true;
     if (!owner || owner->gameObject()->destroyed()) continue;
     calls_[i].dead = true;
-    std::string name = calls_[i].name;
-    const HandlerInfo* h = owner->type() ? owner->type()->FindHandler(name) : nullptr;
-    if (!h)
-      Log::Error("Invoke: " + owner->gameObject()->Path() + " has no handler " + name);
-    else if (!owner->removed())
-      CallHandler(*owner, *h, Arg{});
+    if (!owner->removed()) RunCall(*owner, std::function<void()>(std::move(calls_[i].run)));
   }
   Compact();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Arg.h"
@@ -23,8 +23,9 @@ class Scheduler {
   // Runs the routine to its first wait; it then belongs to `owner`.
   void Start(Component* owner, Routine routine);
   void StopAll(Component* owner);
-  // Calls handler `name` on `owner` after `delay` seconds of game time.
-  void Invoke(Component* owner, std::string name, float delay);
+  // Runs `call` after `delay` seconds of game time, unless `owner` is
+  // destroyed first; a call may capture its owner.
+  void Invoke(Component* owner, std::function<void()> call, float delay);
   void CancelInvoke(Component* owner);
   bool IsInvoking(const Component* owner) const;
 
@@ -40,13 +41,14 @@ class Scheduler {
   };
   struct Call {
     Ref<Component> owner;
-    std::string name;
+    std::function<void()> run;
     float due;
     long fromFrame;
     bool dead = false;
   };
   void Resume(size_t i);
   void ReportFailure(const Entry& e);
+  void RunCall(Component& owner, const std::function<void()>& run);
   void Compact();
   Time& time_;
   DestroyNotice::Subscription destroyed_;

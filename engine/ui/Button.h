@@ -16,7 +16,6 @@ class Button : public Component, public PointerTarget {
   bool interactable = true;  // off: taps are ignored and its graphics fade to half
   UIEvent<> onClick;
 
-  void AddListener(std::function<void()> f) { onClick.AddListener(std::move(f)); }
   // Skipped once `owner` (the behaviour whose code it runs) is destroyed.
   template <class Owner>
   void AddListener(Owner* owner, std::function<void()> f) {

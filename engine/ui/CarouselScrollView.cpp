@@ -98,7 +98,7 @@ void CarouselScrollView::Layout() {
     t.localPosition.x = d * cellSpacing;
     float k = 1 + (offCentreScale - 1) * off;
     t.localScale = {k, k, 1};
-    SetFade(cells[i], 1 + (offCentreAlpha - 1) * off);
+    SetFade(cells[i].get(), 1 + (offCentreAlpha - 1) * off);
   }
 }
 

@@ -29,7 +29,11 @@ class CarouselScrollView : public ScrollView {
   void SelectCell(int index);
   void SelectNextCell() { SelectCell(selectedIndex() + 1); }
   void SelectPrevCell();
-  void OnSelectionChanged(std::function<void(int)> callback) { s_->changed = std::move(callback); }
+  // One listener, belonging to `owner`: skipped once the owner is destroyed.
+  template <class Owner>
+  void OnSelectionChanged(Owner* owner, std::function<void(int)> callback) {
+    s_->changed = WhileAlive(owner, std::move(callback));
+  }
   int selectedIndex() const { return s_->selected; }
   int cellCount();
   float scrollPosition() const { return s_->position; }  // in cells, 0 = the first one centred

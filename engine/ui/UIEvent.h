@@ -43,8 +43,8 @@ class UIEvent {
     return *this;
   }
 
-  void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
-  // A listener that belongs to `owner`: it is skipped once the owner is destroyed.
+  // Every listener belongs to an `owner` (a component or object) and is skipped
+  // once the owner is destroyed, so code never runs on a behaviour that is gone.
   template <class Owner>
   void AddListener(Owner* owner, std::function<void(A...)> f) {
     listeners_.push_back(WhileAlive(owner, std::move(f)));

@@ -10,7 +10,7 @@ void AdCallingFn::Describe(eng::TypeBuilder<AdCallingFn>& t) {
       .Handler("ShowInterstitial", &AdCallingFn::ShowInterstitial)
       .Handler("LoadSmallBanners", &AdCallingFn::LoadSmallBanners)
       .Handler("Load_BigBanner", &AdCallingFn::Load_BigBanner)
-      .StaticReset(&AdCallingFn::ResetStatics);
+      .Statics(&AdCallingFn::instance);
 }
 
 void AdCallingFn::Awake() {
@@ -34,7 +34,7 @@ void AdCallingFn::SmartBanners() {
 // The ad manager does not reload an interstitial after it closes: this delayed request keeps one ready.
 void AdCallingFn::ShowInterstitial() {
   if (Handler* ads = world().FindObjectOfType<Handler>()) ads->ShowInterstitialAd();
-  Invoke("LoadInterstitial", 0.5f);
+  Invoke([this] { LoadInterstitial(); }, 0.5f);
 }
 
 void AdCallingFn::LoadSmallBanners() {

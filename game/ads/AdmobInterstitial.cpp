@@ -2,12 +2,16 @@
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Admob_LogHelper.h"
 #include "game/ads/Logging.h"
+#include "game/ads/TierFallback.h"
 
 namespace game {
 
 namespace {
 enum Report { kLoaded, kFailed, kOpening, kClosed };
 using E = AdmobEvents;
+using M = AdmobAdsManager;
+// The second tier is the fallback network, which nothing loads: after a failure the hook's requests do nothing.
+const TierFallback<M> kTiers{M::Interstitial_HighEcpm, M::SecondaryAds, M::Int_Secondary, &M::LoadInterstitialAd};
 }  // namespace
 
 bool AdmobAdsManager::IsInterstitialAdReady() { return Interstitial_High_Ecpm && Interstitial_High_Ecpm->IsLoaded(); }
@@ -15,7 +19,7 @@ bool AdmobAdsManager::IsInterstitialAdReady() { return Interstitial_High_Ecpm &&
 void AdmobAdsManager::LoadInterstitialAd() {
   if (!RequestAllowed(true, IsInterstitialAdReady(), iAdStatus, Interstitial_HighEcpm) || !Interstitial_High_Ecpm)
     return;
-  Int_Secondary.Append(this, &AdmobAdsManager::LoadInterstitialAd);
+  kTiers.Requested(this);
   Admob_LogHelper::LogSender(world().analytics, E::LoadInterstitial_High_Ecpm);
   // A second request on the same object must not double its reports.
   if (interstitialWired_ != Interstitial_High_Ecpm) {
@@ -31,13 +35,12 @@ void AdmobAdsManager::LoadInterstitialAd() {
 }
 
 void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
-  const auto self = &AdmobAdsManager::LoadInterstitialAd;
   switch (report) {
     case kLoaded:
       if (!Interstitial_HighEcpm) return;
       iAdStatus = AdsLoadingStatus::Loaded;
       Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Loaded_High_Ecpm);
-      Int_Secondary.Remove(this, self);
+      kTiers.Settled(this);
       Interstitial_HighEcpm = true;
       SecondaryAds = false;
       break;
@@ -46,15 +49,13 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
       iAdStatus = AdsLoadingStatus::NoInventory;
       Logging::Log("Interstitial : Failed To Load: " + error);
       Admob_LogHelper::LogSender(world().analytics, E::Interstitial_NoInventory_High_Ecpm);
-      Interstitial_HighEcpm = false;
-      SecondaryAds = true;
-      Int_Secondary.Run();  // its entries find the high tier off and do nothing
+      kTiers.FirstFailed();
       break;
     case kOpening:
       iAdStatus = AdsLoadingStatus::NotLoaded;
       if (!Interstitial_HighEcpm) return;
       Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Displayed_High_Ecpm);
-      Int_Secondary.Remove(this, self);
+      kTiers.Settled(this);
       break;
     case kClosed:
       Admob_LogHelper::LogSender(world().analytics, E::Interstitial_Closed_High_Ecpm);
@@ -62,7 +63,7 @@ void AdmobAdsManager::InterstitialReport(int report, const std::string& error) {
       if (!Interstitial_HighEcpm) return;
       if (Interstitial_High_Ecpm) Interstitial_High_Ecpm->Destroy();
       Interstitial_High_Ecpm = world().ads->CreateInterstitial(ADMOB_ID.Intersitial);
-      Int_Secondary.Remove(this, self);
+      kTiers.Settled(this);
       Interstitial_HighEcpm = true;
       SecondaryAds = false;
       break;

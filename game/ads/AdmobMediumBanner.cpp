@@ -4,12 +4,16 @@
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Admob_LogHelper.h"
 #include "game/ads/Logging.h"
+#include "game/ads/TierFallback.h"
 
 namespace game {
 
 namespace {
 enum Report { kLoaded, kFailed, kOpening, kClosed };
 using E = AdmobEvents;
+using M = AdmobAdsManager;
+const TierFallback<M> kTiers{M::MediumBanner_Medium_Ecpm, M::MediumBanner_Low_Ecpm, M::MediumbannerLowEcpm,
+                             &M::LoadMediumBanner};
 }  // namespace
 
 void AdmobAdsManager::LoadMediumBanner() {
@@ -22,12 +26,12 @@ void AdmobAdsManager::LoadMediumBanner() {
     Admob_LogHelper::LogSender(world().analytics, E::MediumBanner_Load_MediumEcpm);
     view = MediumBannerMediumEcpm =
         NewBanner(ADMOB_ID.MediumBanner_Medium_Ecpm, eng::kMediumRectangleSize, eng::AdPosition::BottomLeft);
-    MediumbannerLowEcpm.Append(this, &AdmobAdsManager::LoadMediumBanner);
   } else {
     Admob_LogHelper::LogSender(world().analytics, E::MediumBanner_Load_LowEcpm);
     view = MediumBannerLowEcpm =
         NewBanner(ADMOB_ID.MediumBanner_Low_Ecpm, eng::kMediumRectangleSize, eng::AdPosition::BottomLeft);
   }
+  kTiers.Requested(this);
   auto report = [this, mediumTier](Report r) {
     return OnMain([mediumTier, r](AdmobAdsManager& m, auto... error) {
       std::string message;
@@ -45,14 +49,13 @@ void AdmobAdsManager::LoadMediumBanner() {
 
 void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std::string& error) {
   if (mediumTier ? !MediumBanner_Medium_Ecpm : !MediumBanner_Low_Ecpm) return;
-  auto removeOne = [this] { MediumbannerLowEcpm.Remove(this, &AdmobAdsManager::LoadMediumBanner); };
   switch (report) {
     case kLoaded:
       mediumBannerStatus = AdsLoadingStatus::Loaded;
       isMediumBannerLoaded = true;
       Admob_LogHelper::LogSender(world().analytics,
                                  mediumTier ? E::MediumBanner_Loaded_MediumEcpm : E::MediumBanner_Loaded_LowEcpm);
-      if (mediumTier) removeOne();
+      if (mediumTier) kTiers.Settled(this);
       break;
     case kFailed:
       mediumBannerStatus = AdsLoadingStatus::NotLoaded;
@@ -60,20 +63,16 @@ void AdmobAdsManager::MediumBannerReport(bool mediumTier, int report, const std:
       Logging::Log("Medium Banner : Failed To Load: " + error);
       Admob_LogHelper::LogSender(world().analytics, mediumTier ? E::MediumBanner_NoInventory_MediumEcpm
                                             : E::MediumBanner_NoInventory_LowEcpm);
-      if (mediumTier) {
-        MediumBanner_Medium_Ecpm = false;
-        MediumBanner_Low_Ecpm = true;
-        MediumbannerLowEcpm.Run();
-      }
+      if (mediumTier) kTiers.FirstFailed();
       break;
     case kOpening:
       Admob_LogHelper::LogSender(world().analytics,
                                  mediumTier ? E::MediumBanner_Displayed_MediumEcpm : E::MediumBanner_Displayed_LowEcpm);
-      if (mediumTier) removeOne();
+      if (mediumTier) kTiers.Settled(this);
       break;
     case kClosed:
       if (mediumTier)
-        removeOne();
+        kTiers.Settled(this);
       else
         Logging::Log("Medium Banner : Low Ecpm Closed");
       break;

@@ -3,19 +3,24 @@
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Admob_LogHelper.h"
 #include "game/ads/Logging.h"
+#include "game/ads/TierFallback.h"
 
 namespace game {
 
 namespace {
 enum Report { kLoaded, kFailedToLoad, kFailedToShow, kOpening, kClosed, kEarned };
 using E = AdmobEvents;
+using M = AdmobAdsManager;
+// The second tier is the fallback network, which nothing loads: after a failure the hook's requests do nothing.
+const TierFallback<M> kTiers{M::RewardVideo_High_Ecpm, M::SecondaryRewarded, M::RewardVideo_Secondary,
+                             &M::LoadRewardedVideo};
 }  // namespace
 
 bool AdmobAdsManager::IsRewardedAdReady() { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
 void AdmobAdsManager::LoadRewardedVideo() {
   if (!RequestAllowed(true, IsRewardedAdReady(), rAdStatus, RewardVideo_High_Ecpm) || !rewardBasedVideo) return;
-  RewardVideo_Secondary.Append(this, &AdmobAdsManager::LoadRewardedVideo);
+  kTiers.Requested(this);
   Admob_LogHelper::LogSender(world().analytics, E::LoadRewardedVideo_High_Ecpm);
   if (rewardedWired_ != rewardBasedVideo) {
     rewardedWired_ = rewardBasedVideo;
@@ -40,10 +45,9 @@ void AdmobAdsManager::LoadRewardedVideo() {
 
 void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) {
   if (!RewardVideo_High_Ecpm) return;
-  auto removeOne = [this] { RewardVideo_Secondary.Remove(this, &AdmobAdsManager::LoadRewardedVideo); };
   switch (report) {
     case kLoaded:
-      removeOne();
+      kTiers.Settled(this);
       rAdStatus = AdsLoadingStatus::Loaded;
       SecondaryRewarded = false;
       Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Loaded_High_Ecpm);
@@ -52,15 +56,13 @@ void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) 
       rAdStatus = AdsLoadingStatus::NoInventory;
       Logging::Log("Rewarded Video : Failed To Load: " + error);
       Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_NoInventory_High_Ecpm);
-      RewardVideo_High_Ecpm = false;
-      SecondaryRewarded = true;
-      RewardVideo_Secondary.Run();  // its entries find the high tier off and do nothing
+      kTiers.FirstFailed();
       break;
     case kFailedToShow:
       rAdStatus = AdsLoadingStatus::NotLoaded;
       break;
     case kOpening:
-      removeOne();
+      kTiers.Settled(this);
       rAdStatus = AdsLoadingStatus::NotLoaded;
       Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Displayed_High_Ecpm);
       break;
@@ -68,10 +70,10 @@ void AdmobAdsManager::RewardedVideoReport(int report, const std::string& error) 
       Logging::Log("Rewarded Video : User Earned Reward");
       if (NotifyReward) NotifyReward();
       Admob_LogHelper::LogSender(world().analytics, E::RewardedAdReward_H_ECPM);
-      removeOne();
+      kTiers.Settled(this);
       break;
     case kClosed:
-      removeOne();
+      kTiers.Settled(this);
       rAdStatus = AdsLoadingStatus::NotLoaded;
       Logging::Log("Rewarded Video : Closed");
       Admob_LogHelper::LogSender(world().analytics, E::RewardedVideo_Closed_High_Ecpm);

@@ -4,6 +4,7 @@
 
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Logging.h"
+#include "game/ads/TierFallback.h"
 
 namespace game {
 
@@ -11,15 +12,12 @@ struct AdmobAdsManager::SmallBannerSlot {
   const char* label;
   AdsLoadingStatus& status;
   bool& loaded;
-  bool& medium;
-  bool& low;
+  TierFallback<AdmobAdsManager> tiers;  // medium, then low
   std::shared_ptr<eng::BannerView> AdmobAdsManager::*mediumView;
   std::shared_ptr<eng::BannerView> AdmobAdsManager::*lowView;
   std::string ADMobID::*mediumUnit;
   std::string ADMobID::*lowUnit;
-  RetryHook<AdmobAdsManager>& hook;
   eng::AdPosition AdmobAdsManager::*position;
-  void (AdmobAdsManager::*load)();
   bool lowFailureAlwaysActs;
 };
 
@@ -28,20 +26,32 @@ namespace {
 using M = AdmobAdsManager;
 
 const M::SmallBannerSlot& First() {
-  static const M::SmallBannerSlot s{"Small Banner 1",       M::smallBannerStatus,         M::isSmallBannerLoadedFirst,
-                                    M::FirstBanner_Medium_Ecpm, M::FirstBanner_Low_Ecpm,  &M::SmallBanner_L_Medium_Ecpm,
-                                    &M::SmallBanner_L_Low_ECPM, &ADMobID::SmallBanner_1_Medium_Ecpm,
-                                    &ADMobID::Small_banners_1_Low_Ecpm, M::First_Small_Banner_Low_Ecpm, &M::banner1,
-                                    &M::Load_SmallBanner1,  true};
+  static const M::SmallBannerSlot s{
+      "Small Banner 1",
+      M::smallBannerStatus,
+      M::isSmallBannerLoadedFirst,
+      {M::FirstBanner_Medium_Ecpm, M::FirstBanner_Low_Ecpm, M::First_Small_Banner_Low_Ecpm, &M::Load_SmallBanner1},
+      &M::SmallBanner_L_Medium_Ecpm,
+      &M::SmallBanner_L_Low_ECPM,
+      &ADMobID::SmallBanner_1_Medium_Ecpm,
+      &ADMobID::Small_banners_1_Low_Ecpm,
+      &M::banner1,
+      true};
   return s;
 }
 
 const M::SmallBannerSlot& Second() {
-  static const M::SmallBannerSlot s{"Small Banner 2",       M::small2ndBannerStatus,       M::isSmallBannerLoadedSecond,
-                                    M::SecondBanner_Medium_Ecpm, M::SecondBanner_Low_Ecpm, &M::SmallBanner_R_Medium_Ecpm,
-                                    &M::SmallBanner_R_Low_ECPM, &ADMobID::SmallBanner_2_Medium_Ecpm,
-                                    &ADMobID::Small_banners_2_Low_Ecpm, M::Second_Small_banner_Low_Ecpm, &M::banner2,
-                                    &M::Load_SmallBanner2,  false};
+  static const M::SmallBannerSlot s{
+      "Small Banner 2",
+      M::small2ndBannerStatus,
+      M::isSmallBannerLoadedSecond,
+      {M::SecondBanner_Medium_Ecpm, M::SecondBanner_Low_Ecpm, M::Second_Small_banner_Low_Ecpm, &M::Load_SmallBanner2},
+      &M::SmallBanner_R_Medium_Ecpm,
+      &M::SmallBanner_R_Low_ECPM,
+      &ADMobID::SmallBanner_2_Medium_Ecpm,
+      &ADMobID::Small_banners_2_Low_Ecpm,
+      &M::banner2,
+      false};
   return s;
 }
 
@@ -55,13 +65,13 @@ void AdmobAdsManager::Hide_SmallBanner1Event() { HideSmallBanner(First()); }
 void AdmobAdsManager::Hide_SmallBanner2Event() { HideSmallBanner(Second()); }
 
 void AdmobAdsManager::LoadSmallBanner(const SmallBannerSlot& s) {
-  if (!RequestAllowed(false, s.loaded, s.status, s.medium || s.low)) return;
-  const bool mediumTier = s.medium;
+  if (!RequestAllowed(false, s.loaded, s.status, s.tiers.first || s.tiers.second)) return;
+  const bool mediumTier = s.tiers.first;
   std::shared_ptr<eng::BannerView> view;
   if (mediumTier) {
     view = NewBanner(ADMOB_ID.*s.mediumUnit, eng::kBannerSize, this->*s.position);
     this->*s.mediumView = view;
-    s.hook.Append(this, s.load);
+    s.tiers.Requested(this);
     Logging::Log(std::string(s.label) + " : Medium Ecpm Requested");
   } else {
     view = NewBanner(ADMOB_ID.*s.lowUnit, eng::kBannerSize, this->*s.position);
@@ -78,34 +88,31 @@ void AdmobAdsManager::LoadSmallBanner(const SmallBannerSlot& s) {
 
 void AdmobAdsManager::SmallBannerReport(const SmallBannerSlot& s, bool mediumTier, bool loaded,
                                         const std::string& error) {
-  const bool acts = mediumTier ? s.medium : (s.low || (!loaded && s.lowFailureAlwaysActs));
+  const bool acts = mediumTier ? s.tiers.first : (s.tiers.second || (!loaded && s.lowFailureAlwaysActs));
   if (!acts) return;
   const std::string tier = mediumTier ? " : Medium Ecpm" : " : Low Ecpm";
   s.status = loaded ? AdsLoadingStatus::Loaded : AdsLoadingStatus::NoInventory;
   s.loaded = loaded;
   if (loaded) {
     Logging::Log(s.label + tier + " Loaded");
-    if (mediumTier) s.hook.Remove(this, s.load);
+    if (mediumTier) s.tiers.Settled(this);
     return;
   }
   Logging::Log(s.label + tier + " Failed To Load: " + error);
-  if (!mediumTier) return;
-  s.medium = false;
-  s.low = true;
-  s.hook.Run();
+  if (mediumTier) s.tiers.FirstFailed();
 }
 
 void AdmobAdsManager::ShowSmallBanner(const SmallBannerSlot& s) {
   HideSmallBanner(s);
   if (!isAdmobInitialized) return;
   try {
-    if (s.medium && this->*s.mediumView) {
+    if (s.tiers.first && this->*s.mediumView) {
       auto& view = this->*s.mediumView;
       Logging::Log(std::string(s.label) + " : Show Medium Ecpm");
       view->Hide();
       view->Show();
       view->SetPosition(this->*s.position);
-    } else if (s.low && this->*s.lowView) {
+    } else if (s.tiers.second && this->*s.lowView) {
       auto& view = this->*s.lowView;
       view->Hide();
       Logging::Log(std::string(s.label) + " : Show Low Ecpm");

@@ -11,12 +11,7 @@ void Handler::Describe(eng::TypeBuilder<Handler>& t) {
       .Field("Loading", &Handler::Loading)
       .Handler("ShowRewardVideo", &Handler::ShowRewardVideo)
       .Handler("GiveReward", &Handler::GiveReward)
-      .StaticReset(&Handler::ResetStatics);
-}
-
-void Handler::ResetStatics() {
-  rAdStatus = riAdStatus = iAdStatus = AdsLoadingStatus::NotLoaded;
-  smallBannerStatus = small2ndBannerStatus = mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+      .Statics(&Handler::statics);
 }
 
 void Handler::ShowInt(AfterLoading after, bool IsTimeScaled) {

@@ -5,22 +5,19 @@ namespace game {
 void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {
   t.Field("handler", &LoadingAds::handler)
       .Field("IsTimeScaled", &LoadingAds::IsTimeScaled)
-      .Handler("ShowInt", &LoadingAds::ShowInt)
-      .Handler("ShowNextScreen", &LoadingAds::ShowNextScreen)
-      .Handler("DisableLoading", &LoadingAds::DisableLoading)
-      .StaticReset(&LoadingAds::ResetStatics);
+      .Statics(&LoadingAds::Notify);
 }
 
-void LoadingAds::OnEnable() { Invoke("ShowInt", 0.2f); }
+void LoadingAds::OnEnable() { Invoke([this] { ShowInt(); }, 0.2f); }
 
 void LoadingAds::ShowInt() {
   if (handler) handler->ShowInterstitialAd();
-  Invoke("ShowNextScreen", 0.1f);
+  Invoke([this] { ShowNextScreen(); }, 0.1f);
 }
 
 void LoadingAds::ShowNextScreen() {
   if (!IsTimeScaled)
-    Invoke("DisableLoading", 0.1f);
+    Invoke([this] { DisableLoading(); }, 0.1f);
   else
     gameObject()->SetActive(false);
   if (Notify) Notify();

@@ -9,7 +9,7 @@ void ButtonClickSound::Start() {
   auto* button = GetComponent<eng::Button>();
   if (!button) return;
   int index = clip;
-  button->AddListener([index] {
+  button->AddListener(this, [index] {
     if (SoundManager::instance) SoundManager::instance->BTNCLICK(index);
   });
 }

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
 #include "game/ObjectList.h"
+#include "game/audio/SoundEntries.h"
 
 namespace game {
 
@@ -21,13 +22,7 @@ void SoundController::Describe(eng::TypeBuilder<SoundController>& t) {
       .Handler("BgSound_Off", &SoundController::BgSound_Off)
       .Handler("BgSound_On", &SoundController::BgSound_On)
       .Handler("PlaySoundRadomly", &SoundController::PlaySoundRadomly)
-      .StaticReset(&SoundController::ResetStatics);
-}
-
-void SoundController::ResetStatics() {
-  instance = nullptr;
-  isFirstTime = "Launched";
-  debugMode = false;
+      .Statics(&SoundController::statics);
 }
 
 void SoundController::Awake() {
@@ -35,7 +30,7 @@ void SoundController::Awake() {
   eng::Settings& s = world().settings();
   if (!s.HasKey(isFirstTime) && !debugMode) {
     s.SetInt(isFirstTime, 1);
-    s.SetInt("BGSound", 0);
+    s.SetInt(key::kBGSound, 0);
     debugMode = true;
   }
 }
@@ -53,16 +48,28 @@ void SoundController::Stop(const List& list, int index) {
 }
 
 void SoundController::Play(List SoundController::*list, int index) {
-  if (instance) Play(instance->*list, index);
+  if (instance) Play(instance.get()->*list, index);
 }
 
 void SoundController::Stop(List SoundController::*list, int index) {
-  if (instance) Stop(instance->*list, index);
+  if (instance) Stop(instance.get()->*list, index);
 }
 
 bool SoundController::IsPlaying(const List& list, int index) {
   auto* s = SourceOf(list, index);
   return s && s->isPlaying();
+}
+
+bool SoundController::EntryPlaying(const std::string& list, int index, bool& playing, std::string& error) const {
+  for (const auto& named : sound::kLists) {
+    if (named.name != list) continue;
+    auto* source = SourceOf(this->*named.list, index);
+    if (!source) return error = list + " has no entry " + std::to_string(index), false;
+    playing = source->isPlaying();
+    return true;
+  }
+  error = "no sound list \"" + list + "\"";
+  return false;
 }
 
 void SoundController::SetMuted(const List& list, int index, bool muted) {

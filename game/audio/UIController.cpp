@@ -1,6 +1,7 @@
 #include "game/audio/UIController.h"
 
 #include "engine/io/Settings.h"
+#include "game/GameNames.h"
 #include "game/audio/SoundController.h"
 
 namespace game {
@@ -16,14 +17,8 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
       .Handler("SoundOff_ButtonClicked", &UIController::SoundOff_ButtonClicked)
       .Handler("PlayBubbleSound", &UIController::PlayBubbleSound)
       .Handler("NextTaskSound", &UIController::NextTaskSound)
-      .StaticReset(&UIController::ResetStatics);
+      .Statics(&UIController::statics);
 }
-
-void UIController::ResetStatics() {
-  isMute = false;
-  isMuteSounds = false;
-}
-
 
 void UIController::Start() {
   ToggleMusicButton();
@@ -37,7 +32,7 @@ void UIController::ShowPair(const std::vector<eng::ObjectRef>& pair, bool on) {
 }
 
 void UIController::ToggleMusicButton() {
-  bool on = world().settings().GetInt("BGSound") == 0;
+  bool on = world().settings().GetInt(key::kBGSound) == 0;
   ShowPair(MusicButtons, on);
   SoundController* sc = SoundController::Instance();
   if (!sc) return;
@@ -53,26 +48,26 @@ void UIController::ToggleMusicButton() {
   }
 }
 
-void UIController::ToggleSoundButton() { ShowPair(SoundButtons, world().settings().GetInt("GameSounds") == 0); }
+void UIController::ToggleSoundButton() { ShowPair(SoundButtons, world().settings().GetInt(key::kGameSounds) == 0); }
 
 void UIController::MuteMusic(eng::Settings& store) {
-  store.SetInt("BGSound", 1);
+  store.SetInt(key::kBGSound, 1);
   isMute = true;
 }
 
 void UIController::UnMuteMusic(eng::Settings& store) {
   isMute = false;
-  store.SetInt("BGSound", 0);
+  store.SetInt(key::kBGSound, 0);
 }
 
 void UIController::MuteSounds(eng::Settings& store) {
   isMuteSounds = true;
-  store.SetInt("GameSounds", 1);
+  store.SetInt(key::kGameSounds, 1);
 }
 
 void UIController::UnMuteSounds(eng::Settings& store) {
   isMuteSounds = false;
-  store.SetInt("GameSounds", 0);
+  store.SetInt(key::kGameSounds, 0);
 }
 
 void UIController::MusicOn_ButtonClicked() {
@@ -98,12 +93,12 @@ void UIController::SoundOff_ButtonClicked() {
 }
 
 void UIController::PlayBubbleSound() {
-  if (world().settings().GetInt("GameSounds") != 0) return;
+  if (world().settings().GetInt(key::kGameSounds) != 0) return;
   SoundController::Play(&SoundController::Buttons, 0);
 }
 
 void UIController::NextTaskSound() {
-  if (world().settings().GetInt("GameSounds") != 0) return;
+  if (world().settings().GetInt(key::kGameSounds) != 0) return;
   SoundController::Play(&SoundController::OtherzSounds, 24);
 }
 

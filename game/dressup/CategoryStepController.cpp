@@ -35,13 +35,13 @@ void CategoryStepController::StartGamePlay() {
 }
 
 void CategoryStepController::SetCurrent_MainCategory(int index) {
-  for (eng::GameObject* icon : IconzMainCategory)
-    if (icon) world().tweens().Restart(icon, "ScaleOff_Icon");
+  for (const eng::ObjectRef& icon : IconzMainCategory)
+    if (icon) world().tweens().Restart(icon.get(), "ScaleOff_Icon");
   if (eng::GameObject* icon = EntryAt(IconzMainCategory, index)) world().tweens().Restart(icon, "ScaleOn_Icon");
 }
 
 void CategoryStepController::SetCurrentContent(int index) {
-  for (eng::GameObject* panel : ContentsSubCategory)
+  for (const eng::ObjectRef& panel : ContentsSubCategory)
     if (panel) panel->SetActive(false);
   eng::GameObject* panel = EntryAt(ContentsSubCategory, index);
   if (ScrollView) ScrollView->SetContent(panel);
@@ -49,7 +49,7 @@ void CategoryStepController::SetCurrentContent(int index) {
 }
 
 void CategoryStepController::Load_DefaultItems() {
-  DressupManager* m = DressupManager::instance;
+  DressupManager* m = DressupManager::instance.get();
   if (!m) return;
   for (const StepBinding& row : Bindings()) {
     if (gameObject()->name != row.stepName) continue;
@@ -62,7 +62,7 @@ void CategoryStepController::Load_DefaultItems() {
 
 void CategoryStepController::EnableNextButton() {
   if (NextButton) NextButton->SetActive(true);
-  SetButtonEnabled(NextButton, true);
+  SetButtonEnabled(NextButton.get(), true);
   eng::Log::Info("Next button of " + gameObject()->name);
 }
 
@@ -80,24 +80,24 @@ void CategoryStepController::ShowWayOnIfChosen(int index) {
 }
 
 void CategoryStepController::HideStepForward() {
-  if (DressupManager* m = DressupManager::instance)
+  if (DressupManager* m = DressupManager::instance.get())
     if (m->Step_ForwardButton) m->Step_ForwardButton->SetActive(false);
 }
 
 void CategoryStepController::SetPreviousButton(bool on, float alpha) {
   if (!PreviousButton) return;
   PreviousButton->SetActive(on);
-  SetButtonEnabled(PreviousButton, on);
+  SetButtonEnabled(PreviousButton.get(), on);
   if (auto* img = PreviousButton->GetComponent<eng::UIImage>()) img->color = {1, 1, 1, alpha};
 }
 
 void CategoryStepController::NextButtonClicked() {
-  SetButtonEnabled(NextButton, false);
+  SetButtonEnabled(NextButton.get(), false);
   if (NextButton) NextButton->SetActive(false);
   const int index = ++MainCategoryIndex();
   eng::Log::Info(std::to_string(index));
   if (BurstOnNext())
-    if (DressupManager* m = DressupManager::instance)
+    if (DressupManager* m = DressupManager::instance.get())
       if (auto* p = ComponentAt<eng::ParticleSystem>(m->Particles, 0)) p->Play();
   if (index < 1 || index > HighestIndex()) return;
   ShowCategory(index);
@@ -110,7 +110,7 @@ void CategoryStepController::PreviousButtonClicked() {
   const int index = --MainCategoryIndex();
   eng::Log::Info(std::to_string(index));
   HideStepForward();
-  SetButtonEnabled(NextButton, false);
+  SetButtonEnabled(NextButton.get(), false);
   if (NextButton) NextButton->SetActive(false);
   if (index == 0) {
     ShowCategory(0);
@@ -131,7 +131,7 @@ void CategoryStepController::CategoryIconClicked(int index) {
   MainCategoryIndex() = index;
   eng::Log::Info(std::to_string(index));
   HideStepForward();
-  SetButtonEnabled(NextButton, false);
+  SetButtonEnabled(NextButton.get(), false);
   if (NextButton) NextButton->SetActive(false);
   ShowCategory(index);
   SetPreviousButton(index > 0, index > 0 ? 1 : 0.5f);

@@ -8,9 +8,9 @@
 namespace game {
 
 void DressupManager::DoneButtonclciked() {
-  SetActive(StepCompleted_UI, false);
-  Restart(CharacterObj, "MoveCharacter_ForCompetition");
-  Restart(CharacterObj, "ScaleCharacter_ForCompetition");
+  SetActive(StepCompleted_UI.get(), false);
+  Restart(CharacterObj.get(), "MoveCharacter_ForCompetition");
+  Restart(CharacterObj.get(), "ScaleCharacter_ForCompetition");
   SetCurrent_OpponentCharacter();
 }
 
@@ -24,11 +24,11 @@ void DressupManager::PlayScoreSound() { SoundController::Play(&SoundController::
 // No scores are compared: the player's character is always the winner.
 void DressupManager::MoveWinCharacter() {
   EnableCameraButton();
-  SetActive(Player_ScoreText, false);
+  SetActive(Player_ScoreText.get(), false);
   SetActive(EntryAt(Opponenet_ScoreTexts, 0), false);
   SetActive(EntryAt(Opponenet_ScoreTexts, 1), false);
-  Restart(CharacterObj, "MoveAndShowFullCharacter");
-  Restart(CharacterObj, "ScaleAndShowFullCharacter");
+  Restart(CharacterObj.get(), "MoveAndShowFullCharacter");
+  Restart(CharacterObj.get(), "ScaleAndShowFullCharacter");
   PlayBurst();
   SoundController::Play(&SoundController::TaskSounds, 0);
   SoundController::Play(&SoundController::VoiceSounds, 17);

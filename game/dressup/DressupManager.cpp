@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Random.h"
 #include "engine/ui/Button.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/audio/SoundController.h"
@@ -72,18 +73,18 @@ void DressupManager::Step_ForwardButtonClicked() {
   eng::Log::Info(std::to_string(StepCategory_index));
   SetActiveFalse_AllSteps();
   EnableButton_StepBackward();
-  SetActive(StepCompleted_UI, true);
-  Restart(StepCompleted_UI, "PlayWinSound");
-  SetButtonEnabled(Step_ForwardButton, false);
-  SetActive(Step_ForwardButton, false);
+  SetActive(StepCompleted_UI.get(), true);
+  Restart(StepCompleted_UI.get(), "PlayWinSound");
+  SetButtonEnabled(Step_ForwardButton.get(), false);
+  SetActive(Step_ForwardButton.get(), false);
   if (StepCategory_index == 5) {
-    SetActive(ContinueButton, false);
-    SetActive(Step_BckwardButton, false);
-    SetActive(GamePlay_UI, false);
-    Restart(CharacterObj, "Move_FinalCharacter");
-    Restart(CharacterObj, "Scale_FinalCharacter");
+    SetActive(ContinueButton.get(), false);
+    SetActive(Step_BckwardButton.get(), false);
+    SetActive(GamePlay_UI.get(), false);
+    Restart(CharacterObj.get(), "Move_FinalCharacter");
+    Restart(CharacterObj.get(), "Scale_FinalCharacter");
   }
-  if (world().settings().GetInt("GameSounds") == 0) {
+  if (world().settings().GetInt(key::kGameSounds) == 0) {
     PlayVoiceSoundRadomly();
     PlayBurst();
   }
@@ -91,35 +92,35 @@ void DressupManager::Step_ForwardButtonClicked() {
 
 void DressupManager::ContinueButtonClciked() {
   eng::Log::Info(std::to_string(StepCategory_index));
-  SetActive(StepCompleted_UI, false);
+  SetActive(StepCompleted_UI.get(), false);
   if (StepCategory_index >= 2 && StepCategory_index <= 4) ShowStep(StepCategory_index - 1);
-  SetActive(Step_ForwardButton, false);
-  SetActive(Step_BckwardButton, false);
+  SetActive(Step_ForwardButton.get(), false);
+  SetActive(Step_BckwardButton.get(), false);
   AskForAd();
 }
 
 void DressupManager::Step_BackwardButtonClicked() {
-  SetActive(StepCompleted_UI, false);
+  SetActive(StepCompleted_UI.get(), false);
   const int k = --StepCategory_index;
   eng::Log::Info(std::to_string(k));
   if (k < 1 || k > 4) return;
   ShowStep(k - 1);
-  SetActive(Step_ForwardButton, false);
-  SetActive(Step_BckwardButton, k >= 2);
+  SetActive(Step_ForwardButton.get(), false);
+  SetActive(Step_BckwardButton.get(), k >= 2);
 }
 
 void DressupManager::EnableButton_StepForward() {
-  SetActive(Step_ForwardButton, true);
-  SetButtonEnabled(Step_ForwardButton, true);
+  SetActive(Step_ForwardButton.get(), true);
+  SetButtonEnabled(Step_ForwardButton.get(), true);
 }
 
 void DressupManager::EnableButton_StepBackward() {
-  SetActive(Step_BckwardButton, true);
-  SetButtonEnabled(Step_BckwardButton, true);
+  SetActive(Step_BckwardButton.get(), true);
+  SetButtonEnabled(Step_BckwardButton.get(), true);
 }
 
 void DressupManager::SetActiveFalse_AllSteps() {
-  for (eng::GameObject* s : Steps) SetActive(s, false);
+  for (const eng::ObjectRef& s : Steps) SetActive(s.get(), false);
 }
 
 void DressupManager::SetCurent_Step(eng::GameObject* CurrentStep) { SetActive(CurrentStep, true); }
@@ -131,9 +132,9 @@ void DressupManager::Start_EyesBlinking() {
 
 void DressupManager::Stop_EyesBlinking() { Start_EyesBlinking(); }
 
-void DressupManager::EnableCameraButton() { SetActive(CameraButton, true); }
+void DressupManager::EnableCameraButton() { SetActive(CameraButton.get(), true); }
 
-void DressupManager::EnableNextButton_Gameplay() { SetActive(NextButton_GamePlay, true); }
+void DressupManager::EnableNextButton_Gameplay() { SetActive(NextButton_GamePlay.get(), true); }
 
 // --- sounds ----------------------------------------------------------------------
 
@@ -166,7 +167,7 @@ void DressupManager::PlaySetupCompleteSound() { SoundController::Play(&SoundCont
 // --- leaving ----------------------------------------------------------------------
 
 void DressupManager::NextButtonClicked_GamePlay() {
-  SetActive(LoadingObj, true);
+  SetActive(LoadingObj.get(), true);
   if (LoadingObj)
     if (auto* l = LoadingObj->GetComponent<LoadingScript>()) l->LoadNextScene = NextSceneName;
   GM::GameplayCompleted = true;
@@ -175,16 +176,16 @@ void DressupManager::NextButtonClicked_GamePlay() {
 // Both ask for the interstitial first, then go where their overlay was set to go in the scene.
 void DressupManager::HomeButtonClicked() {
   AskForAd();
-  SetActive(LoadingObj, true);
+  SetActive(LoadingObj.get(), true);
 }
 
 // A reload that went home would be a second home button: it opens its own overlay when the scene gives one.
 void DressupManager::ReloadButtonClicked() {
   AskForAd();
-  SetActive(ReloadLoadingObj ? ReloadLoadingObj : LoadingObj, true);
+  SetActive(ReloadLoadingObj ? ReloadLoadingObj.get() : LoadingObj.get(), true);
 }
 
 // A gear that looks live opens the switches the main menu has.
-void DressupManager::SettingButtonClicked() { SetActive(SettingsPanel, true); }
+void DressupManager::SettingButtonClicked() { SetActive(SettingsPanel.get(), true); }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void HeaderSelection::Describe(eng::TypeBuilder<HeaderSelection>& t) {
   t.Handler("Set_SelectedObjectItems", &H::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &H::Set_PreviousObjectItems);
   t.Handler("AddAllButtons", &H::AddAllButtons);
-  t.StaticReset(&H::ResetStatics);
+  t.Statics(&H::instance);
 }
 
 void HeaderSelection::Item_ButtonClicked(eng::GameObject* CurrentItem) {
@@ -30,11 +30,11 @@ void HeaderSelection::Update() {
 }
 
 void HeaderSelection::Set_SelectedObjectItems() {
-  EaseSelection(SelectedObject, 1.05f, SelectedImage, false, world().time().deltaTime);
+  EaseSelection(SelectedObject.get(), 1.05f, SelectedImage, false, world().time().deltaTime);
 }
 
 void HeaderSelection::Set_PreviousObjectItems() {
-  EaseSelection(PreviousObject, 1, PreviousImage, true, world().time().deltaTime);
+  EaseSelection(PreviousObject.get(), 1, PreviousImage, true, world().time().deltaTime);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/run/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/dressup/DressupManager.h"
 #include "game/dressup/SelectionHighlight.h"
@@ -28,7 +29,7 @@ void Load_Buttonz::Describe(eng::TypeBuilder<Load_Buttonz>& t) {
   t.Handler("CheckCurrentStep_NextButton", &L::CheckCurrentStep_NextButton);
   t.Handler("Set_SelectedObjectItems", &L::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &L::Set_PreviousObjectItems);
-  t.StaticReset(&L::ResetStatics);
+  t.Statics(&L::EyesBlink);
 }
 
 // Once per grid, the first time its panel shows.
@@ -39,17 +40,17 @@ void Load_Buttonz::Start() {
 
 void Load_Buttonz::LoadButtonz() {
   for (size_t x = 0; x < Button_Objs.size(); ++x) {
-    eng::GameObject* o = Button_Objs[x];
+    eng::GameObject* o = Button_Objs[x].get();
     if (auto* b = o ? o->GetComponent<eng::Button>() : nullptr)
-      b->AddListener([this, x, o] { Item_ButtonClicked(static_cast<int>(x), o); });
+      b->AddListener(this, [this, x, o] { Item_ButtonClicked(static_cast<int>(x), o); });
   }
 }
 
 void Load_Buttonz::Item_ButtonClicked(int CurrentButton, eng::GameObject* CurrentItem) {
   PutOnTarget(CurrentButton);
   KeepEyesBlink();
-  if (world().settings().GetInt("GameSounds") == 0)
-    if (DressupManager* m = DressupManager::instance) m->PlayTaskSoundRadomly();
+  if (world().settings().GetInt(key::kGameSounds) == 0)
+    if (DressupManager* m = DressupManager::instance.get()) m->PlayTaskSoundRadomly();
   picked_ = true;
   ShowWayOn();
   if (SelectedObject) PreviousObject = SelectedObject;
@@ -70,7 +71,7 @@ void Load_Buttonz::PutOnTarget(int index) {
   } else if (auto* sr = DefaulItem->GetComponent<eng::SpriteRenderer>()) {
     sr->sprite = sprite;
   }
-  DressupManager* m = DressupManager::instance;
+  DressupManager* m = DressupManager::instance.get();
   eng::GameObject* outfitSlot = m ? EntryAt(m->CurrentCharacter_Items, 6) : nullptr;
   if (outfitSlot && DefaulItem->name == outfitSlot->name)
     for (int hidden : {17, 18})
@@ -78,7 +79,7 @@ void Load_Buttonz::PutOnTarget(int index) {
 }
 
 void Load_Buttonz::KeepEyesBlink() {
-  DressupManager* m = DressupManager::instance;
+  DressupManager* m = DressupManager::instance.get();
   if (DefaulItem && DefaulItem->name == "Eyes") {
     if (m) m->Stop_EyesBlinking();
     EyesBlink = true;
@@ -90,7 +91,7 @@ void Load_Buttonz::KeepEyesBlink() {
 
 void Load_Buttonz::ShowWayOn() {
   if (EndsStep()) {
-    if (DressupManager* m = DressupManager::instance) m->EnableButton_StepForward();
+    if (DressupManager* m = DressupManager::instance.get()) m->EnableButton_StepForward();
   } else {
     CheckCurrentStep_NextButton();
   }
@@ -106,13 +107,13 @@ void Load_Buttonz::CheckCurrentStep_NextButton() {
   const std::string& n = CurrentStep->name;
   CategoryStepController* step = nullptr;
   if (n == "Step_1")
-    step = Step1_Controller::instance;
+    step = Step1_Controller::instance.get();
   else if (n == "Step_2")
-    step = Step2_Controller::instance;
+    step = Step2_Controller::instance.get();
   else if (n == "Step_3")
-    step = Step3_Controller::instance;
+    step = Step3_Controller::instance.get();
   else if (n == "Step_4")
-    step = Step4_Controller::instance;
+    step = Step4_Controller::instance.get();
   if (step) step->EnableNextButton();
 }
 
@@ -122,11 +123,11 @@ void Load_Buttonz::Update() {
 }
 
 void Load_Buttonz::Set_SelectedObjectItems() {
-  EaseSelection(SelectedObject, 1.1f, SelectedImage, false, world().time().deltaTime);
+  EaseSelection(SelectedObject.get(), 1.1f, SelectedImage, false, world().time().deltaTime);
 }
 
 void Load_Buttonz::Set_PreviousObjectItems() {
-  EaseSelection(PreviousObject, 1, PreviousImage, true, world().time().deltaTime);
+  EaseSelection(PreviousObject.get(), 1, PreviousImage, true, world().time().deltaTime);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ void starFxController::Describe(eng::TypeBuilder<starFxController>& t) {
       .Field("isEnd", &starFxController::isEnd)
       .Field("idStar", &starFxController::idStar)
       .Handler("Reset", &starFxController::Reset)
-      .StaticReset(&starFxController::ResetStatics);
+      .Statics(&starFxController::myStarFxController);
 }
 
 void starFxController::Show(int star) {

@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
+#include "game/GameNames.h"
 #include "game/photo/GallerySaving.h"
 #include "game/photo/PictureSprite.h"
 
@@ -40,7 +41,7 @@ void AlbumImages::OnEnable() {
 void AlbumImages::OnDisable() { request_.reset(); }
 
 void AlbumImages::ListAlbum(const std::string& savedPath) {
-  std::string prefix = world().settings().GetString("ImageName");
+  std::string prefix = world().settings().GetString(key::kImageName);
   size_t at = savedPath.find(prefix);
   eng::Log::Info("Saved path: " + savedPath + "  prefix at: " + (at == std::string::npos ? "-1" : std::to_string(at)));
   std::string folder = AlbumFolder(savedPath, prefix);
@@ -54,7 +55,7 @@ unsigned AlbumImages::NewShowing() {
 }
 
 void AlbumImages::GetPictureAndShowItOnebyOne(int index) {
-  ListAlbum(world().settings().GetString("OldPath"));
+  ListAlbum(world().settings().GetString(key::kOldPath));
   for (size_t i = 0; i < files.size(); ++i) eng::Log::Info(std::to_string(i) + "   " + files[i]);
   unsigned showing = NewShowing();
   if (index < 0 || index >= static_cast<int>(files.size()) || !ScreenImg) return;
@@ -90,7 +91,7 @@ void AlbumImages::GetPictureAndShowIt() {
   // Every cell at once, in list order; each picture lands in its cell as it is decoded.
   std::vector<eng::Ref<eng::UIImage>> cells;
   for (size_t i = 0; i < files.size(); ++i) {
-    eng::GameObject* cell = world().Instantiate(*ImgCreateTemplate, Parent, true);
+    eng::GameObject* cell = world().Instantiate(*ImgCreateTemplate, Parent.get(), true);
     cell->transform().localScale = {1, 1, 1};
     cells.emplace_back(cell->GetComponent<eng::UIImage>());
   }

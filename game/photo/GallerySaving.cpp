@@ -4,6 +4,7 @@
 #include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "game/GameNames.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ std::shared_future<eng::SaveOutcome> GallerySaving::SaveImageToGallery(eng::Runt
   return world.gallery->SaveImage(std::move(image), album, fileName, [settings](const eng::SaveOutcome& outcome) {
     if (!outcome.saved()) return;
     CapturePath = outcome.path;
-    settings->SetString("OldPath", outcome.path);
+    settings->SetString(key::kOldPath, outcome.path);
   });
 }
 

@@ -10,13 +10,13 @@ void ImageSavedPopup_Dressup::Describe(eng::TypeBuilder<ImageSavedPopup_Dressup>
 }
 
 void ImageSavedPopup_Dressup::OnEnable() {
-  if (PopupBg) world().tweens().Restart(PopupBg, "ScaleOn_Popup");
+  if (PopupBg) world().tweens().Restart(PopupBg.get(), "ScaleOn_Popup");
   sound::Play(sound::kPopupSounds3_PopupOpen);
 }
 
 void ImageSavedPopup_Dressup::OKButtonClicked() {
   sound::Play(sound::kPopupSounds4_PopupClose);
-  if (PopupBg) world().tweens().Restart(PopupBg, "ScaleOff_Popup");
+  if (PopupBg) world().tweens().Restart(PopupBg.get(), "ScaleOff_Popup");
 }
 
 }  // namespace game

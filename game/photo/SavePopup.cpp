@@ -9,11 +9,11 @@ void SavePopup::Describe(eng::TypeBuilder<SavePopup>& t) {
 }
 
 void SavePopup::Start() {
-  if (PopupBg) world().tweens().Restart(PopupBg, "ScaleOn");
+  if (PopupBg) world().tweens().Restart(PopupBg.get(), "ScaleOn");
 }
 
 void SavePopup::CrossButtonclicked() {
-  if (PopupBg) world().tweens().Restart(PopupBg, "ScaleOff");
+  if (PopupBg) world().tweens().Restart(PopupBg.get(), "ScaleOff");
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/Time.h"
+#include "game/GameNames.h"
 #include "game/ObjectList.h"
 #include "game/photo/CaptureName.h"
 #include "game/photo/GallerySaving.h"
@@ -22,7 +23,7 @@ constexpr int kPickedLargestSide = 1024;
 constexpr std::chrono::milliseconds kSaveWait{2000};
 
 void SetAll(const std::vector<eng::ObjectRef>& list, bool active) {
-  for (eng::GameObject* o : list)
+  for (const eng::ObjectRef& o : list)
     if (o) o->SetActive(active);
 }
 
@@ -57,12 +58,7 @@ void ScreenshotBase::Describe(eng::TypeBuilder<ScreenshotBase>& t) {
       .Handler("StopFinalParticles", &ScreenshotBase::StopFinalParticles)
       .Handler("GotoGamePlayScene", &ScreenshotBase::GotoGamePlayScene)
       .Handler("GetFromGaller", &ScreenshotBase::GetFromGaller)
-      .StaticReset(&ScreenshotBase::ResetStatics);
-}
-
-void ScreenshotBase::ResetStatics() {
-  Now = [] { return std::time(nullptr); };
-  GallerySaving::ResetStatics();
+      .Statics(&ScreenshotBase::statics, &GallerySaving::CapturePath);
 }
 
 void ScreenshotBase::characteranimation() {
@@ -70,12 +66,12 @@ void ScreenshotBase::characteranimation() {
 }
 
 void ScreenshotBase::PlayFinalParticles() {
-  for (eng::GameObject* o : FinalParticles)
+  for (const eng::ObjectRef& o : FinalParticles)
     if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Play();
 }
 
 void ScreenshotBase::StopFinalParticles() {
-  for (eng::GameObject* o : FinalParticles)
+  for (const eng::ObjectRef& o : FinalParticles)
     if (auto* p = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) p->Stop();
 }
 
@@ -89,7 +85,7 @@ void ScreenshotBase::HideControlsForCapture() {
 
 std::shared_future<eng::SaveOutcome> ScreenshotBase::SaveCapturedScreen() {
   std::string fileName = CaptureFileName(ScreenShotName, Now());
-  world().settings().SetString("ImageName", ScreenShotName);
+  world().settings().SetString(key::kImageName, ScreenShotName);
   return GallerySaving::SaveImageToGallery(world(), ScreenOfThisFrame(world()), GameName, fileName);
 }
 

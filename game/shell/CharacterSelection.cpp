@@ -1,6 +1,7 @@
 #include "game/shell/CharacterSelection.h"
 
 #include "engine/io/Settings.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/GameManager.h"
 
@@ -13,7 +14,7 @@ void CharacterSelection::Describe(eng::TypeBuilder<CharacterSelection>& t) {
 
 void CharacterSelection::Start() {
   GameManager::Doll_Selected = 0;
-  if (world().settings().GetInt("ShowAd") == 1 && AdLoadingManager::instance)
+  if (world().settings().GetInt(key::kShowAd) == 1 && AdLoadingManager::instance)
     AdLoadingManager::instance->ShowInterstitial_AD();
 }
 

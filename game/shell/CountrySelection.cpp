@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScript.h"
@@ -39,7 +40,7 @@ void CountrySelection::Start() {
 
 void CountrySelection::Load_FlagSprites() {
   for (size_t i = 0; i < Flags.size() && i < Flags_Sprites.size(); ++i)
-    if (eng::GameObject* art = ChildOf(Flags[i], 0))
+    if (eng::GameObject* art = ChildOf(Flags[i].get(), 0))
       if (auto* image = art->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[i];
 }
 
@@ -51,16 +52,16 @@ void CountrySelection::AddButtons_functionName() {
   }
 }
 
-void CountrySelection::ShowBigBannerAd() { world().settings().SetInt("ShowBigBanner", 1); }
+void CountrySelection::ShowBigBannerAd() { world().settings().SetInt(key::kShowBigBanner, 1); }
 
 void CountrySelection::CountrySelection_ButtonClicked(int i) {
   GameManager::CurrentCountrySelected = i;
   int chosen = GameManager::CurrentCountrySelected;
   if (SelectedFlag && chosen >= 0 && chosen < static_cast<int>(Flags_Sprites.size()))
     if (auto* image = SelectedFlag->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[static_cast<size_t>(chosen)];
-  world().settings().SetInt("CurrentCountrySelected", chosen);
+  world().settings().SetInt(key::kCurrentCountrySelected, chosen);
   if (i >= 0 && i < static_cast<int>(Flags.size()))
-    if (eng::GameObject* burst = ChildOf(Flags[static_cast<size_t>(i)], 1))
+    if (eng::GameObject* burst = ChildOf(Flags[static_cast<size_t>(i)].get(), 1))
       if (auto* particles = burst->GetComponent<eng::ParticleSystem>()) particles->Play();
 }
 
@@ -83,11 +84,11 @@ void CountrySelection::Name_ButtonClicked() {
 
 void CountrySelection::SaveButtonClicked() {
   eng::Settings& s = world().settings();
-  s.SetInt("CountrySelectedPanel", 1);
-  s.SetInt("CurrentCountrySelected", s.GetInt("CurrentCountrySelected"));
+  s.SetInt(key::kCountrySelectedPanel, 1);
+  s.SetInt(key::kCurrentCountrySelected, s.GetInt(key::kCurrentCountrySelected));
   if (LaodingObj) {
     LaodingObj->SetActive(true);
-    if (auto* overlay = LaodingObj->GetComponent<LoadingScript>()) overlay->LoadNextScene = "02_MainMenu";
+    if (auto* overlay = LaodingObj->GetComponent<LoadingScript>()) overlay->LoadNextScene = scene::kMainMenu;
   }
   if (AdLoadingManager::instance) AdLoadingManager::instance->ShowInterstitial_AD();
 }

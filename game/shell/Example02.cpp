@@ -6,6 +6,7 @@
 #include "engine/ui/CarouselScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameNames.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/GameManager.h"
 
@@ -27,10 +28,10 @@ void Example02::Describe(eng::TypeBuilder<Example02>& t) {
 
 void Example02::Start() {
   if (scrollView) {
-    eng::CarouselScrollView* view = scrollView;
+    eng::CarouselScrollView* view = scrollView.get();
     if (prevCellButton) prevCellButton->AddListener(view, [view] { view->SelectPrevCell(); });
     if (nextCellButton) nextCellButton->AddListener(view, [view] { view->SelectNextCell(); });
-    view->OnSelectionChanged([this](int index) {
+    view->OnSelectionChanged(this, [this](int index) {
       OnSelectionChanged(index);
       ShowEnds(index);
     });
@@ -70,7 +71,7 @@ void Example02::AddButtons_functionName() {
 void Example02::OnSelectionChanged(int index) {
   eng::Log::Info("Current Player On Screen : " + std::to_string(index));
   GameManager::Doll_Selected = index;
-  world().settings().SetInt("Doll_Selected", index);
+  world().settings().SetInt(key::kDollSelected, index);
   SoundController::Play(&SoundController::Buttons, 9);
 }
 

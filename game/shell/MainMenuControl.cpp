@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/Text.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/LoadingScript.h"
 
@@ -22,7 +23,7 @@ void MainMenuControl::Describe(eng::TypeBuilder<MainMenuControl>& t) {
 
 void MainMenuControl::Start() {
   eng::Settings& s = world().settings();
-  if (s.GetInt("HomeButtonClicked") == 1) s.SetInt("HomeButtonClicked", 0);
+  if (s.GetInt(key::kHomeButtonClicked) == 1) s.SetInt(key::kHomeButtonClicked, 0);
   ShowChosenFlag();
   StartTitlePulse();
   StartCoroutine(delay());
@@ -30,8 +31,8 @@ void MainMenuControl::Start() {
 
 void MainMenuControl::ShowChosenFlag() {
   eng::Settings& s = world().settings();
-  eng::Log::Info("CurrentCountrySelected :" + std::to_string(s.GetInt("CurrentCountrySelected")));
-  int index = s.GetInt("CurrentCountrySelected");
+  eng::Log::Info("CurrentCountrySelected :" + std::to_string(s.GetInt(key::kCurrentCountrySelected)));
+  int index = s.GetInt(key::kCurrentCountrySelected);
   if (!SelectedFlag || index < 0 || index >= static_cast<int>(Flags_Sprites.size())) return;
   if (auto* image = SelectedFlag->GetComponent<eng::UIImage>()) image->sprite = Flags_Sprites[static_cast<size_t>(index)];
 }
@@ -39,12 +40,12 @@ void MainMenuControl::ShowChosenFlag() {
 // Three times out and back, ending at the starting scale: 4.2 s in all.
 void MainMenuControl::StartTitlePulse() {
   if (!title) return;
-  world().tweens().Scale(title, {0.77f, 0.77f, 0}, 0.7f).SetEase(eng::Ease::Linear).SetLoops(6, eng::LoopType::PingPong);
+  world().tweens().Scale(title.get(), {0.77f, 0.77f, 0}, 0.7f).SetEase(eng::Ease::Linear).SetLoops(6, eng::LoopType::PingPong);
 }
 
 eng::Routine MainMenuControl::delay() {
   co_await eng::WaitForSeconds{5};
-  if (title) world().tweens().Restart(title, "rotation");
+  if (title) world().tweens().Restart(title.get(), "rotation");
   co_await eng::WaitForSeconds{0.8f};
   StartTitlePulse();
   StartCoroutine(delay());
@@ -58,12 +59,12 @@ void MainMenuControl::OpenOverlay(const char* target) {
 
 void MainMenuControl::PlayButtonClicked() {
   if (AdLoadingManager::instance) AdLoadingManager::instance->ShowInterstitial_AD();
-  OpenOverlay("04_CharacterSelection");
+  OpenOverlay(scene::kCharacterSelection);
 }
 
 void MainMenuControl::CountryButtonclciked() {
-  OpenOverlay("03_CountrySelection");
-  world().settings().SetInt("HomeButtonClicked", 1);
+  OpenOverlay(scene::kCountrySelection);
+  world().settings().SetInt(key::kHomeButtonClicked, 1);
 }
 
 }  // namespace game

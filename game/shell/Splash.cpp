@@ -1,6 +1,7 @@
 #include "game/shell/Splash.h"
 
 #include "engine/io/Settings.h"
+#include "game/GameNames.h"
 #include "game/shell/LoadingScript.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void Splash::Describe(eng::TypeBuilder<Splash>& t) {
 }
 
 void Splash::LoadNextScene() {
-  if (world().settings().GetInt("CountrySelectedPanel") == 1)
+  if (world().settings().GetInt(key::kCountrySelectedPanel) == 1)
     StartCoroutine(Load_MainMenuScene());
   else
     StartCoroutine(Load_CountrySelectionScene());
@@ -24,12 +25,12 @@ void Splash::SetTarget(const char* scene) {
 
 eng::Routine Splash::Load_MainMenuScene() {
   co_await eng::WaitForSeconds{0};
-  SetTarget("02_MainMenu");
+  SetTarget(scene::kMainMenu);
 }
 
 eng::Routine Splash::Load_CountrySelectionScene() {
   co_await eng::WaitForSeconds{0};
-  SetTarget("03_CountrySelection");
+  SetTarget(scene::kCountrySelection);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/platform/IDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Random.h"
+#include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/ObjectList.h"
 #include "game/audio/SoundEntries.h"
@@ -18,11 +19,6 @@
 namespace game {
 
 using GM = GameManager;
-
-void ASMR::ResetStatics() {
-  instance = nullptr;
-  PlayRubSound = false;
-}
 
 // --- helpers -------------------------------------------------------------
 
@@ -68,7 +64,7 @@ void ASMR::Start() {
 // chosen in character selection, not after the one just played.
 void ASMR::SetCurrentcharacter_AfterDressup() {
   if (!GM::GameplayCompleted) return;
-  int stored = world().settings().GetInt("Doll_Selected");
+  int stored = world().settings().GetInt(key::kDollSelected);
   if (stored >= 0 && stored <= 2) GM::Doll_Selected = (stored + 1) % 3;
   GM::GameplayCompleted = false;
 }
@@ -119,13 +115,13 @@ void ASMR::EnableDrag_Item3() { EnableDrag(3); }
 void ASMR::EnableDrag_Item6() { EnableDrag(6); }
 
 void ASMR::ZoomOut_Character() {
-  Restart(GamePlay, "MoveOut_Character");
-  Restart(GamePlay, "ScaleOff_Character");
+  Restart(GamePlay.get(), "MoveOut_Character");
+  Restart(GamePlay.get(), "ScaleOff_Character");
 }
 
 void ASMR::ZoomOut_CharacterFinal() {
-  Restart(CharacterObj, "MoveOut_FinalCharacter");
-  Restart(CharacterObj, "ScaleOut_FinalCharacter");
+  Restart(CharacterObj.get(), "MoveOut_FinalCharacter");
+  Restart(CharacterObj.get(), "ScaleOut_FinalCharacter");
 }
 
 void ASMR::PlayFinalParticlesAndSound() {
@@ -173,7 +169,7 @@ void ASMR::Item_1_Dragged_Pimple3() { PimpleHit(3); }
 
 void ASMR::PimpleDamage(int spot) {
   Show(PimplesDamage_Objs, spot - 1, true);
-  Restart(CharacterObj, "VibrateCharacter");
+  Restart(CharacterObj.get(), "VibrateCharacter");
   sound::Play(sound::kGameSounds4_PimpleDamaged);
   if (spot != 3) Vibrate();
 }
@@ -218,7 +214,7 @@ void ASMR::PimpleExtract(int spot) {
   Show(PimplesExtract_Objs, spot - 1, true);
   Show(PimplesFull_Objs, spot - 1, false);
   Show(PimplesDamage_Objs, spot - 1, false);
-  Restart(CharacterObj, "VibrateCharacter");
+  Restart(CharacterObj.get(), "VibrateCharacter");
   sound::Play(sound::kOtherzSounds9_ExtractionPop);
   Vibrate();
 }
@@ -303,7 +299,7 @@ void ASMR::SoapAnimationsCompleted() {
 void ASMR::MoveOut_Item5() {
   SetActiveFalse_Icon4();
   SendOff(5, "MoveOuside_DragItem5");
-  for (eng::GameObject* o : {DustImages_Obj, SoapImages_Obj, CreamImages_Obj, Face_CircleIndication})
+  for (const eng::ObjectRef& o : {DustImages_Obj, SoapImages_Obj, CreamImages_Obj, Face_CircleIndication})
     if (o) o->SetActive(false);
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 void CurrentAnimationCompleted::Relay(void (ASMR::*handler)()) {
-  if (ASMR::instance) (ASMR::instance->*handler)();
+  if (ASMR::instance) (ASMR::instance.get()->*handler)();
 }
 
 void CurrentAnimationCompleted::SetActiveTrue_PimpleExtract1() { Relay(&ASMR::SetActiveTrue_PimpleExtract1); }

@@ -10,12 +10,12 @@
 namespace game {
 
 void HandDrag::OnPointerDown() {
-  if (ASMR* c = ASMR::instance) c->PlayAnimation_HandOnFace();
+  if (ASMR* c = ASMR::instance.get()) c->PlayAnimation_HandOnFace();
   sound::Play(sound::kOtherzSounds43_HandRubLoop);
 }
 
 void HandDrag::OnPointerDrag() {
-  ASMR* c = ASMR::instance;
+  ASMR* c = ASMR::instance.get();
   bool isSoap = c && c->DragItems_Name.size() > 3 && gameObject()->name == c->DragItems_Name[3];
   // The soap stays where it is: only the hands move.
   transform()->localPosition = {0, isSoap ? 0.f : -3.11f, 0};
@@ -32,7 +32,7 @@ void HandDrag::OnPointerDrag() {
 
 void HandDrag::OnPointerUp() {
   if (world().device) world().device->ShowCursor(true);
-  if (ASMR* c = ASMR::instance) c->StopAnimation_HandOnFace();
+  if (ASMR* c = ASMR::instance.get()) c->StopAnimation_HandOnFace();
   sound::Stop(sound::kOtherzSounds43_HandRubLoop);
 }
 

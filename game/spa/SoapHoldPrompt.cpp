@@ -13,7 +13,7 @@ namespace {
 
 // How far the soap task is: the first foam image's alpha against the one that ends it.
 float FoamShare() {
-  ASMR* c = ASMR::instance;
+  ASMR* c = ASMR::instance.get();
   if (!c) return 0;
   return AlphaOf(ComponentAt<eng::SpriteRenderer>(c->SoapImages_Objs, 0)) / kSoapFoamDone;
 }

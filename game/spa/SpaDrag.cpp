@@ -67,7 +67,7 @@ eng::Vec3 SpaDrag::PointerWorld() const {
 
 void SpaDrag::OnPointerDown() {
   offset = transform()->position() - PointerWorld();
-  ASMR* c = ASMR::instance;
+  ASMR* c = ASMR::instance.get();
   if (!c) return;
   for (int entry : kDraggedEntries) {
     if (!Is(*c, entry)) continue;
@@ -82,7 +82,7 @@ void SpaDrag::OnPointerDrag() {
   eng::Vec3 p = PointerWorld();
   float x = p.x + offset.x, y = p.y + offset.y;
   transform()->SetPosition({x, y, 0});
-  ASMR* c = ASMR::instance;
+  ASMR* c = ASMR::instance.get();
   if (!c) return;
   SpotTools(*c, x, y);
 }
@@ -131,7 +131,7 @@ void SpaDrag::FoamRub(ASMR& c, float x, float y) {
 
 void SpaDrag::OnPointerUp() {
   if (world().device) world().device->ShowCursor(true);
-  ASMR* c = ASMR::instance;
+  ASMR* c = ASMR::instance.get();
   if (!c) return;
   for (int entry : kDraggedEntries) {
     if (!Is(*c, entry)) continue;

@@ -87,7 +87,8 @@ void AdScreen::Attach(eng::Runtime& world) {
   Label(world, "AdInstall", full, "INSTALL", 60, {480, 110}, {0, -400}, {1, 1, 1, 1});
   countdown_ = Label(world, "AdCountdown", full, "", 56, {900, 90}, {0, -520}, {1, 1, 1, 1});
   eng::GameObject* close = Picture(world, "AdClose", full, "close.svg", {120, 120}, {kHalfW - 100, kHalfH - 100});
-  close->AddComponent<eng::Button>()->AddListener([this] { CloseFullScreen(); });
+  // The screen outlives its objects (it is built before the engine, dropped after), so they own its listeners.
+  close->AddComponent<eng::Button>()->AddListener(close, [this] { CloseFullScreen(); });
   close->AddComponent<eng::BackButton>();  // a phone's back key closes an ad once it may be closed
   close->SetActive(false);
   full->SetActive(false);
@@ -99,10 +100,10 @@ eng::ObjectRef AdScreen::AddBanner(const std::string& unit, eng::AdSize size, st
   if (!banners_) return {};
   bool medium = size == eng::kMediumRectangleSize;
   eng::Vec2 px = InDesign(size);
-  eng::GameObject* banner = Picture(*world_, unit.c_str(), banners_, medium ? "medium.svg" : "banner.svg", px);
+  eng::GameObject* banner = Picture(*world_, unit.c_str(), banners_.get(), medium ? "medium.svg" : "banner.svg", px);
   Label(*world_, "AdCaption", banner, medium ? "Sample Ad 300 x 250" : "Sample Ad 320 x 50", medium ? 64 : 48,
         {px.x - 40, 90}, {0, medium ? -px.y / 2 + 80 : 0}, {1, 1, 1, 1});
-  banner->AddComponent<eng::Button>()->AddListener(std::move(onTap));
+  banner->AddComponent<eng::Button>()->AddListener(banner, std::move(onTap));
   banner->SetActive(false);
   return banner;
 }
@@ -124,7 +125,7 @@ void AdScreen::PlaceBanner(eng::GameObject* banner, eng::AdSize size, eng::AdPos
 }
 
 void AdScreen::RemoveBanner(eng::ObjectRef banner) {
-  if (banner && world_) world_->Destroy(banner);
+  if (banner && world_) world_->Destroy(banner.get());
 }
 
 bool AdScreen::ShowFullScreen(FullScreenAd ad) {

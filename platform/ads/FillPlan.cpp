@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/drive/ScriptCommands.h"
 #include "engine/io/DataFile.h"
 #include "engine/io/JsonInt.h"
 
@@ -36,11 +37,13 @@ bool ReadRate(const std::vector<std::string>& words, size_t at, float& rate) {
 
 std::string Words(const std::string& unit, const UnitFill& f) {
   const char* kinds[] = {"fill", "no-fill", "error"};
-  std::string line = "ad-fill " + unit + " " + kinds[static_cast<int>(f.kind)];
-  if (f.kind == UnitFill::Kind::Error) line += " " + std::to_string(f.code);
-  char number[64];
-  std::snprintf(number, sizeof number, " %.7g rate %.7g", f.latency, f.rate);
-  return line + number;
+  std::vector<std::string> words = {unit, kinds[static_cast<int>(f.kind)]};
+  if (f.kind == UnitFill::Kind::Error) words.push_back(std::to_string(f.code));
+  char latency[32], rate[32];
+  std::snprintf(latency, sizeof latency, "%.7g", f.latency);
+  std::snprintf(rate, sizeof rate, "%.7g", f.rate);
+  words.insert(words.end(), {latency, "rate", rate});
+  return eng::ScriptLine("ad-fill", words);
 }
 
 bool ReadCode(const std::string& word, int& code) {

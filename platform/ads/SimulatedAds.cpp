@@ -55,7 +55,7 @@ void SimBanner::PutOnScreen() {
   object_ = net_.screen().AddBanner(unit_, size_, [weak = weak_from_this()] {
     if (auto view = weak.lock()) view->Tapped();
   });
-  if (eng::GameObject* o = object_) net_.screen().PlaceBanner(o, size_, position_);
+  if (eng::GameObject* o = object_.get()) net_.screen().PlaceBanner(o, size_, position_);
 }
 
 void SimBanner::LoadAd() {
@@ -82,11 +82,11 @@ void SimBanner::Show() {
 
 void SimBanner::SetPosition(eng::AdPosition at) {
   position_ = at;
-  if (eng::GameObject* o = object_) net_.screen().PlaceBanner(o, size_, position_);
+  if (eng::GameObject* o = object_.get()) net_.screen().PlaceBanner(o, size_, position_);
 }
 
 void SimBanner::Refresh() {
-  if (eng::GameObject* o = object_; o && net_.open()) o->SetActive(shown_ && loaded_);
+  if (eng::GameObject* o = object_.get(); o && net_.open()) o->SetActive(shown_ && loaded_);
 }
 
 // A tap opens the advertiser's page and the player comes back at once.

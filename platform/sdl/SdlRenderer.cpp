@@ -36,6 +36,11 @@ float BucketScale(float scale) {
   return std::exp2(steps / 2);
 }
 
+// From a raster's pixels to the output, for a raster of w x h laid over `place` (local coordinates).
+eng::Affine RasterToOutput(const eng::Affine& m, SDL_FRect place, int w, int h) {
+  return m * eng::Affine{place.w / float(w), 0, 0, place.h / float(h), place.x, place.y};
+}
+
 // The same channel order with an alpha channel in the spare byte (32-bit formats only).
 uint32_t WithAlphaChannel(uint32_t format) {
   int bpp = 0;
@@ -297,7 +302,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
   int w = 0, h = 0;
-  TiledRaster* r = SpriteTexture(s, std::max(m.ScaleX(), m.ScaleY()), d.color.a < 1, w, h);
+  TiledRaster* r = SpriteTexture(s, m, d.color.a < 1, w, h);
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
@@ -305,6 +310,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
 
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
                              SDL_FRect local, const eng::Affine& m, eng::Color c) {
+  if (DrawShaped(r, reload, place, local, m, c)) return;
   int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
   const FadedCopy* faded = nullptr;
   if (level < TiledRaster::kFadeLevels && level > 0) {
@@ -320,6 +326,66 @@ void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>
   if (faded) c.a = 1;
   for (size_t i = 0; i < r.tiles.size(); ++i)
     DrawTile(r.tiles[i], faded ? faded->tiles[i] : r.tiles[i].texture, r, place, local, m, c);
+}
+
+bool SdlRenderer::Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) const {
+  if (accelerated_ || w <= 0 || h <= 0) return false;
+  eng::Affine t = RasterToOutput(m, place, w, h);
+  // Within half a pixel of a plain copy across the raster: SDL copies it directly.
+  // Plain scaling is left to SDL: its linear stretch is quick, and a copy made
+  // anew for every step of a scale in motion would not beat it. Turning and
+  // mirroring take SDL's slowest paths, always worth a copy.
+  auto near = [](float v, float want, int side) { return std::abs(v - want) * float(side) < 0.5f; };
+  return !(near(t.b, 0, w) && near(t.c, 0, h) && t.a > 0 && t.d > 0);
+}
+
+// SDL's software renderer turns pixel by pixel through its generic path and
+// mirrors through temporary surfaces, many times slower than a plain blend: such
+// a draw is resampled once into a copy at output resolution (tint and alpha
+// included), kept while the draw stays the same, and blended as it is. The copy
+// follows from the draw alone, so a frame looks the same whatever was drawn before it.
+bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
+                             SDL_FRect local, const eng::Affine& m, eng::Color c) {
+  if (!Shaped(m, place, r.fullW, r.fullH)) return false;
+  const float kx = place.w / r.fullW, ky = place.h / r.fullH;
+  const eng::Affine toOutput = RasterToOutput(m, place, r.fullW, r.fullH);
+  ShapeKey key;
+  int x0 = std::clamp(int(std::lround((local.x - place.x) / kx)), 0, r.fullW);
+  int y0 = std::clamp(int(std::lround((local.y - place.y) / ky)), 0, r.fullH);
+  int x1 = std::clamp(int(std::lround((local.x + local.w - place.x) / kx)), 0, r.fullW);
+  int y1 = std::clamp(int(std::lround((local.y + local.h - place.y) / ky)), 0, r.fullH);
+  if (x1 <= x0 || y1 <= y0) return true;
+  key.part = {x0, y0, x1 - x0, y1 - y0};
+  auto step = [](float v) { return int(std::lround(v * ShapeKey::kShapeSteps)); };
+  key.a = step(toOutput.a), key.b = step(toOutput.b), key.c = step(toOutput.c), key.d = step(toOutput.d);
+  key.r = To255(c.r), key.g = To255(c.g), key.bl = To255(c.b), key.alpha = To255(c.a);
+  if (key.alpha == 0) return true;
+  // Far larger than the screen (a zoom through it): resampling it all would cost more than SDL's path.
+  SDL_Rect frame = view_.Viewport();
+  eng::Affine linear = key.Matrix();
+  float area = std::abs(linear.a * linear.d - linear.b * linear.c) * float(key.part.w) * float(key.part.h);
+  if (area > 2 * float(frame.w) * float(frame.h)) return false;
+  const int ox = int(std::lround(toOutput.tx)), oy = int(std::lround(toOutput.ty));
+  size_t before = r.bytes();
+  const ShapedCopy* copy = r.Shape(key, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
+  if (r.bytes() != before) {
+    if (r.bytes() > before && !textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
+    textures_.Recount(&r);
+  }
+  if (!copy) return false;
+  SDL_Rect clip = Clip();
+  for (const RasterTile& tile : copy->copy.tiles) {
+    DrawCommand cmd;
+    cmd.texture = tile.texture;
+    cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(tile.texture));
+    cmd.src = {0, 0, tile.rect.w, tile.rect.h};
+    cmd.dst = {ox + copy->box.x + tile.rect.x, oy + copy->box.y + tile.rect.y, tile.rect.w, tile.rect.h};
+    cmd.blend = tile.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    cmd.clip = clip;
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&cmd.dst, &clip, &cut)) layer_->Draw(cmd);
+  }
+  return true;
 }
 
 void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place,
@@ -342,10 +408,10 @@ void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRa
   DrawQuad(t, src, part, m, c);
 }
 
-TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale, bool fading, int& w, int& h) {
+TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h) {
   w = h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
-    float k = BucketScale(outputScale);
+    float k = BucketScale(std::max(m.ScaleX(), m.ScaleY()));
     float side = std::max(s.sizePx.x, s.sizePx.y) * k;
     if (side > kMaxRasterSide) k *= kMaxRasterSide / side;
     w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
@@ -354,17 +420,19 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, float outputScale,
   TextureKeyView key{TextureKeyView::Picture, s.path, {}, w, h};
   if (TiledRaster* known = textures_.Find(key)) return known;
   if (reported_.count(s.path)) return nullptr;
-  return Keep(key, LoadRaster(s.path, w, h), fading);
+  return Keep(key, LoadRaster(s.path, w, h), fading,
+              [&](int rw, int rh) { return Shaped(m, {0, 0, s.sizePx.x, s.sizePx.y}, rw, rh); });
 }
 
 TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading,
-                               std::weak_ptr<const void> owner) {
+                               const std::function<bool(int, int)>& shaped, std::weak_ptr<const void> owner) {
   raster = WithAlpha(raster);
   if (!raster) return nullptr;
   if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * (fading ? 8 : 4)))
     layer_->Settle();  // making room may free textures held draws use
   TiledRaster r = TiledRaster::Build(
-      raster, TiledRaster::kTile, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); }, fading);
+      raster, TiledRaster::kTile, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); }, fading,
+      shaped(raster->w, raster->h));
   SDL_FreeSurface(raster);
   return textures_.Put(key, std::move(r), std::move(owner));
 }
@@ -440,7 +508,9 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   // The box width, not the wrap it leads to, keys the raster: measuring waits for a miss.
   TextureKeyView key{TextureKeyView::Text, d.font, d.text, px, int(boxWidthPx), int(d.align)};
   TiledRaster* r = textures_.Find(key);
-  if (!r) r = Keep(key, TextSurface(d, px, boxWidthPx), d.color.a < 1);
+  // Its place is sized by the raster: 1 / the scale per raster pixel, whatever its size.
+  auto shaped = [&](int w, int h) { return Shaped(m, {0, 0, w / sx, h / sy}, w, h); };
+  if (!r) r = Keep(key, TextSurface(d, px, boxWidthPx), d.color.a < 1, shaped);
   if (!r) return;
   float w = r->fullW / sx, h = r->fullH / sy;
   float x = d.align == eng::TextAlign::Left ? 0 : d.align == eng::TextAlign::Right ? d.box.x - w : (d.box.x - w) * 0.5f;
@@ -499,9 +569,9 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   // The picture behind a shared image never changes, so its address names it while it lives.
   TextureKeyView key{TextureKeyView::Image, {}, {}, im.width, im.height, im.channels, reinterpret_cast<uintptr_t>(&im)};
   TiledRaster* r = textures_.Find(key);
-  if (!r) r = Keep(key, ImageSurface(im), d.color.a < 1, d.image);
-  if (!r) return;
   SDL_FRect place{0, 0, d.box.x, d.box.y};
+  if (!r) r = Keep(key, ImageSurface(im), d.color.a < 1, [&](int w, int h) { return Shaped(m, place, w, h); }, d.image);
+  if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(ImageSurface(im)); }, place, place, m, d.color);
 }

@@ -94,17 +94,24 @@ class SdlRenderer : public eng::IRenderer {
   void ChooseFormats();
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
   SDL_Rect Clip() const;
-  TiledRaster* SpriteTexture(const eng::Sprite& s, float outputScale, bool fading, int& w, int& h);
+  TiledRaster* SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h);
   // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
+                  const eng::Affine& m, eng::Color c);
+  // A turned or mirrored draw made from a copy at output resolution, on the software renderer.
+  bool DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
   void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
   SDL_Surface* ImageSurface(const eng::Image& image);
-  // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand.
-  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading, std::weak_ptr<const void> owner = {});
+  // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand;
+  // `shaped(w, h)`: whether a raster of that size is first drawn through a shaped copy, likewise.
+  TiledRaster* Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading,
+                    const std::function<bool(int, int)>& shaped, std::weak_ptr<const void> owner = {});
+  // Whether the raster drawn over `place` through m needs a shaped copy on this renderer.
+  bool Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) const;
   SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
   SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;

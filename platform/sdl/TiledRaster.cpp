@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "platform/sdl/Reshape.h"
 #include "platform/sdl/StaticLayer.h"
 
 namespace plat {
@@ -99,8 +101,11 @@ TiledRaster& TiledRaster::operator=(TiledRaster&& o) noexcept {
   fullH = o.fullH;
   tiles = std::move(o.tiles);
   fades_ = std::move(o.fades_);
+  source_ = std::move(o.source_);
+  shapes_ = std::move(o.shapes_);
   o.tiles.clear();
   o.fades_.clear();
+  o.shapes_.clear();
   return *this;
 }
 
@@ -114,9 +119,11 @@ void TiledRaster::Release() {
       if (t) SDL_DestroyTexture(t);
   tiles.clear();
   fades_.clear();
+  shapes_.clear();
+  source_.reset();
 }
 
-TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload, bool fading) {
+TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& upload, bool fading, bool shaped) {
   TiledRaster r;
   r.fullW = raster->w;
   r.fullH = raster->h;
@@ -131,6 +138,7 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
       if (part) SDL_FreeSurface(part);
       if (t) r.tiles.push_back({t, cell, coverage == 2});
     }
+  if (shaped) r.KeepSource(raster);
   if (fading && !r.KeepPixels(raster))
     for (RasterTile& t : r.tiles)
       if (t.pixels) SDL_FreeSurface(t.pixels), t.pixels = nullptr;
@@ -140,6 +148,8 @@ TiledRaster TiledRaster::Build(SDL_Surface* raster, int side, const Upload& uplo
 size_t TiledRaster::bytes() const {
   size_t n = 0;
   for (const RasterTile& t : tiles) n += Bytes(t.rect) * (1 + fades_.size() + (t.pixels ? 1 : 0));
+  for (const ShapedCopy& s : shapes_) n += s.copy.bytes();
+  if (source_) n += source_->pixels.size() * 4;
   return n;
 }
 
@@ -196,6 +206,91 @@ bool TiledRaster::Rewrite(FadedCopy& copy, int level, const Upload& upload) {
   }
   copy.level = level;
   return true;
+}
+
+}  // namespace plat
+
+namespace plat {
+
+bool ShapeKey::operator==(const ShapeKey& o) const {
+  return part.x == o.part.x && part.y == o.part.y && part.w == o.part.w && part.h == o.part.h && a == o.a &&
+         b == o.b && c == o.c && d == o.d && r == o.r && g == o.g && bl == o.bl && alpha == o.alpha;
+}
+
+eng::Affine ShapeKey::Matrix() const {
+  constexpr float k = 1.f / kShapeSteps;
+  return {a * k, b * k, c * k, d * k, 0, 0};
+}
+
+namespace {
+// Where the matrix puts `p`: whole output pixels around its corners.
+SDL_Rect ShapeBox(const ShapeKey& key, const SDL_Rect& p) {
+  eng::Affine m = key.Matrix();
+  eng::Vec2 c[4] = {m.Apply({float(p.x), float(p.y)}), m.Apply({float(p.x + p.w), float(p.y)}),
+                    m.Apply({float(p.x), float(p.y + p.h)}), m.Apply({float(p.x + p.w), float(p.y + p.h)})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const eng::Vec2& q : c) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+  int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+  return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+}  // namespace
+
+const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std::function<SDL_Surface*()>& reload,
+                                     const Upload& upload) {
+  for (ShapedCopy& s : shapes_)
+    if (s.key == key) {
+      s.frame = frame;
+      return &s;
+    }
+  if (!source_) {
+    SDL_Surface* raster = reload();
+    if (raster) KeepSource(raster), SDL_FreeSurface(raster);
+    if (!source_) return nullptr;
+  }
+  // Only around what the tiles hold: large layers are mostly transparent.
+  SDL_Rect drawn{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&source_->part, &key.part, &drawn)) return nullptr;
+  SDL_Rect box = ShapeBox(key, drawn);
+  const bool whole = SDL_RectEquals(&key.part, &source_->part) ||
+                     (key.part.x == 0 && key.part.y == 0 && key.part.w == fullW && key.part.h == fullH);
+  // A part (a fill): its own bordered copy, so nothing beyond its edge bleeds in.
+  PremultipliedPart cut = whole ? PremultipliedPart{} : source_->Cut(key.part);
+  if (!whole && cut.pixels.empty()) return nullptr;
+  SDL_Surface* pixels = Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha});
+  if (!pixels) return nullptr;
+  DropShapes(frame);
+  ShapedCopy& s = shapes_.emplace_back();
+  s.key = key;
+  s.frame = frame;
+  s.box = box;
+  s.copy = Build(pixels, kTile, upload);
+  SDL_FreeSurface(pixels);
+  return &s;
+}
+
+// Only around what the tiles hold, with a ring of transparent pixels where the raster has them.
+void TiledRaster::KeepSource(SDL_Surface* raster) {
+  SDL_Rect content{0, 0, 0, 0}, kept{0, 0, 0, 0}, all{0, 0, fullW, fullH};
+  for (const RasterTile& t : tiles) SDL_UnionRect(&content, &t.rect, &content);
+  content = {content.x - 1, content.y - 1, content.w + 2, content.h + 2};
+  if (raster->w == fullW && raster->h == fullH && !tiles.empty() && SDL_IntersectRect(&content, &all, &kept))
+    source_ = std::make_unique<PremultipliedPart>(PremultipliedPart::Of(raster, kept));
+  if (source_ && source_->pixels.empty()) source_.reset();
+}
+
+// Copies this frame has not drawn, the least lately drawn first, while the
+// kept ones are over their bytes.
+void TiledRaster::DropShapes(long frame) {
+  size_t kept = 0;
+  for (const ShapedCopy& s : shapes_)
+    if (s.frame != frame) kept += s.copy.bytes();
+  while (kept > kShapeBytes) {
+    auto oldest = shapes_.end();
+    for (auto it = shapes_.begin(); it != shapes_.end(); ++it)
+      if (it->frame != frame && (oldest == shapes_.end() || it->frame < oldest->frame)) oldest = it;
+    kept -= oldest->copy.bytes();
+    shapes_.erase(oldest);
+  }
 }
 
 }  // namespace plat

@@ -2,8 +2,12 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -27,6 +31,23 @@ struct FadedCopy {
   std::vector<SDL_Texture*> tiles;
 };
 
+// A draw the software renderer would turn or mirror: the part of the
+// raster drawn (raster pixels), its matrix to the output without the
+// translation in 1/kShapeSteps, and its tint.
+struct ShapeKey {
+  static constexpr int kShapeSteps = 1024;
+  SDL_Rect part{0, 0, 0, 0};
+  int a = 0, b = 0, c = 0, d = 0;
+  uint8_t r = 255, g = 255, bl = 255, alpha = 255;
+  bool operator==(const ShapeKey& o) const;
+  // The matrix the copy is made with (from the steps, so equal keys make equal copies).
+  eng::Affine Matrix() const;
+};
+
+class TiledRaster;
+struct PremultipliedPart;
+struct ShapedCopy;
+
 // Owns its textures: a raster leaves the cache whole, faded copies included.
 class TiledRaster {
  public:
@@ -48,8 +69,10 @@ class TiledRaster {
 
   // Cuts `raster` (not taken; 32-bit with alpha) into tiles of `side` pixels;
   // `upload` makes each tile's texture. `fading`: the picture is drawn faded
-  // from the start, so its pixels are kept for the faded copies at once.
-  static TiledRaster Build(SDL_Surface* raster, int side, const Upload& upload, bool fading = false);
+  // from the start, so its pixels are kept for the faded copies at once;
+  // `shaped`: likewise for shaped copies.
+  static TiledRaster Build(SDL_Surface* raster, int side, const Upload& upload, bool fading = false,
+                           bool shaped = false);
 
   // Small rasters keep a copy for each alpha level they are drawn at (particles
   // fading each at its own pace), large ones as many as fit this many bytes.
@@ -62,7 +85,17 @@ class TiledRaster {
   // time (its result is freed here). Null when no copy can be made.
   const FadedCopy* Fade(int level, long frame, const std::function<SDL_Surface*()>& reload, const Upload& upload,
                         const std::function<void()>& rewriting);
-  // Texture memory held, faded copies and kept pixels included.
+  // Copies of at most this many bytes are kept for each raster beside the ones
+  // the current frame draws (a spinning particle of one picture drawn many times).
+  static constexpr size_t kShapeBytes = size_t(256) << 10;
+
+  // The raster drawn as `key` says, as a raster of its own at output
+  // resolution placed at `ShapedCopy::box` (relative to where the matrix puts
+  // the raster's origin): one kept from before, else a new one. `reload` gives
+  // the raster the first time (freed here). Null when no copy can be made.
+  const ShapedCopy* Shape(const ShapeKey& key, long frame, const std::function<SDL_Surface*()>& reload,
+                          const Upload& upload);
+  // Texture memory held, faded and shaped copies and kept pixels included.
   size_t bytes() const;
 
   int fullW = 0, fullH = 0;  // the whole raster
@@ -72,7 +105,18 @@ class TiledRaster {
   bool KeepPixels(SDL_Surface* raster);
   bool Rewrite(FadedCopy& copy, int level, const Upload& upload);
   void Release();
+  void KeepSource(SDL_Surface* raster);
+  void DropShapes(long frame);
   std::vector<FadedCopy> fades_;
+  std::unique_ptr<PremultipliedPart> source_;  // for shaped copies
+  std::vector<ShapedCopy> shapes_;
+};
+
+struct ShapedCopy {
+  ShapeKey key;
+  long frame = -1;  // the last frame that drew it
+  SDL_Rect box{0, 0, 0, 0};
+  TiledRaster copy;
 };
 
 }  // namespace plat

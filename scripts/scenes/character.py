@@ -1,10 +1,11 @@
 """04_CharacterSelection: a snapping carousel of the three characters on the podium."""
 
+from . import names
 from .country import HEADING_Y, RIBBON_TEXT, RIBBON_TEXT_Y
 from .common import OVERLAY_ID, loading_overlay, scene
 from .ui import (BLUSH, SCREEN_H, SCREEN_W, VIOLET, WHITE, art, call, canvas, image, image_button, obj, scaled, text)
 
-NAME = "04_CharacterSelection"
+NAME = names.CHARACTER_SELECTION
 CHARACTERS = 3
 NAMES = ["Bella", "Maya", "Nia"]  # shown above each girl, in the order of the character art
 CHARACTER = (620, 1300)
@@ -70,4 +71,4 @@ def build():
          "ShoppingItems_Sprites": [character_sprite(i) for i in range(CHARACTERS)], "scrollView": "#carousel",
          "prevCellButton": "Canvas/Prev", "nextCellButton": "Canvas/Next"},
     ], oid="characterSelection")
-    return scene([ui, controllers], BLUSH, loading_overlay("05_Spa", 1.0, active=False))
+    return scene([ui, controllers], BLUSH, loading_overlay(names.SPA, 1.0, active=False))

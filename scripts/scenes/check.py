@@ -7,9 +7,12 @@ import json
 import os
 import subprocess
 
+from .names import SCENES
 from .ui import HALF_H, HALF_W
 
 MIN_BUTTON_H = 120
+# Fields that name the scene to load.
+SCENE_FIELDS = ("LoadNextScene", "NextSceneName")
 # Objects whose children are laid out or clipped by a control at run time.
 SCROLLING = {"ScrollView", "CarouselScrollView"}
 
@@ -153,6 +156,11 @@ def check(name, doc, content_dir, registry=None):
         _refs(o.get("components", []), used)
     for r in sorted(set(used) - set(ids)):
         problems.append("no object with id " + r)
+    for path, o, *_ in nodes:
+        for c in o.get("components", []):
+            for field in SCENE_FIELDS:
+                if field in c and c[field] not in SCENES:
+                    problems.append("%s: %s %s is no scene" % (path, field, c[field]))
     if registry is not None:
         problems += check_registry(doc, nodes, registry)
 

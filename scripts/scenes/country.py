@@ -1,10 +1,11 @@
 """03_CountrySelection: pick a flag, type a name, save."""
 
+from . import names
 from .common import OVERLAY_ID, loading_overlay, scene
 from .ui import (MAGENTA, OUTLINE, SCREEN_H, SCREEN_W, SKY, VIOLET, WHITE, art, button, call, canvas, image,
                  image_button, label, obj, scaled, text)
 
-NAME = "03_CountrySelection"
+NAME = names.COUNTRY_SELECTION
 FLAG_COUNT = 16
 CTRL = "#country"
 
@@ -162,5 +163,5 @@ def build():
          "Texts": ["#Heading_Country", "#Heading_Name"], "NameText": "#myName", "LaodingObj": "#" + OVERLAY_ID},
         {"type": "Demo", "InputText": "#nameField", "Mytext": "#myName"},
     ], oid="country")
-    overlay = loading_overlay("02_MainMenu", 1.0, active=False)
+    overlay = loading_overlay(names.MAIN_MENU, 1.0, active=False)
     return scene([ui, controller], SKY, overlay)

@@ -14,7 +14,7 @@ import copy
 import json
 import os
 
-from . import photo
+from . import names, photo
 from .ui import art
 from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .effects import VFX_ID, effect_choices, flare, star_burst
@@ -22,9 +22,9 @@ from .check import SceneCheckError
 from .ui import (LAVENDER, OUTLINE, SCREEN_H, SCREEN_W, WHITE, call, canvas, image, label, obj, text)
 from .ui import button as button_of
 
-NAME = "06_Dressup"
-NEXT_SCENE = "05_Spa"
-HOME_SCENE = "02_MainMenu"
+NAME = names.DRESSUP
+NEXT_SCENE = names.SPA
+HOME_SCENE = names.MAIN_MENU
 CHARACTERS = 3
 
 DM_ID = "dressup"

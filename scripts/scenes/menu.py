@@ -1,13 +1,13 @@
 """02_MainMenu: the title, the chosen flag, play, country and the sound switches."""
 
-from . import photo
+from . import names, photo
 from .common import OVERLAY_ID, loading_overlay, scene
 from .country import FLAG_COUNT, flag_sprite
 from .effects import sticker, twinkle
 from .promo import panel
 from .ui import (LAVENDER, SCREEN_H, SCREEN_W, art, call, canvas, image, image_button, obj, scaled)
 
-NAME = "02_MainMenu"
+NAME = names.MAIN_MENU
 CTRL = "#menu"
 UI = "#uiController"
 SWITCH = (170, 170)
@@ -104,4 +104,4 @@ def build():
         {"type": "UIController", "MusicButtons": ["Canvas/MusicOn", "Canvas/MusicOff"],
          "SoundButtons": ["Canvas/SoundOn", "Canvas/SoundOff"]},
     ], oid="uiController")
-    return scene([ui, menu, switches, photo.album_panel("menu")], LAVENDER, loading_overlay("04_CharacterSelection", 1.0, active=False))
+    return scene([ui, menu, switches, photo.album_panel("menu")], LAVENDER, loading_overlay(names.CHARACTER_SELECTION, 1.0, active=False))

@@ -20,7 +20,7 @@ STRIP_VIEW = (820, 262)       # the thumbnails' strip, scrolling sideways
 STRIP_Y = -520
 THUMB = (126, 224)
 THUMB_GAP = 14
-# The snapshot mat's art: the picture's hole and the whole picture (make_photo_art.py).
+# The snapshot mat's art: the picture's hole and the whole picture (scripts/art/photo/make.py).
 FRAME_HOLE, FRAME_ART = (270, 480), (318, 528)
 
 

@@ -18,12 +18,12 @@ if __package__ in (None, ""):  # run as a script: make the relative imports work
     import scenes  # noqa: F401,E402
     __package__ = "scenes"
 
-from . import photo  # noqa: E402
+from . import names, photo  # noqa: E402
 from .common import OVERLAY_ID, loading_overlay, scene, tween  # noqa: E402
 from .ui import MAGENTA, MINT, SCREEN_H, SCREEN_W, WHITE, art, call, canvas, image, obj, text  # noqa: E402
 
-NAME = "05_Spa"
-NEXT_SCENE = "06_Dressup"
+NAME = names.SPA
+NEXT_SCENE = names.DRESSUP
 PPU = 192.0
 CHARACTERS = 3
 

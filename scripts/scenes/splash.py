@@ -1,11 +1,12 @@
 """01_Splash: the first scene; its overlay fills from the start and the
 splash router only writes where it leads."""
 
+from . import names
 from .ads import ad_calling, ad_manager
 from .common import OVERLAY_ID, loading_overlay, scene, tween
 from .ui import BLUSH, SCREEN_H, SCREEN_W, VIOLET, art, call, canvas, image, label, obj
 
-NAME = "01_Splash"
+NAME = names.SPLASH
 
 
 def build():
@@ -33,7 +34,7 @@ def build():
     permissions = obj("Permissions", [{"type": "Permissions"}])
     # The splash shows its own picture under the bar, so its overlay has no backdrop;
     # the starting target is the first-run route, the router overwrites it.
-    overlay = loading_overlay("03_CountrySelection", 0.5, active=True, backdrop=False, bar_y=-640,
+    overlay = loading_overlay(names.COUNTRY_SELECTION, 0.5, active=True, backdrop=False, bar_y=-640,
                               caption=VIOLET)
     # The ad manager and the placements start with the game and serve every scene.
     return scene([ui, router, music, permissions, ad_manager(), ad_calling()], BLUSH, overlay)

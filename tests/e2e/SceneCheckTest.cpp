@@ -54,4 +54,22 @@ for p in check_registry(doc, list(_walk(doc["objects"])), load_registry(sys.argv
             "T: animation S raises Nope, which no component here handles\n");
 }
 
+TEST(SceneCheck, AFieldThatLoadsASceneMustNameOne) {
+  const char* probe = R"PY(
+import sys
+sys.path.insert(0, "scripts")
+from scenes.check import SceneCheckError, check
+doc = {"objects": [{"name": "Overlay", "components": [
+    {"type": "LoadingScript", "LoadNextScene": "02_MainMenu"},
+    {"type": "DressupManager", "NextSceneName": "07_Nowhere"}]}]}
+try:
+    check("probe", doc, "content")
+except SceneCheckError as e:
+    print(e)
+)PY";
+  std::string out;
+  ASSERT_EQ(RunInSource("python3 -B -c " + Quoted(probe), out), 0) << out;
+  EXPECT_EQ(out, "probe:\n  Overlay: NextSceneName 07_Nowhere is no scene\n");
+}
+
 }  // namespace

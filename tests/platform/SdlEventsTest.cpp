@@ -166,7 +166,7 @@ TEST_F(SdlEventsTest, EscapeAndThePhonesBackKeyPressTheBackButton) {
   auto* home = world.CreateObject("Home", canvas);
   home->AddComponent<eng::UIImage>()->size = {100, 100};
   int pressed = 0;
-  home->AddComponent<eng::Button>()->AddListener([&] { ++pressed; });
+  home->AddComponent<eng::Button>()->AddListener(home, [&] { ++pressed; });
   home->AddComponent<eng::BackButton>();
   Frames(1);
   for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {

@@ -132,7 +132,7 @@ TEST_F(SimulatedAdNetworkTest, TwoFullScreenAdsNeverStackAndTheShownOneTakesTheP
   under->transform().SetParent(&canvas->transform(), false);
   auto* image = under->AddComponent<eng::UIImage>();
   image->size = {1080, 1920};
-  under->AddComponent<eng::Button>()->AddListener([&] { ++gameTaps; });
+  under->AddComponent<eng::Button>()->AddListener(under, [&] { ++gameTaps; });
 
   auto first = net->CreateInterstitial("a");
   auto second = net->CreateRewarded("b");

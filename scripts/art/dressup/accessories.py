@@ -1,9 +1,11 @@
 """Step 3 and 4 accessories: bags, earrings, necklaces, hats, glasses, held items."""
 import math
 
-from figure import MIRROR, EYES_AT, EAR_LOBES, HAND_GRIP, BAG_HAND, HANDS, LW
-from svglib import OUTLINE, smooth, star_path, heart_path, f
-from svgcut import Recorder
+from art.dressup.figure import MIRROR, EYES_AT, EAR_LOBES, HAND_GRIP, BAG_HAND, HANDS, LW
+from art.lib.palette import OUTLINE
+from art.lib.paths import smooth, star_path, heart_path
+from art.lib.svg import f
+from art.dressup.svgcut import Recorder
 
 
 def _grad(s, y0, y1, light, dark):

@@ -6,10 +6,12 @@ starts at the same line, GROUND, above the feet of every pose the show puts
 the girls in (the scenes check that), so nobody stands on the sea or a wall.
 """
 import math
+import random
 
-from figure import ch  # noqa: F401  (puts the shell's helpers on the path)
-from svglib import Svg, OUTLINE, star_path, heart_path, f
-import ui
+from art.lib.palette import OUTLINE
+from art.lib.paths import star_path, heart_path
+from art.lib.svg import Svg, f
+from art.shell import ui
 
 BW, BH = 1080, 1920
 GROUND = 1140  # px from the top: where the ground starts in the middle
@@ -51,7 +53,7 @@ def garden(s):
     for i, x in enumerate(range(-40, 1120, 180)):
         s.circle(x, GROUND - 200 + 40 * math.sin(i), 170, fill="#8CD6A8", stroke=OUTLINE, stroke_width=3)
     _floor(s, "#A7E3B8", "#6CC48C")
-    r = ui.rng(7)
+    r = random.Random(7)
     for _ in range(40):
         x, y = r.uniform(0, BW), r.uniform(GROUND + 60, 1900)
         if 330 < x < 750 and y < 1750:
@@ -81,7 +83,7 @@ def city(s):
     ui.sparkles(s, 3, 30, 0, 0, 1080, 900, ["#FFFFFF", "#FFF3C4"], 4, 10, 0.8)
     s.circle(200, 300, 70, fill="#FFF3C4")
     s.circle(228, 284, 64, fill="#1E1B46")
-    r = ui.rng(9)
+    r = random.Random(9)
     x = 0
     while x < BW:
         w, h = r.uniform(110, 190), r.uniform(300, 700)
@@ -123,7 +125,7 @@ def sakura(s):
     s.path("M0,760 Q100,600 60,300 L120,300 Q150,620 40,900 Z", fill="#8E5A48", stroke=OUTLINE, stroke_width=3)
     s.path("M1080,760 Q980,600 1020,300 L960,300 Q930,620 1040,900 Z", fill="#8E5A48", stroke=OUTLINE, stroke_width=3)
     _floor(s, "#D8F2DA", "#A7DDB1")
-    r = ui.rng(21)
+    r = random.Random(21)
     for _ in range(36):
         x, y = r.uniform(0, BW), r.uniform(100, 1880)
         s.path(heart_path(x, y, r.uniform(8, 14)), fill="#F79CC3", fill_opacity=0.7,

@@ -5,10 +5,11 @@ the game look like one.
 """
 import math
 
-from figure import ch  # noqa: F401  (puts the shell's helpers on the path)
-from svglib import Svg, OUTLINE, MAGENTA, star_path, heart_path
-import ui
-from ui import round_body, pill_body, PINK, PURPLE, MINTB, SKYB, PEACHB, GREYB, SW
+from art.lib.palette import OUTLINE, MAGENTA
+from art.lib.paths import star_path, heart_path
+from art.lib.svg import Svg
+from art.shell import ui
+from art.shell.ui import round_body, pill_body, PINK, PURPLE, MINTB, SKYB, PEACHB, GREYB, SW
 
 FRAME = 170
 TAB_W, TAB_H = 220, 130

@@ -8,15 +8,13 @@ floor shadow, the clothes she arrived in and her sneakers (in the shoe slot, so 
 dress that hides her clothes leaves her shoes on).
 """
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "shell"))
-
-import characters as ch  # noqa: E402
-from characters import CX, W, H, LW, MIRROR, CHARS, mirror  # noqa: E402,F401
-from svglib import Svg, OUTLINE, smooth  # noqa: E402
-from svgcut import Recorder  # noqa: E402
+from art.shell import characters as ch
+from art.shell.characters import CX, W, H, LW, MIRROR, CHARS
+from art.lib.palette import OUTLINE
+from art.lib.paths import smooth
+from art.lib.svg import Svg
+from art.dressup.svgcut import Recorder
 
 # the eye is drawn a little larger and further out than the template's, as on the carousel
 EYE_GROUP = "translate(258,334) scale(1.1) translate(-264,-334)"

@@ -1,9 +1,11 @@
 """Step 2 and 3 clothes on the body template: jackets, dresses, tights, socks, shoes."""
 from shapely.geometry import box
 
-from figure import ch, MIRROR, W, H, LW, feet
-from svglib import Svg, OUTLINE, smooth, star_path, heart_path
-from svgcut import Recorder
+from art.dressup.figure import ch, MIRROR, W, H, LW, feet
+from art.lib.palette import OUTLINE
+from art.lib.paths import smooth, star_path, heart_path
+from art.lib.svg import Svg
+from art.dressup.svgcut import Recorder
 
 
 def _legs(s, fill, **kw):

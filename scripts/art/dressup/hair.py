@@ -3,8 +3,10 @@
 Every style is a (back, front) pair of drawing calls; the back part is cut
 away where the body stands in front of it (figure.draw_hair).
 """
-from figure import ch, MIRROR, mirror, CX
-from svglib import OUTLINE, smooth, heart_path
+from art.dressup.figure import ch, MIRROR, CX
+from art.shell.characters import mirror
+from art.lib.palette import OUTLINE
+from art.lib.paths import smooth, heart_path
 
 COLOURS = {
     "pink": ("#F7A8C8", "#D9739E", "#FFD6E7"), "lavender": ("#B9A2EE", "#8B6FD0", "#E6DCFF"),

@@ -1,9 +1,11 @@
 """Step 1 items: eye shadow, eyes (iris colour and lashes), blush, lips."""
 from shapely.geometry import Point
 
-from figure import ch, MIRROR, EYE_GROUP, CX
-from svglib import OUTLINE, heart_path, star_path, f
-from svgcut import Recorder, region, area_d
+from art.dressup.figure import ch, MIRROR, EYE_GROUP, CX
+from art.lib.palette import OUTLINE
+from art.lib.paths import heart_path, star_path
+from art.lib.svg import f
+from art.dressup.svgcut import Recorder, region, area_d
 
 EYESHADOWS = [  # (light, deep, shape)
     ("#F7B2D6", "#D9609E", "soft"), ("#CDB6F7", "#8C62E0", "wing"), ("#A9E8D2", "#3FB18A", "soft"),

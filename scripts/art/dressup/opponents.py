@@ -5,13 +5,13 @@ player's items in style and fit.
 """
 import os
 
-import figure
-from figure import CHARS, W, H
-from svglib import Svg
-import hair
-import garments as gm
-import accessories as acc
-import makeup
+from art.dressup import figure
+from art.dressup.figure import CHARS, W, H
+from art.lib.svg import Svg
+from art.dressup import hair
+from art.dressup import garments as gm
+from art.dressup import accessories as acc
+from art.dressup import makeup
 
 
 def girl(skin, shade, eye, eye_light, brow, lips, lips_dark):
@@ -59,10 +59,10 @@ def write(out, rel):
     groups = []
     for i, pair in enumerate(OPPONENTS):
         group = []
-        for k, spec in enumerate(pair):
+        for k, look in enumerate(pair):
             p = os.path.join(out, "opponents", f"opp_{i}{'ab'[k]}.svg")
             s = Svg(W, H)
-            draw_opponent(s, *spec)
+            draw_opponent(s, *look)
             s.save(p)
             group.append(rel(p))
         groups.append(group)

@@ -11,8 +11,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from raster import Canvas  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from art.dressup.raster import Canvas  # noqa: E402
 
 CONTENT = os.path.abspath(os.path.join(HERE, "..", "..", "..", "content"))
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/dressup_preview"

@@ -1,8 +1,8 @@
-"""Draw-then-cut: record shapes drawn with the svglib calls, subtract an area.
+"""Draw-then-cut: record shapes drawn with the Svg calls, subtract an area.
 
 The rasteriser has no clip paths, yet a single hair layer sits above the body,
 so the part of the hair that falls behind the head and shoulders is cut away
-geometrically before it is written.  A `Recorder` takes the usual svglib
+geometrically before it is written.  A `Recorder` takes the usual Svg
 drawing calls (gradients go straight to the target picture so their ids stay
 valid), flattens every shape into polygons and lines, and `emit` writes what is
 left outside an area, outlines only along the shape's own edges.
@@ -14,7 +14,7 @@ from shapely.geometry import LineString, Polygon
 from shapely.ops import unary_union
 from shapely import affinity
 
-from svglib import Svg, f
+from art.lib.svg import Svg, f
 
 _NUM = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 _TOKEN = re.compile(rf"[MLHVCSQTAZmlhvcsqtaz]|{_NUM}")

@@ -5,7 +5,9 @@ the same canvas; only skin, hair, eyes, lips and outfit differ.
 """
 import math
 import os
-from svglib import Svg, OUTLINE, MAGENTA, VIOLET, smooth, heart_path, star_path, f
+from art.lib.palette import OUTLINE, MAGENTA
+from art.lib.paths import smooth, heart_path, star_path
+from art.lib.svg import Svg, f
 
 W, H = 620, 1300
 CX = 310
@@ -177,10 +179,8 @@ def outfit_top(s, c):
     style = c["style"]
     if style == "ponytail":
         # sporty crop tank with straps: the midriff shows above the shorts
-        left = [(262, 540), (244, 560), (234, 610), (240, 660), (246, 702)]
-        pts = left + list(reversed(mirror(left)))
-        d = (f"M262,540 L276,540 Q310,590 344,540 L358,540 Q378,560 386,610 L380,660 L374,702 "
-             f"Q310,714 246,702 L240,660 L234,610 Q242,560 262,540 Z")
+        d = ("M262,540 L276,540 Q310,590 344,540 L358,540 Q378,560 386,610 L380,660 L374,702 "
+             "Q310,714 246,702 L240,660 L234,610 Q242,560 262,540 Z")
         s.path(d, fill=fill, stroke=OUTLINE, stroke_width=LW, stroke_linejoin="round")
         s.path("M240,640 Q310,654 380,640", fill="none", stroke="#FFFFFF", stroke_width=7)
         s.path("M242,664 Q310,678 378,664", fill="none", stroke="#FFFFFF", stroke_width=7)

@@ -2,7 +2,9 @@
 their backdrops, the rising balloon of the loading screen."""
 import math
 
-from svglib import Svg, OUTLINE, MAGENTA, VIOLET, f, heart_path, star_path
+from art.lib.palette import OUTLINE, MAGENTA, VIOLET
+from art.lib.paths import heart_path, star_path
+from art.lib.svg import Svg, f
 
 GOLD = ("#FFF3A8", "#FFD24A", "#E89B16")
 ROSE = ("#FFD1E6", "#FF7FB5", "#C8346E")

@@ -5,7 +5,9 @@ reaches a corner of the flag is drawn with that corner rounded itself.
 """
 import json
 import os
-from svglib import Svg, OUTLINE, rrect_path
+from art.lib.palette import OUTLINE
+from art.lib.paths import rrect_path
+from art.lib.svg import Svg
 
 W, H, R = 300, 200, 16
 INSET = 2  # keeps the outline fully inside the canvas

@@ -5,7 +5,9 @@ widths (dark rim, white rim, gradient body, gloss) gives the chunky outlined
 look without fonts. Letters share one layering pass so their rims merge into a
 single sticker-like shape.
 """
-from svglib import Svg, OUTLINE, MAGENTA, VIOLET, star_path, heart_path, f
+from art.lib.palette import OUTLINE, MAGENTA, VIOLET
+from art.lib.paths import star_path, heart_path
+from art.lib.svg import Svg, f
 
 # centre lines on a baseline at y=0; x-height 100, ascender 150
 LETTERS = {

@@ -1,8 +1,10 @@
 """Backgrounds, buttons, panels, overlay parts and particles of the shell."""
 import math
-from svglib import (Svg, OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, MINT, PEACH, SKY,
-                    rrect_path, star_path, heart_path, arc_path, rng, f, smooth)
-import title
+import random
+from art.lib.palette import OUTLINE, MAGENTA, VIOLET, LAVENDER, PEACH
+from art.lib.paths import rrect_path, star_path, heart_path, arc_path, smooth
+from art.lib.svg import Svg, f
+from art.shell import title
 
 SW = 4  # outline width on UI parts
 
@@ -18,7 +20,7 @@ GREYB = ("#E4DDEA", "#B3A9BD", "#7F7589")
 # decoration ---------------------------------------------------------------
 
 def bokeh(svg, seed, n, x0, y0, x1, y1, cols, rmin=20, rmax=110, op=(0.12, 0.35)):
-    r = rng(seed)
+    r = random.Random(seed)
     for _ in range(n):
         cx, cy = r.uniform(x0, x1), r.uniform(y0, y1)
         rad = r.uniform(rmin, rmax)
@@ -30,7 +32,7 @@ def bokeh(svg, seed, n, x0, y0, x1, y1, cols, rmin=20, rmax=110, op=(0.12, 0.35)
 
 
 def sparkles(svg, seed, n, x0, y0, x1, y1, cols=("#FFFFFF",), rmin=10, rmax=34, op=0.9):
-    r = rng(seed)
+    r = random.Random(seed)
     for _ in range(n):
         cx, cy = r.uniform(x0, x1), r.uniform(y0, y1)
         rad = r.uniform(rmin, rmax)
@@ -38,7 +40,7 @@ def sparkles(svg, seed, n, x0, y0, x1, y1, cols=("#FFFFFF",), rmin=10, rmax=34, 
 
 
 def hearts(svg, seed, n, x0, y0, x1, y1, cols, smin=14, smax=34, op=0.5):
-    r = rng(seed)
+    r = random.Random(seed)
     for _ in range(n):
         cx, cy = r.uniform(x0, x1), r.uniform(y0, y1)
         s = r.uniform(smin, smax)
@@ -56,7 +58,7 @@ def rays(svg, cx, cy, n, length, fill, width_deg=None, rot=0):
 
 
 def clouds(svg, y, col, op, seed):
-    r = rng(seed)
+    r = random.Random(seed)
     x = -60
     d = [f"M-20,1940 L-20,{f(y)}"]
     while x < 1140:

@@ -5,10 +5,13 @@ three treatment spots are fixed points the game places small sprites on, so the
 faces keep bare, evenly lit skin there.
 """
 import math
+import os
 import random
 
-from svg import (Svg, OUTLINE, ACCENT, bezier_points, segs_path, smooth_path,
-                 inside, edge_dist, mix)
+from art.lib.palette import OUTLINE, MAGENTA, mix
+from art.lib.paths import bezier_points, segs_path, smooth
+from art.spa.picture import picture
+from art.spa.polygon import inside, edge_dist
 
 W, H = 1080, 1280
 SPOTS = [(760, 780), (575, 440), (320, 790)]
@@ -58,8 +61,8 @@ def hair_back(s, ch):
                (1030, 820), (1000, 950), (1050, 1080), (1030, 1200), (1070, 1280),
                (10, 1280), (50, 1200), (30, 1080), (80, 950), (50, 820), (95, 700),
                (75, 560), (105, 390), (200, 230), (360, 140)]
-        g = s.lin([(0, mix(hair, "#FFFFFF", 0.25)), (0.45, hair), (1, hs)])
-        s.path(smooth_path(pts), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+        g = s.box_lin([(0, mix(hair, "#FFFFFF", 0.25)), (0.45, hair), (1, hs)])
+        s.path(smooth(pts, sep=" "), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
         # wave strands give the long hair its flow
         for side in (-1, 1):
             for k, (y0, amp) in enumerate([(520, 30), (700, 36), (880, 30)]):
@@ -72,8 +75,8 @@ def hair_back(s, ch):
     elif ch["style"] == "ponytail":
         tail = [(548, 150), (660, 60), (820, 40), (950, 130), (1010, 300), (1020, 470),
                 (990, 640), (950, 780), (960, 650), (935, 480), (890, 330), (800, 230), (680, 190)]
-        g = s.lin([(0, mix(hair, "#FFFFFF", 0.15)), (1, hs)], "0%", "0%", "100%", "100%")
-        s.path(smooth_path(tail), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+        g = s.box_lin([(0, mix(hair, "#FFFFFF", 0.15)), (1, hs)], "0%", "0%", "100%", "100%")
+        s.path(smooth(tail, sep=" "), fill=g, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
         for k in range(3):
             d = "M%d %d C%d %d %d %d %d %d" % (700 + 20 * k, 120 + 10 * k, 860 + 20 * k, 110 + 20 * k,
                                               960 - 10 * k, 350, 960 - 8 * k, 600 + 40 * k)
@@ -81,7 +84,7 @@ def hair_back(s, ch):
         s.path("M740 85 C840 70 920 130 960 230", fill="none", stroke=mix(hair, "#FFFFFF", 0.35),
                stroke_width=10, stroke_linecap="round", opacity=0.8)
         # sleek dome: hair pulled back tight under the band
-        s.ellipse(540, 545, 396, 412, fill=s.lin([(0, mix(hair, "#FFFFFF", 0.12)), (1, hs)]),
+        s.ellipse(540, 545, 396, 412, fill=s.box_lin([(0, mix(hair, "#FFFFFF", 0.12)), (1, hs)]),
                   stroke=OUTLINE, stroke_width=3)
         # hair behind the neck, short: the ponytail carries the length
         s.path("M330 200 C400 165 470 150 540 148", fill="none", stroke=mix(hair, "#FFFFFF", 0.3),
@@ -94,7 +97,7 @@ def hair_back(s, ch):
         s.ellipse(585, 142, 32, 20, fill=ch["band_s"])
     else:
         rnd = random.Random(7)
-        base = s.rad([(0, mix(hair, "#3A2A24", 0.4)), (1, hair)], 540, 560, 560)
+        base = s.rad(540, 560, 560, [(0, mix(hair, "#3A2A24", 0.4)), (1, hair)])
         # The cloud stays inside the canvas (its widest curls reach 95 px past the
         # ring), so no straight cut shows at its sides once the face zooms out.
         ring_r = (440, 540)
@@ -126,17 +129,17 @@ def hair_back(s, ch):
 # ------------------------------------------------------------------ body
 def body(s, ch):
     skin, shade = ch["skin"], ch["shade"]
-    neck = s.lin([(0, shade), (0.45, shade), (1, skin)])
+    neck = s.box_lin([(0, shade), (0.45, shade), (1, skin)])
     s.path("M450 980 L630 980 C632 1060 640 1120 660 1170 L420 1170 C440 1120 448 1060 450 980 Z",
            fill=neck, stroke=OUTLINE, stroke_width=3)
-    sh = s.lin([(0, skin), (1, shade)])
+    sh = s.box_lin([(0, skin), (1, shade)])
     # Outlines that would lie on the canvas's edges run past them instead: the robe
     # picture carries the shoulders on from there once the character zooms out.
     s.path("M-20 1300 L-20 1233 L0 1226 C110 1186 300 1168 430 1148 L650 1148 C780 1168 970 1186 1080 1226 "
            "L1100 1233 L1100 1300 Z", fill=sh, stroke=OUTLINE, stroke_width=3)
     s.path("M455 1150 C500 1172 580 1172 625 1150", fill="none", stroke=shade, stroke_width=5,
            stroke_linecap="round")
-    robe = s.lin([(0, ch["robe"]), (1, ch["robe_s"])])
+    robe = s.box_lin([(0, ch["robe"]), (1, ch["robe_s"])])
     left = "M-20 1241 L0 1236 C120 1204 260 1186 350 1180 C410 1220 470 1250 560 1282 L560 1300 L-20 1300 Z"
     right = "M1100 1241 L1080 1236 C960 1204 820 1186 730 1180 C670 1220 610 1250 520 1282 L520 1300 L1100 1300 Z"
     s.path(left, fill=robe, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
@@ -159,7 +162,7 @@ TORSO_BOX = (-140, 1180, 1220, 2800)  # left, top, right, bottom in canvas pixel
 def torso(idx):
     ch = CHARS[idx]
     x0, y0, x1, y1 = TORSO_BOX
-    s = Svg(x1 - x0, y1 - y0, "t%d_" % idx)
+    s = picture(x1 - x0, y1 - y0, "t%d_" % idx)
     s.open(transform="translate(%d %d)" % (-x0, -y0))
 
     def both(d_left, **kw):
@@ -176,8 +179,8 @@ def torso(idx):
     # the robe: its top edge inside the canvas stays under the canvas's own robe
     # (shaded as the canvas shades its robe, whose picture runs to y 1300)
     edge = "M0 1236 C-60 1252 -100 1290 -112 1380 L-128 %d" % y1
-    robe = s.lin([(0, ch["robe"]), ((1300 - 1180) / (y1 - 1180), ch["robe_s"]),
-                  (1, mix(ch["robe_s"], ch["band_s"], 0.3))], user=True, x1=0, y1=1180, x2=0, y2=y1)
+    robe = s.lin(0, 1180, 0, y1, [(0, ch["robe"]), ((1300 - 1180) / (y1 - 1180), ch["robe_s"]),
+                  (1, mix(ch["robe_s"], ch["band_s"], 0.3))])
     # Inside the canvas it reaches a little way in, under the canvas's own robe, so
     # the canvas's soft edge, drawn smaller, never shows the wall through it.
     s.path("M0 1236 C-60 1252 -100 1290 -112 1380 L-128 %d L%d %d L%d 1380 C%d 1290 %d 1252 %d 1236 L%d 1242 "
@@ -192,7 +195,7 @@ def torso(idx):
     s.path("M500 1330 C470 1400 452 1500 448 1520", fill="none", stroke=fold, stroke_width=5,
            stroke_linecap="round", opacity=0.7)
     # the sash, between the arms, tied in front; high enough to show above the continue button
-    band = s.lin([(0, mix(ch["band"], "#FFFFFF", 0.35)), (1, ch["band_s"])])
+    band = s.box_lin([(0, mix(ch["band"], "#FFFFFF", 0.35)), (1, ch["band_s"])])
     s.path("M-16 1620 C300 1640 780 1640 1096 1620 L1096 1692 C780 1712 300 1712 -16 1692 Z", fill=band,
            stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
     for x, lean in ((664, -14), (716, 16)):
@@ -218,7 +221,7 @@ def torso(idx):
 def ears(s, ch):
     for side in (-1, 1):
         cx = 540 + side * 352
-        g = s.lin([(0, ch["skin"]), (1, ch["shade"])])
+        g = s.box_lin([(0, ch["skin"]), (1, ch["shade"])])
         s.ellipse(cx, 680, 34, 58, fill=g, stroke=OUTLINE, stroke_width=3)
         s.path("M%d 650 C%d 670 %d 700 %d 715" % (cx + side * 6, cx + side * 14, cx + side * 12, cx),
                fill="none", stroke=ch["shade"], stroke_width=6, stroke_linecap="round")
@@ -229,8 +232,8 @@ def ears(s, ch):
 # ------------------------------------------------------------------ face
 def face_skin(s, ch):
     skin, shade = ch["skin"], ch["shade"]
-    g = s.rad([(0, mix(skin, "#FFFFFF", 0.12)), (0.62, skin), (0.88, mix(skin, shade, 0.55)), (1, shade)],
-              540, 680, 470)
+    g = s.rad(540, 680, 470,
+              [(0, mix(skin, "#FFFFFF", 0.12)), (0.62, skin), (0.88, mix(skin, shade, 0.55)), (1, shade)])
     s.path(FACE_D, fill=g, stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round")
     # soft shadow the headband casts on the forehead
     a0, a1 = -BAND_ANG + 8, BAND_ANG - 8
@@ -244,7 +247,7 @@ def headband(s, ch):
     n = 40
     outer = [ell_pt(BAND_C, BAND_OUT, -BAND_ANG + 2 * BAND_ANG * i / n) for i in range(n + 1)]
     inner = [ell_pt(BAND_C, BAND_IN, BAND_ANG - 2 * BAND_ANG * i / n) for i in range(n + 1)]
-    fill = s.lin([(0, mix(band, "#FFFFFF", 0.45)), (0.6, band), (1, bs)], "0%", "0%", "0%", "100%")
+    fill = s.box_lin([(0, mix(band, "#FFFFFF", 0.45)), (0.6, band), (1, bs)], "0%", "0%", "0%", "100%")
     # scalloped terry edges: outline circles first, then the fill over them
     bumps = []
     for i in range(0, n + 1, 2):
@@ -273,7 +276,7 @@ def headband(s, ch):
     # bow on the upper right of the band
     bx, by = ell_pt(BAND_C, ((BAND_IN[0] + BAND_OUT[0]) / 2, (BAND_IN[1] + BAND_OUT[1]) / 2), 34)
     bow = ch["bow"]
-    bg = s.lin([(0, mix(bow, "#FFFFFF", 0.35)), (1, bow)])
+    bg = s.box_lin([(0, mix(bow, "#FFFFFF", 0.35)), (1, bow)])
     s.open(transform="translate(%.1f %.1f) rotate(24)" % (bx, by))
     s.path("M0 0 C-40 -70 -120 -60 -118 -2 C-116 55 -40 60 0 0 Z", fill=bg, stroke=OUTLINE,
            stroke_width=3, stroke_linejoin="round")
@@ -294,11 +297,11 @@ def headband(s, ch):
 
 def eye(s, ch, cx, cy, side):
     # sclera
-    s.ellipse(cx, cy, 78, 86, fill=s.lin([(0, "#E9E4F2"), (0.3, "#FFFFFF"), (1, "#FFFFFF")]),
+    s.ellipse(cx, cy, 78, 86, fill=s.box_lin([(0, "#E9E4F2"), (0.3, "#FFFFFF"), (1, "#FFFFFF")]),
               stroke=OUTLINE, stroke_width=2.5)
     ex, ey = cx + side * 4, cy + 10
-    iris = s.rad([(0, mix(ch["eye"], "#FFFFFF", 0.45)), (0.55, ch["eye"]),
-                  (1, mix(ch["eye"], "#1A1030", 0.5))], ex, ey + 26, 72)
+    iris = s.rad(ex, ey + 26, 72, [(0, mix(ch["eye"], "#FFFFFF", 0.45)), (0.55, ch["eye"]),
+                  (1, mix(ch["eye"], "#1A1030", 0.5))])
     s.circle(ex, ey, 62, fill=iris, stroke=mix(ch["eye"], "#1A1030", 0.55), stroke_width=3)
     s.circle(ex, ey + 2, 28, fill="#2A1E33")
     # upper-lid shading over the iris top
@@ -317,7 +320,6 @@ def eye(s, ch, cx, cy, side):
     d = "M" + " L".join("%.1f %.1f" % p for p in pts)
     s.path(d, fill="none", stroke=OUTLINE, stroke_width=12, stroke_linecap="round", stroke_linejoin="round")
     # outer-corner lashes
-    ox = cx + side * 64
     for k, (dx, dy, ln) in enumerate([(0.9, -0.5, 36), (0.8, -0.85, 34), (0.45, -1.0, 28)]):
         bx = cx + side * (76 - 17 * k)
         by = cy - 20 - 27 * k
@@ -352,8 +354,8 @@ def nose(s, ch):
 def mouth(s, ch):
     lips = ch["lips"]
     dark = mix(lips, OUTLINE, 0.45)
-    up = s.lin([(0, mix(lips, "#FFFFFF", 0.1)), (1, lips)])
-    low = s.lin([(0, lips), (1, mix(lips, "#FFFFFF", 0.25))])
+    up = s.box_lin([(0, mix(lips, "#FFFFFF", 0.1)), (1, lips)])
+    low = s.box_lin([(0, lips), (1, mix(lips, "#FFFFFF", 0.25))])
     x, y = MOUTH
     s.open(transform="translate(%d %d) scale(1.18) translate(%d %d)" % (x, y, -x, -y))
     s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
@@ -382,13 +384,13 @@ def mouth(s, ch):
 def blush(s, ch):
     col = "#FF7F9E" if ch["style"] != "curls" else "#E0457B"
     for cx in (286, 794):
-        g = s.rad([(0, col, 0.5), (1, col, 0)], cx, 720, 78)
+        g = s.rad(cx, 720, 78, [(0, col, 0.5), (1, col, 0)])
         s.ellipse(cx, 720, 78, 44, fill=g)
 
 
 def face(idx):
     ch = CHARS[idx]
-    s = Svg(W, H, "f%d_" % idx)
+    s = picture(W, H, "f%d_" % idx)
     hair_back(s, ch)
     body(s, ch)
     ears(s, ch)
@@ -429,7 +431,7 @@ def foam_layer(x, y):
 
 
 def foam_area(x, y):
-    if not inside(FACE_POLY, x, y) or edge_dist(FACE_POLY, x, y) < 16:
+    if not inside(FACE_POLY, x, y) or edge_dist(FACE_POLY, x, y, 16) < 16:
         return False
     if in_eye(x, y, 2):
         return False
@@ -511,7 +513,7 @@ def foam_parts():
         for gx in range(170, 920, 26):
             x, y = gx + rnd.uniform(-8, 8), gy + rnd.uniform(-8, 8)
             r = rnd.uniform(22, 34)
-            if inside(FACE_POLY, x, y) and not in_eye(x, y, -r * 0.2) and edge_dist(FACE_POLY, x, y) > r * 0.6:
+            if inside(FACE_POLY, x, y) and not in_eye(x, y, -r * 0.2) and edge_dist(FACE_POLY, x, y, r * 0.6) > r * 0.6:
                 near_edge = not foam_area(x, y) or not all(
                     foam_area(x + r * math.cos(a), y + r * math.sin(a)) for a in (0, 1.57, 3.14, 4.71))
                 dx, dy = (x - BAND_C[0]) / (BAND_IN[0] - r * 0.3), (y - BAND_C[1]) / (BAND_IN[1] - r * 0.3)
@@ -533,13 +535,13 @@ FOAM = foam_parts()
 
 
 def soap(layer):
-    s = Svg(W, H, "s%d_" % layer)
+    s = picture(W, H, "s%d_" % layer)
     cell = [[AREA[i][j] and foam_layer(GX0 + i * GRID, GY0 + j * GRID) == layer for j in range(NY)]
             for i in range(NX)]
     loops = contours(cell)
     lumps = [b for b in FOAM[0] if within_layer(b[0], b[1], b[2] + 3, layer)]
     bubbles = [b for b in FOAM[1] if within_layer(b[0], b[1], b[2] + 2, layer)]
-    shade = s.rad([(0, "#FFFFFF"), (0.7, "#F6F2FC"), (1, "#DCD2EE")], 540, 640, 520)
+    shade = s.rad(540, 640, 520, [(0, "#FFFFFF"), (0.7, "#F6F2FC"), (1, "#DCD2EE")])
     for x, y, r in lumps:
         s.circle(x, y, r + 3, fill="#C9BCE3")
     d = " ".join("M" + " L".join("%.1f %.1f" % p for p in lp) + " Z" for lp in loops)
@@ -552,14 +554,14 @@ def soap(layer):
                                                          x + r * 0.7, y + r * 0.3),
                fill="none", stroke="#E3DAF3", stroke_width=4, stroke_linecap="round")
     for x, y, r in bubbles:
-        g = s.rad([(0, "#FFFFFF"), (0.75, "#F7F4FD"), (1, "#D9CEF0")], x - r * 0.3, y - r * 0.3, r * 1.3)
+        g = s.rad(x - r * 0.3, y - r * 0.3, r * 1.3, [(0, "#FFFFFF"), (0.75, "#F7F4FD"), (1, "#D9CEF0")])
         s.circle(x, y, r, fill=g, stroke="#BDAEDC", stroke_width=2)
         s.ellipse(x - r * 0.35, y - r * 0.4, r * 0.32, r * 0.22, fill="#FFFFFF")
     return s
 
 
 def dust():
-    s = Svg(W, H, "d_")
+    s = picture(W, H, "d_")
     rnd = random.Random(55)
     zones = [(545, 440, 230, 80), (540, 740, 60, 70), (300, 790, 110, 90), (780, 780, 110, 90),
              (540, 1020, 110, 50)]
@@ -590,7 +592,7 @@ PALM = "M-80 -60 C-82 -20 -80 40 -70 90 L70 90 C80 40 84 -20 80 -60 C60 -86 -60 
 
 def glove_local(s, g, cuff):
     # forearm sleeve down the +y axis, out of the canvas
-    s.path("M-78 110 L-96 640 L96 640 L78 110 Z", fill=s.lin([(0, "#E9DFFA"), (1, "#C9B6EE")], "0%", "0%", "100%", "0%"),
+    s.path("M-78 110 L-96 640 L96 640 L78 110 Z", fill=s.box_lin([(0, "#E9DFFA"), (1, "#C9B6EE")], "0%", "0%", "100%", "0%"),
            stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
     # the glove is one silhouette: outline pass under a fill pass
     for stroke, width in ((OUTLINE, 6.5), (None, 0)):
@@ -620,9 +622,9 @@ def glove_local(s, g, cuff):
 
 
 def hand(side):
-    s = Svg(W, H, "h%d_" % (0 if side < 0 else 1))
-    g = s.lin([(0, "#D8F5EC"), (0.5, "#BFEBDD"), (1, "#8FD6C0")], "0%", "0%", "100%", "100%")
-    cuff = s.lin([(0, "#FFFFFF"), (1, "#F8C8DC")])
+    s = picture(W, H, "h%d_" % (0 if side < 0 else 1))
+    g = s.box_lin([(0, "#D8F5EC"), (0.5, "#BFEBDD"), (1, "#8FD6C0")], "0%", "0%", "100%", "100%")
+    cuff = s.box_lin([(0, "#FFFFFF"), (1, "#F8C8DC")])
     if side < 0:
         s.open(transform="translate(232 905) rotate(28) scale(1.22)")
     else:
@@ -633,10 +635,10 @@ def hand(side):
 
 
 def prompt():
-    s = Svg(W, H, "p_")
-    s.ellipse(540, 705, 405, 475, fill="none", stroke=ACCENT, stroke_width=26, opacity=0.18)
+    s = picture(W, H, "p_")
+    s.ellipse(540, 705, 405, 475, fill="none", stroke=MAGENTA, stroke_width=26, opacity=0.18)
     s.ellipse(540, 705, 405, 475, fill="none", stroke="#FFFFFF", stroke_width=14, opacity=0.8)
-    s.ellipse(540, 705, 405, 475, fill="none", stroke=ACCENT, stroke_width=8,
+    s.ellipse(540, 705, 405, 475, fill="none", stroke=MAGENTA, stroke_width=8,
               stroke_dasharray="34 22", stroke_linecap="round")
     # circular rub arrow beside the cheek
     cx, cy, r = 968, 1010, 52
@@ -645,7 +647,7 @@ def prompt():
     p1 = (cx + r * math.cos(a1), cy + r * math.sin(a1))
     d = "M%.1f %.1f A%d %d 0 1 1 %.1f %.1f" % (p0[0], p0[1], r, r, p1[0], p1[1])
     s.path(d, fill="none", stroke="#FFFFFF", stroke_width=22, stroke_linecap="round")
-    s.path(d, fill="none", stroke=ACCENT, stroke_width=12, stroke_linecap="round")
+    s.path(d, fill="none", stroke=MAGENTA, stroke_width=12, stroke_linecap="round")
     # arrow head at p0, pointing along the clockwise direction (increasing angle is clockwise here,
     # the arc runs from a0 the long way round, so the head sits at p1 facing forward)
     tx, ty = -math.sin(a1), math.cos(a1)
@@ -653,12 +655,11 @@ def prompt():
     tip = (p1[0] + tx * 26, p1[1] + ty * 26)
     b1 = (p1[0] + nx * 22 - tx * 6, p1[1] + ny * 22 - ty * 6)
     b2 = (p1[0] - nx * 22 - tx * 6, p1[1] - ny * 22 - ty * 6)
-    s.poly([tip, b1, b2], fill=ACCENT, stroke="#FFFFFF", stroke_width=4, stroke_linejoin="round")
+    s.polygon([tip, b1, b2], fill=MAGENTA, stroke="#FFFFFF", stroke_width=4, stroke_linejoin="round")
     return s
 
 
 def make(out):
-    import os
     for i in range(3):
         face(i).save(os.path.join(out, "face_%d.svg" % i))
         torso(i).save(os.path.join(out, "torso_%d.svg" % i))

@@ -9,9 +9,8 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import face  # noqa: E402
-import props  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from art.spa import face, props  # noqa: E402
 
 ART = os.path.abspath(os.path.join(HERE, "..", "..", "..", "content", "art", "spa"))
 R, OUT = sys.argv[1], sys.argv[2]

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -128,6 +130,23 @@ TEST_F(TweenTest, TweenOfADestroyedObjectIsDroppedWithoutACall) {
   EXPECT_TRUE(probe->calls.empty());
   EXPECT_EQ(world.tweens().active(), 0u);
   EXPECT_EQ(other->transform().localPosition, (Vec3{1, 1, 0})) << "a tween whose handler target went away still runs";
+}
+
+TEST_F(TweenTest, AnOwnersTweensEndWithItAndANewcomerAtItsAddressOwnsNoneOfThem) {
+  // Two owners made in turn in one piece of storage: the second has the first's address.
+  alignas(eng::Component) unsigned char storage[sizeof(eng::Component)];
+  auto* first = new (storage) eng::Component;
+  world.tweens().MoveLocal(tool, {1, 0, 0}, 1).SetOwner(first);
+  first->~Component();
+  auto* second = new (storage) eng::Component;
+  world.tweens().MoveLocal(controller, {1, 0, 0}, 1).SetOwner(second);
+
+  world.tweens().KillOwnedBy(second);
+  EXPECT_EQ(world.tweens().active(), 1u) << "the newcomer killed only its own tween";
+  Frames(2);
+  EXPECT_EQ(world.tweens().active(), 0u) << "the first owner's tween ended with it";
+  EXPECT_EQ(tool->transform().localPosition, (Vec3{0, 0, 0}));
+  second->~Component();
 }
 
 TEST_F(TweenTest, ShakeSettlesBackWhereItStartedAndFadeDrivesTheTint) {

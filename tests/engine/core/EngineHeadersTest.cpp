@@ -27,7 +27,7 @@
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/io/AssetInfo.h"

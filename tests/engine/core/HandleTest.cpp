@@ -56,8 +56,8 @@ TEST_F(HandleTest, WorkForADestroyedTargetIsDroppedAndTheRestStillRuns) {
   eng::GameObject* tool = world.Find("Tool");
   auto* gone = world.Find("Gone")->GetComponent<Probe>();
   auto* stays = world.Find("Stays")->GetComponent<Probe>();
-  gone->Invoke("Done", 0.05f);
-  stays->Invoke("Done", 0.05f);
+  gone->Invoke([gone] { gone->Done(); }, 0.05f);
+  stays->Invoke([stays] { stays->Done(); }, 0.05f);
   bool listenerRan = false;
   world.tweens().Scale(tool, {3, 3, 1}, 0.1f).OnComplete(eng::WhileAlive(gone, [&] { listenerRan = true; }));
   world.mainThread().PostTo(eng::Ref<Probe>(gone), [](Probe& p) { p.Note("answer"); });

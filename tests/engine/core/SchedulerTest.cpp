@@ -83,10 +83,10 @@ TEST_F(SchedulerTest, DeactivatingTheObjectEndsRoutines) {
   EXPECT_EQ(w->ticks, 1);
 }
 
-TEST_F(SchedulerTest, TimedCallsRunByNameAfterTheirDelay) {
+TEST_F(SchedulerTest, TimedCallsRunAfterTheirDelay) {
   Frames(1);
-  w->Invoke("Fire", 0.49f);
-  w->Invoke("Fire", 0);
+  w->Invoke([this] { w->Fire(); }, 0.49f);
+  w->Invoke([this] { w->Fire(); }, 0);
   Frames(1);
   EXPECT_EQ(w->resumedAt, (std::vector<long>{-2}));
   Frames(29);  // game time 31/60 s: the 0.49 s call is due
@@ -97,11 +97,12 @@ TEST_F(SchedulerTest, AThrowingRoutineOrHandlerIsReportedAndEndsAloneWhileTheGam
   w->gameObject()->name = "Shelf";
   w->StartCoroutine(w->Loop());
   w->StartCoroutine(w->Fails());
-  w->Invoke("Boom", 0);
+  w->Invoke([this] { w->Boom(); }, 0);
   Frames(2);
   EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: routine Fails threw \"no gallery\""));
-  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: handler Boom threw \"bad tap\""));
+  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: timed call threw \"bad tap\""));
   EXPECT_EQ(w->gameObject()->SendMessage("Boom"), 1);
+  EXPECT_TRUE(eng::Log::Contains("Shelf: SchedulerWaiter: handler Boom threw \"bad tap\""));
   Frames(3);
   EXPECT_EQ(w->ticks, 5) << "the other routine keeps running";
   EXPECT_EQ(world.scheduler().running(), 1u);

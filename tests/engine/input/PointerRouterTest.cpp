@@ -125,7 +125,7 @@ TEST_F(PointerRouterTest, UserInterfaceTakesThePointerBeforeTheWorld) {
   auto* button = world.CreateObject("Button", canvas);
   button->AddComponent<eng::UIImage>()->size = {200, 200};
   int clicks = 0;
-  button->AddComponent<eng::Button>()->AddListener([&] { ++clicks; });
+  button->AddComponent<eng::Button>()->AddListener(button, [&] { ++clicks; });
   Frames(1);
   world.pointer().Press(test::kTestScreenCentre);
   Frames(1);

@@ -21,7 +21,7 @@ TEST_P(DesignSizeTest, CanvasCameraAndPointerUseTheScreenTheWorldIsGiven) {
   eng::GameObject* o = Child(MakeCanvas(), "Button");
   eng::UIImage* image = Add<eng::UIImage>(o, {100, 100});
   int clicks = 0;
-  o->AddComponent<eng::Button>()->AddListener([&] { ++clicks; });
+  o->AddComponent<eng::Button>()->AddListener(o, [&] { ++clicks; });
   Frames(1);
   eng::Bounds b = image->ScreenBounds();
   EXPECT_EQ(b.min, (centre - eng::Vec2{50, 50}));

@@ -18,7 +18,7 @@ class BackButtonTest : public UITest {
     auto* o = Child(parent, name, at);
     Add<eng::UIImage>(o, {120, 120});
     auto* b = o->AddComponent<eng::Button>();
-    b->AddListener([name] { gCalls.push_back(name); });
+    b->AddListener(b, [name] { gCalls.push_back(name); });
     o->AddComponent<eng::BackButton>();
     return b;
   }

@@ -38,9 +38,9 @@ class ButtonTest : public UITest {
 TEST_F(ButtonTest, SceneBindingsRunBeforeCodeListenersEachKeepingItsOwnIndex) {
   ASSERT_TRUE(Load(R"([{"target": "#l", "handler": "Pick", "arg": 7}, {"target": "#l", "handler": "Ping"}])"));
   auto* fromScene = world.Find("Canvas/Btn")->GetComponent<eng::Button>();
-  fromScene->AddListener([] { gCalls.push_back("code"); });
+  fromScene->AddListener(fromScene, [] { gCalls.push_back("code"); });
   auto row = Row();
-  for (int i = 0; i < 3; ++i) row[i]->AddListener([i] { gCalls.push_back("row " + std::to_string(i)); });
+  for (int i = 0; i < 3; ++i) row[i]->AddListener(row[i], [i] { gCalls.push_back("row " + std::to_string(i)); });
   Frames(1);
   Tap(Screen(0, 0));  // the middle row button lies over the scene button
   Tap(Screen(300, 0));
@@ -60,7 +60,7 @@ TEST_F(ButtonTest, ACopyCallsItsOwnObjectAndLeavesCodeListenersBehind) {
   auto* self = original->gameObject();
   self->AddComponent<Recorder>();
   original->onClick.bindings.push_back({self, "Ping", {}});
-  original->AddListener([] { gCalls.push_back("original's listener"); });
+  original->AddListener(original, [] { gCalls.push_back("original's listener"); });
   eng::GameObject* copy = world.Instantiate(*self, self->transform().parent()->gameObject);
   copy->name = "Copy";
   copy->GetComponent<eng::Button>()->Click();
@@ -74,11 +74,11 @@ TEST_F(ButtonTest, ListenersAndBindingsOfADestroyedBehaviourAreSkipped) {
   auto* button = world.Find("Canvas/Btn")->GetComponent<eng::Button>();
   auto* listener = world.Find("Canvas/Listener")->GetComponent<Recorder>();
   button->AddListener(listener, [] { gCalls.push_back("owned"); });
-  button->AddListener([] { gCalls.push_back("free"); });
+  button->AddListener(button, [] { gCalls.push_back("the button's own"); });
   world.Destroy(listener->gameObject());
   Frames(1);
   button->Click();
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"free"}));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"the button's own"}));
 }
 
 TEST_F(ButtonTest, BadBindingsFailTheSceneWithTheReason) {
@@ -104,7 +104,7 @@ TEST_F(ButtonTest, BadBindingsFailTheSceneWithTheReason) {
 TEST_F(ButtonTest, NotInteractableIgnoresTapsAndDrawsAtHalfAlpha) {
   auto row = Row();
   row[1]->interactable = false;
-  row[1]->AddListener([] { gCalls.push_back("clicked"); });
+  row[1]->AddListener(row[1], [] { gCalls.push_back("clicked"); });
   auto sprite = std::make_shared<eng::Sprite>();
   row[1]->gameObject()->GetComponent<eng::UIImage>()->sprite = sprite;
   RecordingRenderer out;
@@ -130,7 +130,7 @@ TEST_F(ButtonTest, PressShrinksTheButtonAtOnceAndReleaseBringsItBack) {
   Frames(30);
   EXPECT_EQ(scale, (eng::Vec3{1, 1, 1}));
   // Dragging off before the release is no click.
-  row[0]->AddListener([] { gCalls.push_back("clicked"); });
+  row[0]->AddListener(row[0], [] { gCalls.push_back("clicked"); });
   world.pointer().Press(Screen(-300, 0));
   Frames(1);
   world.pointer().MoveTo(Screen(-300, 500));

@@ -22,7 +22,7 @@ class CarouselTest : public UITest {
       Add<eng::UIImage>(cell, {300, 500});
       Add<eng::Text>(Child(cell, "Label"), {300, 60});
     }
-    carousel->OnSelectionChanged([this](int i) { reported.push_back(i); });
+    carousel->OnSelectionChanged(carousel, [this](int i) { reported.push_back(i); });
     carousel->SetItems({{"Cell 0"}, {"Cell 1"}, {"Cell 2"}});
   }
   float CellX(int i) { return content->transform().GetChild(i)->localPosition.x; }
@@ -125,7 +125,7 @@ TEST_F(CarouselTest, AWheelNotchStepsOneCell) {
 
 TEST_F(CarouselTest, TappingAButtonInACellLeavesTheSelectionToTheButton) {
   auto* entry1 = content->transform().GetChild(1)->gameObject;
-  entry1->AddComponent<eng::Button>()->AddListener([] { gCalls.push_back("button"); });
+  entry1->AddComponent<eng::Button>()->AddListener(entry1, [] { gCalls.push_back("button"); });
   carousel->SelectCell(0);
   Frames(30);
   Tap(Screen(400, 0));

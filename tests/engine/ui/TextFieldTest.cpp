@@ -26,9 +26,9 @@ class TextFieldTest : public UITest {
     auto* recorder = Child(canvas, "Demo");
     recorder->AddComponent<Recorder>();
     field->onValueChanged.bindings.push_back({recorder, "Echo", {}});
-    field->onValueChanged.AddListener([](const std::string& t) { gCalls.push_back("changed " + t); });
-    field->onEndEdit.AddListener([](const std::string& t) { gCalls.push_back("end " + t); });
-    field->onReturn.AddListener([] { gCalls.push_back("return"); });
+    field->onValueChanged.AddListener(field, [](const std::string& t) { gCalls.push_back("changed " + t); });
+    field->onEndEdit.AddListener(field, [](const std::string& t) { gCalls.push_back("end " + t); });
+    field->onReturn.AddListener(field, [] { gCalls.push_back("return"); });
     eng::TextField::AddKeyboardListener([](bool show, int height) {
       gCalls.push_back("keyboard " + std::to_string(show) + " " + std::to_string(height));
     });

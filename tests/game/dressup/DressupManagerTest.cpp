@@ -41,17 +41,17 @@ TEST_F(DressupPlayTest, ForwardShowsThePanelWithVoiceAndBurstAndHidesTheSteps) {
   m->EnableButton_StepForward();
   m->Step_ForwardButtonClicked();
   EXPECT_EQ(m->StepCategory_index, 2);
-  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (const eng::ObjectRef& step : m->Steps) EXPECT_FALSE(step->activeSelf());
   EXPECT_TRUE(m->StepCompleted_UI->activeSelf());
   EXPECT_TRUE(m->Step_BckwardButton->activeSelf());
   EXPECT_FALSE(m->Step_ForwardButton->activeSelf());
-  EXPECT_FALSE(s->button(m->Step_ForwardButton)->enabled());
+  EXPECT_FALSE(s->button(m->Step_ForwardButton.get())->enabled());
   EXPECT_TRUE(m->ContinueButton->activeSelf());
   EXPECT_EQ(s->audio.played.size(), 1u);
   EXPECT_EQ(s->audio.played[0].rfind("VoiceSounds/", 0), 0u);
   EXPECT_TRUE(s->Burst());
   Settle();
-  EXPECT_TRUE(Ended(m->StepCompleted_UI, "PlayWinSound"));
+  EXPECT_TRUE(s->Playing(m->StepCompleted_UI, "PlayWinSound"));
 }
 
 TEST_F(DressupPlayTest, WithEffectsOffForwardShowsThePanelSilentlyAndWithoutBurst) {
@@ -61,7 +61,7 @@ TEST_F(DressupPlayTest, WithEffectsOffForwardShowsThePanelSilentlyAndWithoutBurs
   EXPECT_TRUE(s->audio.played.empty());
   EXPECT_FALSE(s->Burst());
   Settle();
-  EXPECT_TRUE(Ended(m->StepCompleted_UI, "PlayWinSound"));
+  EXPECT_TRUE(s->Playing(m->StepCompleted_UI, "PlayWinSound"));
 }
 
 TEST_F(DressupPlayTest, ContinueOpensTheNextStepAndBackReopensTheFinishedOne) {
@@ -96,11 +96,11 @@ TEST_F(DressupPlayTest, ForwardAfterStepFourHidesContinueBackAndControlsAndStart
   EXPECT_FALSE(m->Step_BckwardButton->activeSelf());
   EXPECT_FALSE(m->GamePlay_UI->activeSelf());
   Settle();
-  EXPECT_TRUE(Ended(m->CharacterObj, "Move_FinalCharacter"));
-  EXPECT_TRUE(Ended(m->CharacterObj, "Scale_FinalCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "Move_FinalCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "Scale_FinalCharacter"));
   // Continue on a value past the steps shows none.
   m->ContinueButtonClciked();
-  for (eng::GameObject* step : m->Steps) EXPECT_FALSE(step->activeSelf());
+  for (const eng::ObjectRef& step : m->Steps) EXPECT_FALSE(step->activeSelf());
 }
 
 TEST_F(DressupPlayTest, OnlyNextMarksTheGameCompletedAndRetargetsTheOverlay) {

@@ -1,7 +1,10 @@
 // Item grids: what a press applies and in which order, where it leads, the
 // highlight of the pressed button, the header tabs and the thumbnails.
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/dressup/HeaderSelection.h"
 #include "game/dressup/Load_Iconz.h"
 #include "tests/game/dressup/DressupScene.h"
@@ -22,13 +25,20 @@ class ItemGridTest : public DressupPlayTest {
   eng::SpriteRef Worn(int slot) const { return s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->sprite; }
   eng::Color Tint(int slot) const { return s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->color; }
   void SetTint(int slot, eng::Color c) { s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->color = c; }
+  // What the sound controller played: the entries by name, without the buttons' own click files.
+  std::vector<std::string> EntrySounds() const {
+    std::vector<std::string> out;
+    for (const std::string& p : s->audio.played)
+      if (p.rfind("audio/", 0) != 0) out.push_back(p);
+    return out;
+  }
 };
 
 TEST_F(ItemGridTest, AnItemGoesOnItsSlotWithASoundAndBringsTheNextButton) {
   s->Tap(0, 0, 2);
   EXPECT_TRUE(s->slot(0, 0)->activeSelf());
   EXPECT_EQ(Worn(0), s->sprite(0, 0, 2));
-  EXPECT_EQ(s->audio.played.size(), 1u);
+  EXPECT_EQ(EntrySounds().size(), 1u);
   EXPECT_TRUE(s->step[0]->NextButton->activeSelf());
   EXPECT_FALSE(m->Step_ForwardButton->activeSelf());
 }
@@ -37,7 +47,18 @@ TEST_F(ItemGridTest, WithEffectsOffItemsApplySilently) {
   EffectsOff();
   s->Tap(0, 0, 1);
   EXPECT_EQ(Worn(0), s->sprite(0, 0, 1));
-  EXPECT_TRUE(s->audio.played.empty());
+  EXPECT_TRUE(EntrySounds().empty()) << ::testing::PrintToString(s->audio.played);
+  EXPECT_EQ(s->audio.played.size(), 1u) << "the button's click plays whatever the switch says";
+}
+
+// A grid removed before its buttons leaves them doing nothing: no call into the gone grid.
+TEST_F(ItemGridTest, AButtonThatOutlivesItsGridPutsNothingOn) {
+  eng::Button* b = s->button(s->grids[0][0]->Button_Objs[2].get());
+  world.RemoveComponent(s->grids[0][0]);
+  Frames(1);
+  b->Click();
+  EXPECT_FALSE(s->slot(0, 0)->activeSelf());
+  EXPECT_TRUE(EntrySounds().empty()) << "the button's own click aside, nothing plays";
 }
 
 // The backdrop takes the picture as a screen image; the character's sprite stays as it was.
@@ -56,7 +77,7 @@ TEST_P(LastGridTest, ShowsStepForwardAndNotNext) {
   OpenAt(k, kCategories[k] - 1);
   s->Tap(k, kCategories[k] - 1, 1);
   EXPECT_TRUE(m->Step_ForwardButton->activeSelf());
-  EXPECT_TRUE(s->button(m->Step_ForwardButton)->enabled());
+  EXPECT_TRUE(s->button(m->Step_ForwardButton.get())->enabled());
   EXPECT_FALSE(s->step[k]->NextButton->activeSelf());
 }
 
@@ -109,9 +130,8 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
   s->step[0]->NextButtonClicked();
   Frames(1);
   s->Tap(0, 1, 1);
-  for (eng::GameObject* step : m->Steps) world.Destroy(step);  // the scene goes
-  Frames(1);
-  s->Make("NewGrid")->AddComponent<Load_Buttonz>();  // and the next one brings its own grids
+  ASSERT_TRUE(world.LoadSceneNow("06_Dressup")) << Errors();  // the scene comes again with grids of its own
+  Frames(2);
   EXPECT_TRUE(Load_Buttonz::EyesBlink);
   eng::TypeRegistry::Instance().ResetAllStatics();
   EXPECT_FALSE(Load_Buttonz::EyesBlink);
@@ -121,8 +141,8 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
 // 1.1 with the selected frame and stops taking presses, the one before shrinks back.
 TEST_F(ItemGridTest, HighlightEasesByTenTimesTheFrameTime) {
   Load_Buttonz* g = s->grids[0][0];
-  eng::GameObject* first = g->Button_Objs[0];
-  eng::GameObject* second = g->Button_Objs[1];
+  eng::GameObject* first = g->Button_Objs[0].get();
+  eng::GameObject* second = g->Button_Objs[1].get();
   EXPECT_FALSE(s->button(first)->enabled());
   s->Tap(0, 0, 1);
   Frames(1);  // 1/60 s: a sixth of the gap closes
@@ -148,7 +168,7 @@ TEST_F(ItemGridTest, ReturningToACategoryKeepsItsPick) {
   s->step[0]->PreviousButtonClicked();
   Frames(1);
   EXPECT_TRUE(s->step[0]->NextButton->activeSelf());
-  EXPECT_FALSE(s->button(s->grids[0][0]->Button_Objs[2])->enabled());
+  EXPECT_FALSE(s->button(s->grids[0][0]->Button_Objs[2].get())->enabled());
   EXPECT_GT(s->grids[0][0]->Button_Objs[2]->transform().localScale.x, 1.09f);
 }
 

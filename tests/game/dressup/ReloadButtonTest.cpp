@@ -15,7 +15,7 @@ TEST_F(ReloadButtonTest, AsksForTheInterstitialThenOpensTheOverlayThatReplays) {
   // The ad-loading manager comes with the splash and serves the whole run.
   ASSERT_TRUE(world.LoadSceneNow("01_Splash")) << Errors();
   Frames(2);
-  game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
   ASSERT_NE(ads, nullptr);
   ASSERT_TRUE(world.LoadSceneNow("06_Dressup")) << Errors();
   Frames(2);

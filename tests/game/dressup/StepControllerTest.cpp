@@ -42,11 +42,11 @@ TEST_F(StepTest, EveryOpeningStartsAtTheFirstCategory) {
   m->Step_BackwardButtonClicked();  // reopens step 2
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 0);
   EXPECT_TRUE(Shows(c, 0));
-  EXPECT_FALSE(Active(c->NextButton));
-  EXPECT_FALSE(Active(c->PreviousButton));
+  EXPECT_FALSE(Active(c->NextButton.get()));
+  EXPECT_FALSE(Active(c->PreviousButton.get()));
   EXPECT_EQ(s->grids[1][0]->DefaulItem, s->slot(0, 4));
   Settle();
-  EXPECT_TRUE(Ended(c->IconzMainCategory[0], "ScaleOn_Icon"));
+  EXPECT_TRUE(s->Playing(c->IconzMainCategory[0], "ScaleOn_Icon"));
 }
 
 struct BindingCase {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Dressup, StepBindingTest,
 // backdrop in step 4, and a numbered class on a wrongly named object binds nothing.
 TEST_F(StepTest, VariantAndMisnamedStepsBindOnlyTheirRows) {
   for (int k : {1, 3}) {
-    eng::GameObject* step = m->Steps[static_cast<size_t>(k)];
+    eng::GameObject* step = m->Steps[static_cast<size_t>(k)].get();
     step->GetComponent<CategoryStepController>()->SetEnabled(false);
     auto* v = step->AddComponent<game::Step_Controller>();
     v->ContentsSubCategory = s->step[k]->ContentsSubCategory;
@@ -96,20 +96,20 @@ TEST_F(StepTest, NextWalksStepTwosFiveCategoriesAndPreviousFadesItsButtonAtTheSt
   CategoryStepController* c = Open(1);
   for (int k = 1; k <= 4; ++k) {
     c->EnableNextButton();
-    EXPECT_TRUE(Active(c->NextButton));
+    EXPECT_TRUE(Active(c->NextButton.get()));
     c->NextButtonClicked();
-    EXPECT_FALSE(Active(c->NextButton));
+    EXPECT_FALSE(Active(c->NextButton.get()));
     EXPECT_TRUE(Shows(c, k));
-    EXPECT_TRUE(Active(c->PreviousButton));
-    EXPECT_EQ(Tint(c->PreviousButton), 1.f);
+    EXPECT_TRUE(Active(c->PreviousButton.get()));
+    EXPECT_EQ(Tint(c->PreviousButton.get()), 1.f);
     EXPECT_TRUE(s->Burst());
   }
   for (int k = 3; k >= 0; --k) c->PreviousButtonClicked();
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 0);
   EXPECT_TRUE(Shows(c, 0));
-  EXPECT_FALSE(Active(c->PreviousButton));
-  EXPECT_FALSE(s->button(c->PreviousButton)->enabled());
-  EXPECT_EQ(Tint(c->PreviousButton), 0.5f);
+  EXPECT_FALSE(Active(c->PreviousButton.get()));
+  EXPECT_FALSE(s->button(c->PreviousButton.get())->enabled());
+  EXPECT_EQ(Tint(c->PreviousButton.get()), 0.5f);
 }
 
 // Past the last category the index rises but icons, panel and previous button stay.
@@ -128,9 +128,9 @@ TEST_F(StepTest, GoingBackACategoryWithdrawsStepForward) {
   for (int k = 0; k < 3; ++k) c->NextButtonClicked();
   Frames(1);        // the grid wakes with its panel
   s->Tap(2, 3, 1);  // the "Neklace" grid ends the step
-  EXPECT_TRUE(Active(m->Step_ForwardButton));
+  EXPECT_TRUE(Active(m->Step_ForwardButton.get()));
   c->PreviousButtonClicked();
-  EXPECT_FALSE(Active(m->Step_ForwardButton));
+  EXPECT_FALSE(Active(m->Step_ForwardButton.get()));
   EXPECT_TRUE(Shows(c, 2));
 }
 
@@ -139,24 +139,24 @@ TEST_F(StepTest, ACategoryWithAChoiceShowsItsWayOnWhenTheStepComesBackToIt) {
   CategoryStepController* c = Open(0);
   for (int k = 0; k < 3; ++k) {
     Frames(1);  // the grid wakes with its panel
-    EXPECT_FALSE(Active(c->NextButton)) << "a fresh category " << k << " waits for a choice";
+    EXPECT_FALSE(Active(c->NextButton.get())) << "a fresh category " << k << " waits for a choice";
     s->Tap(0, k, 1);
     c->NextButtonClicked();
   }
   Frames(1);
   s->Tap(0, 3, 2);  // "Lips" ends the step
-  ASSERT_TRUE(Active(m->Step_ForwardButton));
+  ASSERT_TRUE(Active(m->Step_ForwardButton.get()));
   c->PreviousButtonClicked();
-  EXPECT_FALSE(Active(m->Step_ForwardButton));
-  EXPECT_TRUE(Active(c->NextButton));
-  EXPECT_TRUE(s->button(c->NextButton)->enabled());
+  EXPECT_FALSE(Active(m->Step_ForwardButton.get()));
+  EXPECT_TRUE(Active(c->NextButton.get()));
+  EXPECT_TRUE(s->button(c->NextButton.get())->enabled());
   c->NextButtonClicked();
-  EXPECT_TRUE(Active(m->Step_ForwardButton)) << "the last category keeps its choice too";
+  EXPECT_TRUE(Active(m->Step_ForwardButton.get())) << "the last category keeps its choice too";
   m->Step_ForwardButtonClicked();
   m->Step_BackwardButtonClicked();  // back on the panel: the step opens again at category 0
   EXPECT_TRUE(Shows(c, 0));
-  EXPECT_TRUE(Active(c->NextButton));
-  EXPECT_FALSE(Active(m->Step_ForwardButton));
+  EXPECT_TRUE(Active(c->NextButton.get()));
+  EXPECT_FALSE(Active(m->Step_ForwardButton.get()));
 }
 
 TEST_F(StepTest, CategoryIconsOpenVisitedCategoriesAndShakeTheOthers) {
@@ -171,18 +171,18 @@ TEST_F(StepTest, CategoryIconsOpenVisitedCategoriesAndShakeTheOthers) {
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 2) << "not reached yet";
   EXPECT_TRUE(Shows(c, 2));
   Settle();
-  EXPECT_TRUE(Ended(c->IconzMainCategory[4], "Shake_Icon"));
+  EXPECT_TRUE(s->Playing(c->IconzMainCategory[4], "Shake_Icon"));
   c->CategoryIconClicked(0);
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 0);
   EXPECT_TRUE(Shows(c, 0));
-  EXPECT_TRUE(Active(c->NextButton)) << "its choice stands";
-  EXPECT_FALSE(Active(c->PreviousButton));
-  EXPECT_EQ(Tint(c->PreviousButton), 0.5f);
+  EXPECT_TRUE(Active(c->NextButton.get())) << "its choice stands";
+  EXPECT_FALSE(Active(c->PreviousButton.get()));
+  EXPECT_EQ(Tint(c->PreviousButton.get()), 0.5f);
   c->CategoryIconClicked(2);
   EXPECT_TRUE(Shows(c, 2));
-  EXPECT_FALSE(Active(c->NextButton));
-  EXPECT_TRUE(Active(c->PreviousButton));
-  EXPECT_EQ(Tint(c->PreviousButton), 1.f);
+  EXPECT_FALSE(Active(c->NextButton.get()));
+  EXPECT_TRUE(Active(c->PreviousButton.get()));
+  EXPECT_EQ(Tint(c->PreviousButton.get()), 1.f);
   c->PreviousButtonClicked();
   EXPECT_TRUE(Shows(c, 1)) << "previous goes on from the category the icon opened";
 }

@@ -166,8 +166,8 @@ TEST_F(PhotoTest, TheShowRunsItsOwnTimingInEachVariant) {
 TEST_F(PhotoTest, APopupTellsAFailedSaveAndThePathsKeepTheLastPictureSaved) {
   auto* shot = MakeCamera<game::TakeScreenshot_Dressup>();
   auto* words = shot->ImageSavePopup->AddComponent<game::SaveResultText>();
-  words->Title = Child("Title", shot->ImageSavePopup)->AddComponent<eng::Text>();
-  words->Body = Child("Body", shot->ImageSavePopup)->AddComponent<eng::Text>();
+  words->Title = Child("Title", shot->ImageSavePopup.get())->AddComponent<eng::Text>();
+  words->Body = Child("Body", shot->ImageSavePopup.get())->AddComponent<eng::Text>();
   words->Title->text = "Saved!";
   words->Body->text = "Your look is in the album";
   words->FailedTitle = "Not saved";

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdLoadingManager.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"
@@ -32,7 +33,7 @@ TEST_F(ShellShippedScenesTest, FirstStartGoesThroughTheCountryScreenAndLaterStar
   game::SoundController* sounds = game::SoundController::Instance();
   ASSERT_NE(sounds, nullptr);
   ASSERT_NE(game::AdLoadingManager::instance, nullptr);
-  game::AdLoadingManager* ads = game::AdLoadingManager::instance;
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
   world.Step(1.f / 60);
 
   auto* screen = world.FindObjectOfType<game::CountrySelection>();

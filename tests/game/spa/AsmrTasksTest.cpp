@@ -57,7 +57,7 @@ TEST_P(AsmrPimpleHitTest, PlacesTheToolThenTweensAndOpensThePimpleAtTheEnd) {
   EXPECT_EQ(s->audio.Plays("GameSounds/4"), 1);
   EXPECT_EQ(s->device.vibrations, p.vibrates ? 1 : 0);
   Settle();
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "VibrateCharacter"), 1);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "VibrateCharacter"), 1);
   for (int other = 0; other < 3; ++other)
     if (other != k) {
       EXPECT_FALSE(c->PimplesDamage_Objs[other]->activeSelf());
@@ -167,7 +167,7 @@ TEST_P(AsmrSpotEffectTest, ChangesOnlyItsOwnSpot) {
   EXPECT_EQ(s->audio.Plays(p.sound), 1);
   EXPECT_EQ(s->device.vibrations, p.vibrates ? 1 : 0);
   Settle();
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "VibrateCharacter"), p.shakes ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "VibrateCharacter"), p.shakes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,6 +204,9 @@ TEST_F(AsmrTaskTest, AnimationEndsDisableTheirToolsAnimatorAndCapsHide) {
     (c->*end)();
     for (int t : {2, 3, 6}) EXPECT_EQ(s->animator(t)->enabled(), t != n) << "tool " << t << " after end of " << n;
   }
+  // Both caps out, as their tools' turns bring them: each end hides only its own.
+  c->CreamCap->SetActive(true);
+  c->FoundationCap->SetActive(true);
   c->CreamCap_AnimationCompleted();
   EXPECT_FALSE(c->CreamCap->activeSelf());
   EXPECT_TRUE(c->FoundationCap->activeSelf());
@@ -231,7 +234,7 @@ class AsmrCompletionTest : public AsmrTaskTest, public ::testing::WithParamInter
     Settle();
     EXPECT_FALSE(*p.toolFlag);
     EXPECT_EQ(s->Restarts(s->holder(p.tool), p.preset), 0);
-    EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), 0);
+    EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), 0);
   }
 };
 
@@ -262,8 +265,8 @@ TEST_P(AsmrCompletionTest, AllThreeSendTheToolOff) {
   EXPECT_EQ(s->order(p.tool), p.tool == 2 ? 100 : 8);
   Settle();
   EXPECT_EQ(s->Restarts(s->holder(p.tool), p.preset), 1);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), p.zooms ? 1 : 0);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "ScaleOff_Character"), p.zooms ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), p.zooms ? 1 : 0);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "ScaleOff_Character"), p.zooms ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,19 +313,22 @@ std::string Snapshot(eng::Runtime& w, const SpaScene& sc) {
 
 using Act = std::function<void(ASMR&, eng::GameObject& relay)>;
 
-// One spa scene in a world of its own, with its animated tools playing, acted on once.
+// The shipped spa scene in a world of its own, with its animated tools playing, acted on once.
 std::string RunOnce(const Act& act) {
-  RegisterTypes();
+  test::FreshGameTypes();
   CountingAudio audio;
   CountingDevice device;
-  eng::Engine w("", "", {.audio = &audio, .device = &device});
+  eng::Engine w(test::SourceDir() + "/content", "", {.audio = &audio, .device = &device});
+  w.rendering().SetDesignSize(game::kDesignSize);
   std::string result;
-  {
+  if (w.LoadSceneNow("05_Spa")) {
     SpaScene sc(w, audio, device);
     eng::GameObject* relay = w.CreateObject("AnimatedTool");
     relay->AddComponent<game::CurrentAnimationCompleted>();
     w.Step(1.f / 60);
     for (int n : {2, 3, 6}) sc.animator(n)->SetEnabled(true);
+    for (const eng::ObjectRef& cap : {sc.c->CreamCap, sc.c->FoundationCap}) cap->SetActive(true);
+    audio.played.clear();
     act(*sc.c, *relay);
     w.Step(1.f / 60);
     result = Snapshot(w, sc);
@@ -366,7 +372,7 @@ TEST_F(AsmrRelayTest, EveryEventActsExactlyAsTheControllersHandler) {
 }
 
 TEST_F(AsmrRelayTest, EventsWithoutAControllerAreDropped) {
-  RegisterTypes();
+  test::FreshGameTypes();
   eng::GameObject* relay = world.CreateObject("AnimatedTool");
   relay->AddComponent<game::CurrentAnimationCompleted>();
   ASSERT_EQ(ASMR::instance, nullptr);

@@ -81,15 +81,15 @@ TEST_F(AsmrSetUpTest, StartClearsEveryTaskFlagAndOpensStepOne) {
 TEST_F(AsmrSetUpTest, CharacterOutsideTheListShowsNoneAndTheTreatmentStillRuns) {
   for (int chosen : {3, -1}) {
     SCOPED_TRACE(chosen);
-    for (eng::GameObject* ch : c->Characters) ch->SetActive(false);
+    for (const eng::ObjectRef& ch : c->Characters) ch->SetActive(false);
     GM::Doll_Selected = chosen;
     c->SetCurrent_Character();
-    for (eng::GameObject* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
+    for (const eng::ObjectRef& ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
   }
   GM::Doll_Selected = 5;
   Frames(1);
   EXPECT_TRUE(c->Steps[0]->activeSelf());
-  for (eng::GameObject* ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
+  for (const eng::ObjectRef& ch : c->Characters) EXPECT_FALSE(ch->activeSelf());
 }
 
 // --- icons and steps -----------------------------------------------------------
@@ -97,7 +97,7 @@ TEST_F(AsmrSetUpTest, CharacterOutsideTheListShowsNoneAndTheTreatmentStillRuns) 
 TEST_F(AsmrControllerTest, CurrentIconResetsTheColourWhetherShownOrHidden) {
   for (bool value : {false, true}) {
     SCOPED_TRACE(value);
-    eng::GameObject* icon = c->Step1_icons[0];
+    eng::GameObject* icon = c->Step1_icons[0].get();
     icon->SetActive(!value);
     SR(icon)->color = {0.2f, 0.3f, 0.4f, 0.5f};
     c->SetActive_CurrentIcon(icon, value);
@@ -118,18 +118,21 @@ void PrintTo(const IconCase& p, std::ostream* os) { *os << p.name; }
 
 class AsmrIconTest : public SpaScenePlayTest, public ::testing::WithParamInterface<IconCase> {
  protected:
-  eng::GameObject* Icon(int n) { return n == 5 ? c->Step2_icons[0] : c->Step1_icons[n - 1]; }
-  eng::GameObject* Tick(int n) { return n == 5 ? c->Step2_iconsTicks[0] : c->Step1_iconsTicks[n - 1]; }
+  eng::GameObject* Icon(int n) { return n == 5 ? c->Step2_icons[0].get() : c->Step1_icons[n - 1].get(); }
+  eng::GameObject* Tick(int n) { return n == 5 ? c->Step2_iconsTicks[0].get() : c->Step1_iconsTicks[n - 1].get(); }
 };
 
 TEST_P(AsmrIconTest, RestartsOnlyItsOwnPreset) {
   const IconCase& p = GetParam();
   SR(Icon(p.icon))->color = {1, 0, 0, 0.3f};
+  const bool wasShown = Icon(p.icon)->activeSelf();
   (c->*p.handler)();
   Settle();
-  EXPECT_EQ(Icon(p.icon)->activeSelf(), p.shows);
   if (p.shows) {
+    EXPECT_TRUE(Icon(p.icon)->activeSelf());
     EXPECT_EQ(SR(Icon(p.icon))->color, (eng::Color{1, 1, 1, 1}));
+  } else {
+    EXPECT_EQ(Icon(p.icon)->activeSelf(), wasShown) << "a tick leaves its icon as it was";
   }
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(Tick(n)->activeSelf(), !p.shows && n == p.icon) << "tick " << n;
@@ -173,14 +176,14 @@ TEST_F(AsmrControllerTest, EnableDragGivesEachSpotToolAFreshDragBehaviour) {
 TEST_F(AsmrControllerTest, ZoomOutsRestartTheirPresetPairs) {
   c->ZoomOut_Character();
   Settle();
-  EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), 1);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "ScaleOff_Character"), 1);
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "MoveOut_FinalCharacter"), 0);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), 1);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "ScaleOff_Character"), 1);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "MoveOut_FinalCharacter"), 0);
   c->ZoomOut_CharacterFinal();
   Settle();
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "MoveOut_FinalCharacter"), 1);
-  EXPECT_EQ(s->Restarts(c->CharacterObj, "ScaleOut_FinalCharacter"), 1);
-  EXPECT_EQ(s->Restarts(c->GamePlay, "MoveOut_Character"), 1);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "MoveOut_FinalCharacter"), 1);
+  EXPECT_EQ(s->Restarts(c->CharacterObj.get(), "ScaleOut_FinalCharacter"), 1);
+  EXPECT_EQ(s->Restarts(c->GamePlay.get(), "MoveOut_Character"), 1);
 }
 
 // --- celebration and continue --------------------------------------------------
@@ -214,6 +217,9 @@ TEST_F(AsmrControllerTest, VoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
 }
 
 TEST_F(AsmrControllerTest, ContinueWithoutAdManagerOnlyOpensTheOverlay) {
+  ASSERT_NE(game::AdLoadingManager::instance, nullptr);
+  world.Destroy(game::AdLoadingManager::instance->gameObject());
+  Frames(1);
   ASSERT_EQ(game::AdLoadingManager::instance, nullptr);
   GM::Doll_Selected = 1;
   std::string scene = world.sceneName();
@@ -226,12 +232,10 @@ TEST_F(AsmrControllerTest, ContinueWithoutAdManagerOnlyOpensTheOverlay) {
 }
 
 TEST_F(AsmrControllerTest, ContinueAsksTheAdManagerForAnInterstitialFirst) {
-  eng::GameObject* canvas = world.CreateObject("AdCanvas");
-  canvas->SetActive(false);
-  auto* ads = world.CreateObject("AdLoadingManager")->AddComponent<game::AdLoadingManager>();
-  ads->AdCanvas_Object = canvas;
-  Frames(1);
-  ASSERT_EQ(game::AdLoadingManager::instance, ads);
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
+  ASSERT_NE(ads, nullptr);
+  eng::GameObject* canvas = ads->AdCanvas_Object.get();
+  ASSERT_FALSE(canvas->activeSelf());
   c->ContinueButtonClciked();
   EXPECT_TRUE(canvas->activeSelf());
   EXPECT_TRUE(c->LoadingObj->activeSelf());

@@ -9,14 +9,14 @@ class HandDragTest : public SpaScenePlayTest {
   void SetUp() override {
     SpaScenePlayTest::SetUp();
     c->SetActive_Item4();  // the soap and the hands come in after the cream
-    for (eng::GameObject* dab : c->CreamOnFace_Objs) {
+    for (const eng::ObjectRef& dab : c->CreamOnFace_Objs) {
       dab->SetActive(true);
-      SetAlpha(dab, 1);
+      SetAlpha(dab.get(), 1);
     }
   }
   eng::GameObject* soap() { return s->tool(4); }
-  float Soap(int i) { return Alpha(c->SoapImages_Objs[i]); }
-  float Cream(int i) { return Alpha(c->CreamOnFace_Objs[i]); }
+  float Soap(int i) { return Alpha(c->SoapImages_Objs[i].get()); }
+  float Cream(int i) { return Alpha(c->CreamOnFace_Objs[i].get()); }
   bool SoapDone() { return c->Step1_iconsTicks[2]->activeSelf(); }
   // Presses the soap and keeps it down for `frames` frames in all, the press frame included.
   void Hold(int frames) {
@@ -29,7 +29,7 @@ TEST_F(HandDragTest, PressStartsTheHandsAndTheRubSound) {
   PressOn(soap());
   EXPECT_TRUE(c->HandsOnFace_Obj->GetComponent<eng::Animator>()->enabled());
   EXPECT_FALSE(c->DragItems_Indications[3]->activeSelf());
-  for (eng::GameObject* img : c->SoapImages_Objs) EXPECT_TRUE(img->activeSelf()) << img->name;
+  for (const eng::ObjectRef& img : c->SoapImages_Objs) EXPECT_TRUE(img->activeSelf()) << img->name;
   EXPECT_TRUE(SpaScene::Playing(&SoundController::OtherzSounds, 43));
   // The press frame is also the first frame of holding.
   EXPECT_NEAR(Soap(0), 0.004f, 1e-6);
@@ -76,7 +76,7 @@ TEST_F(HandDragTest, SoapTaskEndsOnThe238thFrameFromATransparentFoam) {
   EXPECT_TRUE(SpaScene::Playing(&SoundController::OtherzSounds, 43));
   EXPECT_FALSE(c->DragItems_Indications[3]->activeSelf());
   Settle();
-  EXPECT_EQ(s->Restarts(c->Step1_icons[2], "ScaleOff_Icon3"), 1);
+  EXPECT_EQ(s->Restarts(c->Step1_icons[2].get(), "ScaleOff_Icon3"), 1);
 }
 
 TEST_F(HandDragTest, ReleasedHoldContinuesFromWhereItStopped) {
@@ -105,7 +105,7 @@ TEST_F(HandDragTest, OtherObjectIsPinnedLower) {
 }
 
 TEST_F(HandDragTest, CreamReachesZeroAfter250FramesAndKeepsFalling) {
-  SetAlpha(c->SoapImages_Objs[0], -0.2f);  // keeps the soap task going past 250 frames
+  SetAlpha(c->SoapImages_Objs[0].get(), -0.2f);  // keeps the soap task going past 250 frames
   Hold(250);
   ASSERT_FALSE(SoapDone());
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(Cream(i), 0.f, 1e-4) << "dab " << i;

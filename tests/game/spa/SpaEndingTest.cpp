@@ -35,7 +35,7 @@ class SpaEndingTest : public test::ShippedSceneTest {
     ASSERT_TRUE(world.LoadSceneNow("05_Spa")) << Errors();
     Seconds(4);  // the panel and its icons come in; tool 1 is ready
     ASSERT_NE(ASMR::instance, nullptr);
-    c = ASMR::instance;
+    c = ASMR::instance.get();
   }
   eng::GameObject* Get(const std::string& path) {
     eng::GameObject* o = world.Find(path);
@@ -47,12 +47,12 @@ class SpaEndingTest : public test::ShippedSceneTest {
   // Every hint that shows lies on a tool that is still there: none pulses over a slot its tool has left.
   void ExpectHintsOnlyOverTools(const std::string& when) {
     for (size_t i = 0; i < c->DragItems_Indications.size(); ++i) {
-      eng::GameObject* hint = c->DragItems_Indications[i];
+      eng::GameObject* hint = c->DragItems_Indications[i].get();
       if (!hint || !hint->activeInHierarchy()) continue;
       eng::Vec3 at = hint->transform().position();
       bool overTool = false;
-      for (eng::GameObject* tool : c->DragItems)
-        if (tool && tool->activeInHierarchy() && Drawn(tool).Contains({at.x, at.y})) overTool = true;
+      for (const eng::ObjectRef& tool : c->DragItems)
+        if (tool && tool->activeInHierarchy() && Drawn(tool.get()).Contains({at.x, at.y})) overTool = true;
       EXPECT_TRUE(overTool) << when << ": hint " << i + 1 << " shows at (" << at.x << ", " << at.y
                             << ") with no tool under it";
     }

@@ -49,7 +49,7 @@ TEST_F(SpaSecondRunTest, NextCharacterStartsUntreatedAfterACompletedDressUp) {
   Frames(3);
   ASSERT_NE(ASMR::instance, nullptr);
   EXPECT_TRUE(Active(std::string(kFaces) + "0"));
-  ASMR* first = ASMR::instance;
+  ASMR* first = ASMR::instance.get();
   // The first visit: one pimple opened, then the whole treatment counted as done.
   first->SetEnableTrue_PimpleDamage1();
   FinishTreatment();

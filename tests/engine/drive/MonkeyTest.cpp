@@ -1,12 +1,12 @@
-#include "engine/input/Monkey.h"
+#include "engine/drive/Monkey.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
-#include "engine/input/LiveControls.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/LiveControls.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"

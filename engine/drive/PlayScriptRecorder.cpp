@@ -1,16 +1,18 @@
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
+#include "engine/drive/PlayScript.h"
+#include "engine/drive/ScriptCommands.h"
 #include "engine/input/BackKey.h"
-#include "engine/input/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
@@ -19,16 +21,6 @@
 namespace eng {
 
 namespace {
-
-const char* KeyName(Key k) {
-  switch (k) {
-    case Key::Return: return "return";
-    case Key::Escape: return "escape";
-    case Key::Backspace: return "backspace";
-    case Key::Down: return "down";
-  }
-  return "return";
-}
 
 // What the written coordinates read back as: the world gets exactly what a replay gets.
 Vec2 AsWritten(Vec2 p) {
@@ -41,6 +33,16 @@ std::string PathOf(const GameObject& o) {
   std::string path = o.name;
   for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
   return path;
+}
+
+// `frames N` lines for `n` quiet frames, none longer than a script's line takes.
+std::string FramesLines(long n) {
+  std::string out;
+  for (long step; n > 0; n -= step) {
+    step = std::min(n, kScriptMaxFrames);
+    out += ScriptLine("frames", {std::to_string(step)}) + "\n";
+  }
+  return out;
 }
 
 std::string SettingText(const Settings::Value& v) {
@@ -77,12 +79,14 @@ bool PlayScriptRecorder::Open(const std::string& path, const Start& start, Runti
     return false;
   }
   Line("# A recorded session. Replay it with: makeover --headless --data-dir EMPTY_FOLDER --script FILE");
-  Line("seed " + std::to_string(start.seed));
-  Line("scene " + Quote(start.scene));
-  Line("fps " + std::to_string(start.fps));
-  for (const auto& [key, value] : world.settings().values())
-    Line("setting " + Quote(key) + (std::holds_alternative<int>(value) ? " int " : " text ") +
-         (std::holds_alternative<int>(value) ? SettingText(value) : Quote(SettingText(value))));
+  Line(ScriptLine("seed", {std::to_string(start.seed)}));
+  Line(ScriptLine("scene", {Quote(start.scene)}));
+  Line(ScriptLine("fps", {std::to_string(start.fps)}));
+  for (const auto& [key, value] : world.settings().values()) {
+    bool whole = std::holds_alternative<int>(value);
+    std::string text = whole ? SettingText(value) : Quote(SettingText(value));
+    Line(ScriptLine("setting", {Quote(key), whole ? "int" : "text", text}));
+  }
   for (const std::string& line : setup_) Line(line);
   Flush();
   MainThreadQueue& queue = world.mainThread();
@@ -159,23 +163,23 @@ std::string PlayScriptRecorder::Apply(Command& c, Runtime& world) {
       pointer_ = c.at;
       pointer.MoveTo(c.at);
       pointer.Press(c.at);
-      return "press-at " + Number(c.at.x) + " " + Number(c.at.y);
+      return ScriptLine("press-at", {Number(c.at.x), Number(c.at.y)});
     case Kind::Move:
       pointer_ = c.at;
       pointer.MoveTo(c.at);
-      return "move-to " + Number(c.at.x) + " " + Number(c.at.y);
+      return ScriptLine("move-to", {Number(c.at.x), Number(c.at.y)});
     case Kind::Release:
       pointer.Release(pointer_);
-      return "release";
+      return ScriptLine("release");
     case Kind::Wheel:
       world.pointer().Wheel(c.at, c.notches);
-      return "wheel " + Number(c.at.x) + " " + Number(c.at.y) + " " + Number(c.notches);
+      return ScriptLine("wheel", {Number(c.at.x), Number(c.at.y), Number(c.notches)});
     case Kind::Type:
       KeyboardFocus::Type(c.text);
-      return "type " + Quote(c.text);
+      return ScriptLine("type", {Quote(c.text)});
     case Kind::Key:
       eng::PressKey(world, c.key);
-      return std::string("key ") + KeyName(c.key);
+      return ScriptLine("key", {std::string(ScriptKeyName(c.key))});
     case Kind::Answer:
     case Kind::Note:
       c.deliver();
@@ -221,34 +225,34 @@ void PlayScriptRecorder::Finish(Runtime& world, bool checks) {
 
 void PlayScriptRecorder::WriteChecks(Runtime& world) {
   Line("# What the session ended with");
-  Line("expect-scene " + Quote(world.sceneName()));
+  Line(ScriptLine("expect-scene", {Quote(world.sceneName())}));
   for (const ObjectRef& t : touched_) {
     GameObject* o = t.get();
     if (!o || o->destroyed()) continue;
     std::string path = PathOf(*o);
     std::string unused;
     if (PlayScript::FindObject(world, path, unused) != o) continue;  // the path leads elsewhere (a namesake)
-    Line(std::string(o->activeInHierarchy() ? "expect-active " : "expect-inactive ") + Quote(path));
+    Line(ScriptLine(o->activeInHierarchy() ? "expect-active" : "expect-inactive", {Quote(path)}));
   }
   for (const auto& [key, value] : world.settings().values())
-    Line("expect-setting " + Quote(key) + " " + Quote(SettingText(value)));
+    Line(ScriptLine("expect-setting", {Quote(key), Quote(SettingText(value))}));
 }
 
 void PlayScriptRecorder::Line(const std::string& text) { pending_ += text + "\n"; }
 
 void PlayScriptRecorder::WriteQuietFrames() {
-  if (quietFrames_ > 0) Line("frames " + std::to_string(quietFrames_));
+  pending_ += FramesLines(quietFrames_);
   quietFrames_ = tailFrames_ = 0;
 }
 
 // What is final goes to the file after what is there, and the quiet frames
-// since the last command as a last `frames N` line that the next flush
-// writes over (N only grows, so nothing of it is left behind): one write of
+// since the last command as last `frames N` lines that the next flush
+// writes over (they only grow, so nothing of them is left behind): one write of
 // whole lines, so a kill leaves the session up to the last flush.
 void PlayScriptRecorder::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
   if (fd_ < 0 || (pending_.empty() && quietFrames_ == tailFrames_)) return;
-  std::string text = pending_ + (quietFrames_ > 0 ? "frames " + std::to_string(quietFrames_) + "\n" : "");
+  std::string text = pending_ + FramesLines(quietFrames_);
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(final_ + done));

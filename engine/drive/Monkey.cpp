@@ -1,4 +1,4 @@
-#include "engine/input/Monkey.h"
+#include "engine/drive/Monkey.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,8 +14,8 @@
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/LiveControls.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/LiveControls.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Log.h"

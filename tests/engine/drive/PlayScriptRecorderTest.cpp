@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/input/PlayScript.h"
-#include "engine/input/RecordingGallery.h"
-#include "engine/input/RecordingHttp.h"
+#include "engine/drive/PlayScript.h"
+#include "engine/drive/RecordingGallery.h"
+#include "engine/drive/RecordingHttp.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/run/Behaviour.h"
@@ -120,9 +120,6 @@ class Host : public eng::ScriptHost {
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
-  eng::AudioSource* SoundEntry(const std::string&, int, std::string& error) override {
-    return error = "none", nullptr;
-  }
   eng::Runtime& world;
 };
 
@@ -341,6 +338,26 @@ TEST(PlayScriptRecorder, EveryFlushLeavesTheSessionSoFarAsWholeLines) {
   EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
   recorder.Finish(stage.world, false);
   EXPECT_EQ(body(), "frames 150\nkey return\nframes 2\n");
+}
+
+// A script's `frames` takes at most a million: a longer quiet stretch (a window
+// left open for hours) is written as several lines, so the recording still reads.
+TEST(PlayScriptRecorder, AQuietStretchLongerThanAScriptLineTakesIsSplit) {
+  test::TempDir dir;
+  std::string file = dir / "idle.play";
+  Stage stage;
+  eng::PlayScriptRecorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.Open(file, {1, "S", 60}, stage.world, error)) << error;
+  std::string header = test::ReadFile(file);
+  for (int frame = 0; frame < 2000005; ++frame) recorder.BeforeStep(stage.world);
+  recorder.PressKey(eng::Key::Return);
+  recorder.BeforeStep(stage.world);
+  recorder.Finish(stage.world, false);
+  std::string text = test::ReadFile(file);
+  EXPECT_EQ(text.substr(header.size()), "frames 1000000\nframes 1000000\nframes 5\nkey return\n");
+  eng::PlayScript script;
+  EXPECT_TRUE(script.Parse(text, file, error)) << error;
 }
 
 TEST(PlayScriptRecorder, AFileThatCannotBeMadeIsAClearError) {

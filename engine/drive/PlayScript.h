@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/IHttp.h"
 
 namespace eng {
 
 class Runtime;
 class Settings;
 class GameObject;
-class AudioSource;
+struct ScriptCommand;
 
 // What a play script needs from the program that runs it.
 class ScriptHost {
@@ -25,25 +24,20 @@ class ScriptHost {
   virtual void StepFrame(const std::function<void()>& beforePresent = {}) = 0;
   virtual float FrameSeconds() const = 0;
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
-  // The audio source of entry `index` of the game's sound list `list`, for
-  // expect-playing and expect-silent; null with `error` saying why.
-  virtual AudioSource* SoundEntry(const std::string& list, int index, std::string& error) {
-    (void)list, (void)index;
-    error = "this program has no sound lists";
-    return nullptr;
-  }
   // The player switches to another app and comes back (a phone's home button).
   virtual void LeaveAndReturn() {}
 };
 
 // A play script: one command a line, '#' starts a comment. Drives the game as a
-// player would: pointer moves happen over frames, not by teleporting.
+// player would: pointer moves happen over frames, not by teleporting. The
+// commands are the table in ScriptCommands.h.
 class PlayScript {
  public:
   struct Command {
     int line = 0;
     std::string text;  // the line as written, for messages
     std::vector<std::string> args;
+    const ScriptCommand* command = nullptr;
   };
 
   // How the script starts, from its header lines (before the first command):
@@ -70,14 +64,6 @@ class PlayScript {
   static GameObject* FindObject(Runtime& world, const std::string& pathOrName, std::string& error);
 
  private:
-  bool ParseStart(const std::vector<std::string>& args, std::string& why);
-  // A `download` line as the answer it gives; its body file found from the script's folder.
-  bool ParseDownload(const std::vector<std::string>& args, ScriptedAnswer& answer, std::string& why) const;
-  bool Execute(const Command& c, Runtime& world, ScriptHost& host, std::string& failure, bool& quit);
-  static bool ExpectOnScreen(Runtime& world, const std::vector<std::string>& args, std::string& failure);
-  bool PointFor(Runtime& world, const std::vector<std::string>& args, size_t at, Vec2& p, size_t& used,
-                std::string& failure);
-  void MoveOver(Runtime& world, ScriptHost& host, Vec2 to, float seconds);
   std::vector<Command> commands_;
   std::string label_;
   Start start_;

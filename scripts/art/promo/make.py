@@ -1,24 +1,18 @@
-#!/usr/bin/env python3
 """Draws the sample promotion pictures of the studio's other games and
 writes them as PNG (the format the panels download) into scripts/promo/, and
 the same pictures as the promotions the game ships with into content/promo/.
-
-Usage: python3 scripts/art/promo/make_promo_art.py   (needs rsvg-convert: scripts/setup --generators)
+Needs rsvg-convert.
 """
-import math
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "shell"))
+from art.lib.palette import OUTLINE, MAGENTA, VIOLET
+from art.lib.paths import heart_path, star_path
+from art.lib.svg import Svg
 
-from svglib import Svg, OUTLINE, MAGENTA, VIOLET, f, heart_path, star_path  # noqa: E402
-
-OUT = os.path.join(HERE, "..", "..", "promo")
-SHIPPED = os.path.join(HERE, "..", "..", "..", "content", "promo")
+OWNS = ["scripts/promo", "content/promo"]
 SIZE = 400
 
 
@@ -101,24 +95,22 @@ GAMES = {
 }
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (draw, link, shipped) in GAMES.items():
+def make(root):
+    out = os.path.join(root, "scripts", "promo")
+    shipped = os.path.join(root, "content", "promo")
+    os.makedirs(out, exist_ok=True)
+    os.makedirs(shipped, exist_ok=True)
+    for name, (draw, link, shipped_name) in GAMES.items():
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as tmp:
             tmp.write(draw().text())
-        png = os.path.join(OUT, name + ".png")
+        png = os.path.join(out, name + ".png")
         subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), tmp.name, "-o", png], check=True)
         os.unlink(tmp.name)
-        shutil.copyfile(png, os.path.join(SHIPPED, shipped + ".png"))
-        with open(os.path.join(OUT, name + "_link.txt"), "w") as fh:
+        shutil.copyfile(png, os.path.join(shipped, shipped_name + ".png"))
+        with open(os.path.join(out, name + "_link.txt"), "w") as fh:
             fh.write(link)
-        print("wrote " + os.path.relpath(png))
     # The backend's two status texts.
-    with open(os.path.join(OUT, "ads_status.txt"), "w") as fh:
+    with open(os.path.join(out, "ads_status.txt"), "w") as fh:
         fh.write("1.3")
-    with open(os.path.join(OUT, "banner_status.txt"), "w") as fh:
+    with open(os.path.join(out, "banner_status.txt"), "w") as fh:
         fh.write("on")
-
-
-if __name__ == "__main__":
-    main()

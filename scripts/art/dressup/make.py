@@ -1,33 +1,19 @@
-#!/usr/bin/python3
-"""Regenerates content/art/dressup/ and its manifest.json (read by the scene generator).
-
-Usage: /usr/bin/python3 scripts/art/dressup/make_dressup_art.py [repo_root]
-Needs python3-shapely (scripts/setup --generators).
+"""Writes content/art/dressup/ and its manifest.json (read by the scene generator).
+Needs python3-shapely.
 """
 import json
 import os
-import sys
 
 from shapely.geometry import Point
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from art.dressup import accessories as acc
+from art.dressup import backdrops, dressui, figure, hair, makeup, opponents
+from art.dressup import garments as gm
+from art.dressup.figure import CHARS, W, H
+from art.dressup.svgcut import Recorder
+from art.lib.svg import Svg, f
 
-import figure  # noqa: E402
-from figure import CHARS, W, H  # noqa: E402
-from svglib import Svg, f  # noqa: E402
-from svgcut import Recorder  # noqa: E402
-import makeup  # noqa: E402
-import hair  # noqa: E402
-import garments as gm  # noqa: E402
-import accessories as acc  # noqa: E402
-import backdrops  # noqa: E402
-import dressui  # noqa: E402
-import opponents  # noqa: E402
-
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
-OUT = os.path.join(CONTENT, "art", "dressup")
+OWNS = ["content/art/dressup"]
 
 # slot index: (name, z). The body is drawn at z 0; the shadow sits under it.
 SLOTS = [("EyeShadow", 30), ("Eyes", 31), ("Blush", 32), ("Lips", 33), ("Hair", 40), ("Jacket", 24),
@@ -44,8 +30,9 @@ HEAD_BOX = (100, 30, 520, 620)
 MOUTH_BOX = (262, 396, 358, 460)
 
 
-def rel(path):
-    return os.path.relpath(path, CONTENT)
+def rel(path, out):
+    """A file's name as the manifest gives it: under content/."""
+    return "art/dressup/" + os.path.relpath(path, out)
 
 
 def fit(s, box, x, y, size, margin=8):
@@ -87,17 +74,17 @@ class Category:
         fn = getattr(fn, "whole", fn) if alone else fn
         return lambda s: fn(s, *args)
 
-    def write(self):
+    def write(self, out):
         entries = []
         for i in range(len(self.items)):
-            p = os.path.join(OUT, "items", f"{self.key}_{i}.svg")
+            p = os.path.join(out, "items", f"{self.key}_{i}.svg")
             figure.layer(p, self.draw_item(i))
-            t = os.path.join(OUT, "thumbs", f"{self.key}_{i}.svg")
+            t = os.path.join(out, "thumbs", f"{self.key}_{i}.svg")
             s = Svg(THUMB, THUMB)
             draw_thumb(s, self.draw_item(i, alone=True), self.box, face=self.face)
             s.save(t)
-            entries.append({"art": rel(p), "thumb": rel(t)})
-        icon = os.path.join(OUT, "ui", f"cat_{self.key}.svg")
+            entries.append({"art": rel(p, out), "thumb": rel(t, out)})
+        icon = os.path.join(out, "ui", f"cat_{self.key}.svg")
         s = Svg(140, 150)
         dressui.badge(s, 70, 68, 62, dressui.STEP_COLOURS[self.step - 1])
         s.circle(70, 68, 50, fill="#FFFFFF", fill_opacity=0.92)
@@ -106,7 +93,7 @@ class Category:
         draw_thumb(rec, self.draw_item(0, alone=True), self.box, 22, 20, 96, face=self.face)
         rec.emit_inside(Point(70, 68).buffer(50, 32))
         s.save(icon)
-        return {"step": self.step, "slot": self.slot, "grid": self.grid, "title": self.title, "icon": rel(icon),
+        return {"step": self.step, "slot": self.slot, "grid": self.grid, "title": self.title, "icon": rel(icon, out),
                 "items": entries}
 
 
@@ -166,76 +153,71 @@ def cats():
     ]
 
 
-def write_backdrops():
+def write_backdrops(out):
     items = []
     for i, draw in enumerate(backdrops.ITEMS):
-        p = os.path.join(OUT, "bg", f"bg_{i}.svg")
+        p = os.path.join(out, "bg", f"bg_{i}.svg")
         backdrops.make(p, draw)
-        t = os.path.join(OUT, "thumbs", f"bg_{i}.svg")
+        t = os.path.join(out, "thumbs", f"bg_{i}.svg")
         s = Svg(THUMB, THUMB)
         s.rect(8, 8, 134, 134, r=24, fill="#FFFFFF")
         s.open(transform=f"translate({f(75 - 1080 * 0.07 / 2)},8) scale(0.07)")
         draw(s)
         s.close()
         s.save(t)
-        items.append({"art": rel(p), "thumb": rel(t)})
-    icon = os.path.join(OUT, "ui", "cat_bgs.svg")
+        items.append({"art": rel(p, out), "thumb": rel(t, out)})
+    icon = os.path.join(out, "ui", "cat_bgs.svg")
     s = Svg(140, 150)
     dressui.badge(s, 70, 68, 62, dressui.STEP_COLOURS[3])
     s.open(transform=f"translate({f(70 - 1080 * 0.045 / 2)},{f(68 - 1920 * 0.045 / 2)}) scale(0.045)")
     backdrops.ITEMS[1](s)
     s.close()
     s.save(icon)
-    return {"step": 4, "slot": "Background", "grid": "BGs", "title": "Backdrops", "icon": rel(icon), "items": items,
+    return {"step": 4, "slot": "Background", "grid": "BGs", "title": "Backdrops", "icon": rel(icon, out), "items": items,
             "ground": backdrops.GROUND}
 
 
-def write_ui():
-    d = os.path.join(OUT, "ui")
+def write_ui(out):
+    d = os.path.join(out, "ui")
     p = lambda name: os.path.join(d, name + ".svg")  # noqa: E731
     dressui.item_frame(p("item_frame"), False)
     dressui.item_frame(p("item_frame_selected"), True)
     tabs = []
     for k in range(4):
         dressui.step_tab(p(f"step_tab_{k + 1}"), k, True)
-        tabs.append(rel(p(f"step_tab_{k + 1}")))
+        tabs.append(rel(p(f"step_tab_{k + 1}"), out))
     dressui.step_tab_selected(p("step_tab_selected"))
     buttons = {}
     for name, make in dressui.BUTTONS.items():
         make(p("btn_" + name))
-        buttons[name] = rel(p("btn_" + name))
-    dressui.panel_step_done(p("panel_step_done"))
-    dressui.panel_controls(p("panel_controls"))
-    dressui.score_plate(p("score_plate"))
-    dressui.podium(p("podium"))
-    dressui.crown_badge(p("crown_badge"))
-    return {"item_frame": rel(p("item_frame")), "item_frame_selected": rel(p("item_frame_selected")),
-            "step_tabs": tabs, "step_tab_selected": rel(p("step_tab_selected")), "buttons": buttons,
-            "panel_step_done": rel(p("panel_step_done")), "panel_controls": rel(p("panel_controls")),
-            "score_plate": rel(p("score_plate")), "podium": rel(p("podium")), "crown_badge": rel(p("crown_badge")),
-            "backdrop_default": "art/dressup/bg/bg_0.svg"}
+        buttons[name] = rel(p("btn_" + name), out)
+    pieces = ("panel_step_done", "panel_controls", "score_plate", "podium", "crown_badge")
+    for name in pieces:
+        getattr(dressui, name)(p(name))
+    names = {name: rel(p(name), out) for name in ("item_frame", "item_frame_selected")}
+    names.update(step_tabs=tabs, step_tab_selected=rel(p("step_tab_selected"), out), buttons=buttons)
+    names.update({name: rel(p(name), out) for name in pieces})
+    names["backdrop_default"] = "art/dressup/bg/bg_0.svg"
+    return names
 
 
-def write_characters():
-    out = []
+def write_characters(out):
+    characters = []
     for i, c in enumerate(CHARS):
-        figure.make_character(OUT, i, c)
+        figure.make_character(out, i, c)
         slots = []
         for k, (name, z) in enumerate(SLOTS):
             start = f"art/dressup/char_{i}/{START[k]}.svg" if k in START else None
             slots.append({"index": k, "name": name, "z": z, "start": start})
-        out.append({"body": f"art/dressup/char_{i}/body.svg", "slots": slots})
-    return out
+        characters.append({"body": f"art/dressup/char_{i}/body.svg", "slots": slots})
+    return characters
 
 
-def main():
-    manifest = {"figure": {"size": [W, H], "feet": figure.FEET_Y}, "characters": write_characters(),
-                "categories": [c.write() for c in cats()] + [write_backdrops()],
-                "opponents": opponents.write(OUT, rel), "ui": write_ui()}
-    with open(os.path.join(OUT, "manifest.json"), "w") as fh:
+def make(root):
+    out = os.path.join(root, "content", "art", "dressup")
+    manifest = {"figure": {"size": [W, H], "feet": figure.FEET_Y}, "characters": write_characters(out),
+                "categories": [c.write(out) for c in cats()] + [write_backdrops(out)],
+                "opponents": opponents.write(out, lambda p: rel(p, out)), "ui": write_ui(out)}
+    with open(os.path.join(out, "manifest.json"), "w") as fh:
         json.dump(manifest, fh, indent=1)
         fh.write("\n")
-
-
-if __name__ == "__main__":
-    main()

@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PlayerInput.h"
 
 namespace eng {
@@ -97,7 +97,7 @@ class PlayScriptRecorder : public PlayerInput {
   int fd_ = -1;
   std::string pending_;           // final lines not yet in the file
   size_t final_ = 0;              // where the final lines in the file end
-  long tailFrames_ = 0;           // the quiet frames of the file's last line, past final_
+  long tailFrames_ = 0;           // the quiet frames of the file's last lines, past final_
   std::deque<Command> queue_;
   // Where the written commands leave the pointer, and where the queued ones will.
   Vec2 pointer_{PlayScript::kCenterX, PlayScript::kCenterY};

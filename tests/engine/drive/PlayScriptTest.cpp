@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
+#include "engine/drive/SoundLists.h"
 
 #include <gtest/gtest.h>
 
@@ -128,15 +129,20 @@ class Host : public eng::ScriptHost {
     error = "no renderer";
     return false;
   }
-  // One sound list, "Fx".
-  eng::AudioSource* SoundEntry(const std::string& list, int index, std::string& error) override {
-    if (list == "Fx" && index >= 0 && index < static_cast<int>(fx.size())) return fx[static_cast<size_t>(index)];
-    error = "no entry " + std::to_string(index) + " in " + list;
-    return nullptr;
-  }
   eng::Runtime& world;
-  std::vector<eng::AudioSource*> fx;
   int frames = 0;
+};
+
+// A game with one sound list, "Fx".
+class FxList : public eng::Behaviour, public eng::SoundLists {
+ public:
+  std::vector<eng::AudioSource*> fx;
+  bool EntryPlaying(const std::string& list, int index, bool& playing, std::string& error) const override {
+    if (list != "Fx" || index >= static_cast<int>(fx.size()))
+      return error = "no entry " + std::to_string(index) + " in " + list, false;
+    playing = fx[static_cast<size_t>(index)]->isPlaying();
+    return true;
+  }
 };
 
 class PlayScriptRunTest : public test::WorldTest {
@@ -176,19 +182,23 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   EXPECT_TRUE(eng::Log::Contains("expected \"over SECONDS\" (0 to 3600)"));
 }
 
-TEST_F(PlayScriptRunTest, SoundExpectationsSeeWhetherAnEntryPlays) {
+TEST_F(PlayScriptRunTest, SoundExpectationsAskTheGamesSoundLists) {
+  EXPECT_EQ(Run("expect-silent Fx 0\n"), 1);
+  EXPECT_TRUE(eng::Log::Contains("the game has no sound lists"));
+
   auto loop = std::make_shared<eng::AudioClip>();
   loop->length = 1;
+  auto& fx = world.CreateObject("Sounds")->AddComponent<FxList>()->fx;
   for (const char* name : {"Fx_0", "Fx_1"}) {
-    host.fx.push_back(world.CreateObject(name)->AddComponent<eng::AudioSource>());
-    host.fx.back()->clip = loop;
-    host.fx.back()->loop = true;
+    fx.push_back(world.CreateObject(name)->AddComponent<eng::AudioSource>());
+    fx.back()->clip = loop;
+    fx.back()->loop = true;
   }
-  host.fx[1]->Play();
+  fx[1]->Play();
   EXPECT_EQ(Run("expect-playing Fx 1\nexpect-silent Fx 0\n"), 0);
   EXPECT_EQ(Run("expect-playing Fx 0\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("Fx entry 0 is silent"));
-  host.fx[1]->Stop();
+  fx[1]->Stop();
   EXPECT_EQ(Run("expect-silent Fx 1\nexpect-silent Fx 7\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("t.play:2: expect-silent Fx 7"));
   EXPECT_TRUE(eng::Log::Contains("no entry 7 in Fx"));

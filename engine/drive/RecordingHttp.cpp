@@ -1,10 +1,11 @@
-#include "engine/input/RecordingHttp.h"
+#include "engine/drive/RecordingHttp.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/input/PlayScriptRecorder.h"
+#include "engine/drive/PlayScriptRecorder.h"
+#include "engine/drive/ScriptCommands.h"
 #include "engine/io/Log.h"
 
 namespace eng {
@@ -42,11 +43,12 @@ void RecordingHttp::Poll() {
 }
 
 std::string RecordingHttp::Command(const Pending& p, const HttpResult& r) {
-  std::string head = "download " + std::to_string(p.number) + " " + PlayScriptRecorder::Quote(p.url) + " ";
-  if (r.networkError) return head + "failed " + PlayScriptRecorder::Quote(r.error);
-  head += std::to_string(r.status) + " ";
-  if (p.kind == HttpBody::Text) return head + "text " + PlayScriptRecorder::Quote(r.text);
-  return head + "file " + PlayScriptRecorder::Quote(BodyFile(p.number, r.text));
+  std::string number = std::to_string(p.number), url = PlayScriptRecorder::Quote(p.url);
+  if (r.networkError) return ScriptLine("download", {number, url, "failed", PlayScriptRecorder::Quote(r.error)});
+  std::string status = std::to_string(r.status);
+  bool text = p.kind == HttpBody::Text;
+  std::string body = PlayScriptRecorder::Quote(text ? r.text : BodyFile(p.number, r.text));
+  return ScriptLine("download", {number, url, status, text ? "text" : "file", body});
 }
 
 // Writes the body beside the recording; its name as the replay finds it from there.

@@ -1,9 +1,9 @@
-#include "engine/input/LiveControls.h"
+#include "engine/drive/LiveControls.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/input/PlayScript.h"
+#include "engine/drive/PlayScript.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"

@@ -1,24 +1,17 @@
-#!/usr/bin/env python3
 """Writes the photo pieces under content/art/photo/: the camera, album and
 gallery buttons, the photo frame, the flash, the saved-picture popup, the
 album panel with its picture frames, and the close and OK buttons. They use
 the shell's drawing helpers so they match the rest of the game.
-
-Usage: python3 scripts/art/photo/make_photo_art.py [repo_root]
 """
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "shell"))
+from art.lib.palette import OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, SKY
+from art.lib.paths import star_path, heart_path, rrect_path
+from art.lib.svg import Svg, f
+from art.shell.ui import (SW, PINK, PURPLE, MINTB, SKYB, card, ribbon_shape, round_body, pill_body, icon_arrow,
+                          icon_check, icon_sparkle, hearts)
 
-from svglib import (Svg, OUTLINE, MAGENTA, VIOLET, BLUSH, LAVENDER, MINT, SKY, star_path, heart_path, f,  # noqa: E402
-                    rrect_path)
-from ui import (SW, PINK, PURPLE, MINTB, SKYB, PEACHB, card, ribbon_shape, round_body, pill_body,  # noqa: E402
-                icon_check, icon_sparkle, sparkles, hearts)
-
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", "..", ".."))
-OUT = os.path.join(ROOT, "content", "art", "photo")
+OWNS = ["content/art/photo"]
 
 
 def icon_camera(s, cx, cy, w, lens=MAGENTA):
@@ -70,30 +63,30 @@ def icon_cross(s, cx, cy, size):
     s.path(d, stroke="#FFFFFF", stroke_width=size * 0.3, stroke_linecap="round")
 
 
-def round_button(name, pal, draw, size=170):
+def round_button(out, name, pal, draw, size=170):
     s = Svg(size, size)
     c = size / 2
     round_body(s, c, c - 5, c - 11, pal)
     draw(s, c, c - 5)
-    s.save(os.path.join(OUT, name))
+    s.save(os.path.join(out, name))
 
 
-def btn_camera_pill():
+def btn_camera_pill(out):
     s = Svg(360, 190)
     pill_body(s, 4, 6, 352, 168, PINK)
     icon_camera(s, 180, 84, 120)
     icon_sparkle(s, 58, 62, 20)
-    s.save(os.path.join(OUT, "btn_camera.svg"))
+    s.save(os.path.join(out, "btn_camera.svg"))
 
 
-def btn_ok():
+def btn_ok(out):
     s = Svg(420, 170)
     pill_body(s, 4, 6, 412, 150, MINTB)
     icon_check(s, 350, 80, 58)
-    s.save(os.path.join(OUT, "btn_ok.svg"))
+    s.save(os.path.join(out, "btn_ok.svg"))
 
 
-def photo_frame():
+def photo_frame(out):
     """The frame shown round the look: a rounded border with corner hearts and sparkles, open in the middle."""
     W, H, B = 1080, 1920, 46
     s = Svg(W, H)
@@ -109,32 +102,32 @@ def photo_frame():
         s.path(heart_path(x, y, 64), fill=MAGENTA, stroke=OUTLINE, stroke_width=SW)
     for (x, y, r) in ((W / 2, 24, 20), (24, H / 2, 18), (W - 24, H / 2, 18), (W / 2, H - 24, 20)):
         s.path(star_path(x, y, r, r * 0.32), fill="#FFFFFF", stroke=OUTLINE, stroke_width=3)
-    s.save(os.path.join(OUT, "photo_frame.svg"))
+    s.save(os.path.join(out, "photo_frame.svg"))
 
 
-def flash():
+def flash(out):
     s = Svg(540, 960)
     s.rect(0, 0, 540, 960, fill=s.rad(270, 480, 620, [(0, "#FFFFFF", 1), (0.6, "#FFFFFF", 0.92), (1, "#FFF3FA", 0.8)]))
-    s.save(os.path.join(OUT, "flash.svg"))
+    s.save(os.path.join(out, "flash.svg"))
 
 
-def popup_saved():
+def popup_saved(out):
     s = Svg(860, 760)
     card(s, 20, 80, 820, 660, 64)
     ribbon_shape(s, 70, 10, 720, 150)
     s.circle(430, 340, 105, fill=s.rad(430, 300, 135, [(0, "#FFFFFF"), (1, BLUSH)]), stroke=OUTLINE, stroke_width=SW)
     icon_camera(s, 430, 334, 132)
     hearts(s, 3, 5, 120, 260, 740, 520, [MAGENTA, VIOLET], smin=18, smax=30, op=0.6)
-    s.save(os.path.join(OUT, "popup_saved.svg"))
+    s.save(os.path.join(out, "popup_saved.svg"))
 
 
-def album_panel():
+def album_panel(out):
     s = Svg(1000, 1500)
     card(s, 20, 90, 960, 1390, 64, top="#FFFFFF", bottom="#F1EAFE", rim="#CDB8F5")
     ribbon_shape(s, 110, 10, 780, 160, pal=PURPLE)
     for (x, y, r) in ((70, 1420, 22), (930, 1420, 18), (930, 260, 14)):
         s.path(star_path(x, y, r, r * 0.32), fill="#FFD36B", stroke=OUTLINE, stroke_width=3)
-    s.save(os.path.join(OUT, "album_panel.svg"))
+    s.save(os.path.join(out, "album_panel.svg"))
 
 
 # A snapshot's mat: the picture's hole (9:16), the white mat round it and room
@@ -144,7 +137,7 @@ FRAME_MAT = 14
 FRAME_PAD = 10
 
 
-def picture_frame():
+def picture_frame(out):
     """A snapshot's white mat with rounded corners and a soft shadow, open in the middle; laid over a picture."""
     (hw, hh), m, p = FRAME_HOLE, FRAME_MAT, FRAME_PAD
     W, H = hw + 2 * (m + p), hh + 2 * (m + p)
@@ -158,10 +151,10 @@ def picture_frame():
     s.rect(x0 + 1.5, y0 + 1.5, x1 - x0 - 3, y1 - y0 - 3, r=17, fill="none", stroke="#CDB8F5", stroke_width=3)
     s.rect(x0 + m - 1, y0 + m - 1, x1 - x0 - 2 * m + 2, y1 - y0 - 2 * m + 2, fill="none", stroke="#E6DAF5",
            stroke_width=2)
-    s.save(os.path.join(OUT, "picture_frame.svg"))
+    s.save(os.path.join(out, "picture_frame.svg"))
 
 
-def thumbnail_mark():
+def thumbnail_mark(out):
     """The glowing ring round the thumbnail of the picture shown large."""
     (hw, hh), m, p = FRAME_HOLE, FRAME_MAT, FRAME_PAD
     W, H = hw + 2 * (m + p), hh + 2 * (m + p)
@@ -170,60 +163,50 @@ def thumbnail_mark():
     s.rect(6, 6, W - 12, H - 12, r=26, fill="none", stroke=MAGENTA, stroke_width=12, stroke_opacity=0.35)
     s.rect(12, 12, W - 24, H - 24, r=20, fill="none", stroke=MAGENTA, stroke_width=14)
     s.rect(20, 20, W - 40, H - 40, r=14, fill="none", stroke="#FFFFFF", stroke_width=4, stroke_opacity=0.85)
-    s.save(os.path.join(OUT, "thumbnail_mark.svg"))
+    s.save(os.path.join(out, "thumbnail_mark.svg"))
 
 
-def strip_tray():
+def strip_tray(out):
     """The sunken tray the thumbnails lie in, there even before the first of them."""
     s = Svg(860, 280)
     s.rect(4, 4, 852, 272, r=36, fill=s.lin(0, 4, 0, 276, [(0, "#EDE3FC"), (1, "#F7F2FF")]))
     s.rect(14, 14, 832, 252, r=28, fill="none", stroke="#CDB8F5", stroke_width=3, stroke_dasharray="14 12")
-    s.save(os.path.join(OUT, "strip_tray.svg"))
+    s.save(os.path.join(out, "strip_tray.svg"))
 
 
-def counter_pill():
+def counter_pill(out):
     """The pill under the big picture that says which picture of how many it is."""
     s = Svg(260, 96)
     s.rect(6, 12, 248, 78, r=39, fill="#000000", fill_opacity=0.18)
     s.rect(6, 6, 248, 78, r=39, fill=s.lin(0, 6, 0, 84, [(0, "#FFFFFF"), (1, "#EEE5FD")]), stroke=VIOLET,
            stroke_width=SW)
-    s.save(os.path.join(OUT, "counter_pill.svg"))
+    s.save(os.path.join(out, "counter_pill.svg"))
 
 
-def empty_picture():
+def empty_picture(out):
     """What a cell or the big view shows before a picture arrives."""
     s = Svg(300, 533)
     s.rect(0, 0, 300, 533, fill=s.lin(0, 0, 0, 533, [(0, "#FBF4FF"), (1, LAVENDER)]))
     icon_photos(s, 150, 266, 120)
-    s.save(os.path.join(OUT, "empty_picture.svg"))
-
-
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    btn_camera_pill()
-    btn_ok()
-    round_button("btn_album.svg", SKYB, lambda s, x, y: icon_photos(s, x, y + 4, 78))
-    round_button("btn_gallery.svg", MINTB, lambda s, x, y: icon_picture_plus(s, x - 6, y + 4, 84))
-    round_button("btn_close.svg", PINK, lambda s, x, y: icon_cross(s, x, y, 56), size=130)
-    round_button("btn_next.svg", PURPLE, lambda s, x, y: arrow(s, x, y, False))
-    round_button("btn_prev.svg", PURPLE, lambda s, x, y: arrow(s, x, y, True))
-    photo_frame()
-    flash()
-    popup_saved()
-    album_panel()
-    picture_frame()
-    thumbnail_mark()
-    counter_pill()
-    strip_tray()
-    empty_picture()
+    s.save(os.path.join(out, "empty_picture.svg"))
 
 
 def arrow(s, x, y, flip):
-    from ui import icon_arrow
     s.open(transform=f"translate({f(2 * x)},0) scale(-1,1)" if flip else None)
     icon_arrow(s, x + 3, y, 80)
     s.close()
 
 
-if __name__ == "__main__":
-    main()
+def make(root):
+    out = os.path.join(root, "content", "art", "photo")
+    os.makedirs(out, exist_ok=True)
+    btn_camera_pill(out)
+    btn_ok(out)
+    round_button(out, "btn_album.svg", SKYB, lambda s, x, y: icon_photos(s, x, y + 4, 78))
+    round_button(out, "btn_gallery.svg", MINTB, lambda s, x, y: icon_picture_plus(s, x - 6, y + 4, 84))
+    round_button(out, "btn_close.svg", PINK, lambda s, x, y: icon_cross(s, x, y, 56), size=130)
+    round_button(out, "btn_next.svg", PURPLE, lambda s, x, y: arrow(s, x, y, False))
+    round_button(out, "btn_prev.svg", PURPLE, lambda s, x, y: arrow(s, x, y, True))
+    for piece in (photo_frame, flash, popup_saved, album_panel, picture_frame, thumbnail_mark, counter_pill,
+                  strip_tray, empty_picture):
+        piece(out)
