@@ -46,24 +46,30 @@ file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(engine PUBLIC web_libs)
+makeover_precompile(engine)
 
 # The desktop's backends the page shares, and the page's own in platform/web.
 # Left out: what starts programs or threads of its own or talks to the
 # desktop (libcurl, the file choosers, the link opener, the desktop's device,
-# its route watch and analytics writer), the X display's watch and ALSA's messages.
+# its route watch and analytics writer), the X display's watch, ALSA's messages
+# and the tests' fakes.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "platform/testing/")
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
      "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/(X11Display|AlsaMessages))\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(platform PUBLIC engine)
+makeover_precompile(platform)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(game STATIC ${GAME_SOURCES})
 target_link_libraries(game PUBLIC engine)
+makeover_precompile(game)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 add_executable(makeover ${APP_SOURCES})
 target_link_libraries(makeover PRIVATE game platform)
+makeover_precompile(makeover)
 target_compile_definitions(makeover PRIVATE MAKEOVER_VERSION="${PROJECT_VERSION}")
 set_target_properties(makeover PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MAKEOVER_WEB_OUT}")
 
