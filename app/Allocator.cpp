@@ -9,9 +9,9 @@ namespace app {
 
 void TuneAllocator(bool window) {
 #ifdef __GLIBC__
-  // Pictures are decoded and encoded, rasters written and sounds converted on
-  // workers; a malloc arena of each worker's own kept what it freed out of the
-  // game's reach (14 MB of a window's peak).
+  // Pictures are decoded and encoded and rasters written on workers; a malloc
+  // arena of each worker's own kept what it freed out of the game's reach
+  // (14 MB of a window's peak).
   mallopt(M_ARENA_MAX, 2);
   // Rasters, the photo and decoded album pictures are mapped on their own, not
   // carved from the heap, where glibc raises its threshold after the first frees

@@ -5,19 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 
 #include "engine/io/Log.h"
 #include "platform/sdl/AlsaMessages.h"
-#include "platform/sdl/WavChunk.h"
+#include "platform/sdl/SoundClip.h"
 
 namespace plat {
 
 namespace {
 constexpr int kMaxOneShotChannels = 32;
-// Clips past this size load aside: the music's conversion is about 100 ms, a click's well under one.
-constexpr std::uintmax_t kLoadAsideBytes = std::uintmax_t(256) << 10;
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -34,15 +31,17 @@ SdlAudio::SdlAudio(std::string contentDir) : contentDir_(std::move(contentDir)) 
 }
 
 SdlAudio::~SdlAudio() {
-  FinishLoading();  // a clip loading is of the device about to close
   if (open_) CloseDevice();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::OpenDevice() {
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  // The mix in the format of our sounds, whatever the device's: SDL converts
+  // the mix as it plays, instead of each sound as it loads (a browser's
+  // device is 48 kHz floats, and converting a music track there took a
+  // quarter of a second).
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
   open_ = true;
-  ++device_;
   if (channels_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channels_);
   if (paused_) Mix_Pause(-1);
   return true;
@@ -58,7 +57,6 @@ void SdlAudio::CloseDevice() {
 }
 
 void SdlAudio::HandleEvent(const SDL_Event& e) {
-  std::lock_guard lock(mutex_);
   if (e.type != SDL_AUDIODEVICEREMOVED && e.type != SDL_AUDIODEVICEADDED) return;
   if (e.adevice.iscapture || (!subsystem_ && !SDL_WasInit(SDL_INIT_AUDIO))) return;
   if (e.type == SDL_AUDIODEVICEREMOVED) {
@@ -73,7 +71,6 @@ void SdlAudio::HandleEvent(const SDL_Event& e) {
 }
 
 void SdlAudio::Pause(bool paused) {
-  std::lock_guard lock(mutex_);
   paused_ = paused;
   if (!open_) return;
   if (paused)
@@ -88,7 +85,6 @@ void SdlAudio::GrowChannels(int count) {
 }
 
 int SdlAudio::OpenVoice() {
-  std::lock_guard lock(mutex_);
   int channel;
   if (!freeChannels_.empty()) {
     channel = freeChannels_.back();
@@ -103,7 +99,6 @@ int SdlAudio::OpenVoice() {
 }
 
 void SdlAudio::CloseVoice(int voice) {
-  std::lock_guard lock(mutex_);
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   if (open_) Mix_HaltChannel(it->second.channel);
@@ -121,7 +116,7 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
   if (badClips_.count(path)) return nullptr;
   std::string file = (std::filesystem::path(contentDir_) / path).string();
   std::string error;
-  Mix_Chunk* c = LoadWavChunk(file, error);
+  Mix_Chunk* c = LoadSoundClip(file, error);
   if (!c) {
     badClips_.insert(path);
     eng::Log::Error("sound " + path + ": " + error + " (" + file + ")");
@@ -132,84 +127,26 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
 }
 
 void SdlAudio::Play(int voice, const eng::AudioClip& clip, bool loop, float volume) {
-  std::lock_guard lock(mutex_);
-  ReportLoadErrors();
   Voice* v = Find(voice);
   if (!v) return;
   v->clip = clip.path;
   v->loop = loop;
   v->volume = volume;
-  v->waiting = false;
   if (!open_) return;
-  std::error_code ec;
-  std::string file = (std::filesystem::path(contentDir_) / clip.path).string();
-  if (!chunks_.count(clip.path) && !badClips_.count(clip.path) &&
-      std::filesystem::file_size(file, ec) > kLoadAsideBytes && !ec) {
-    Mix_HaltChannel(v->channel);  // what it played before stops now, as it would at once
-    v->waiting = true;
-    LoadAside(clip.path);
-    return;
-  }
-  if (Mix_Chunk* c = Chunk(clip.path)) Start(*v, c);
-}
-
-void SdlAudio::Start(Voice& v, Mix_Chunk* c) {
-  Mix_Volume(v.channel, MixVolume(v.volume));
-  Mix_PlayChannel(v.channel, c, v.loop ? -1 : 0);
-  if (paused_) Mix_Pause(v.channel);  // starting a channel resumes it
-}
-
-void SdlAudio::LoadAside(const std::string& path) {
-  if (!loading_.insert(path).second) return;
-  std::string file = (std::filesystem::path(contentDir_) / path).string();
-  loader_.Post([this, path, file, device = device_] {
-    std::string error;
-    Mix_Chunk* c = LoadWavChunk(file, error);
-    Loaded(path, c, device, c ? "" : "sound " + path + ": " + error + " (" + file + ")");
-  });
-}
-
-// On the loader's thread.
-void SdlAudio::Loaded(const std::string& path, Mix_Chunk* chunk, int device, const std::string& error) {
-  std::lock_guard lock(mutex_);
-  loading_.erase(path);
-  std::vector<Voice*> waiting;
-  for (auto& [id, v] : voices_)
-    if (v.waiting && v.clip == path) waiting.push_back(&v);
-  if (!open_ || device != device_) {
-    // Loaded for a device gone since (or failed as it went): the new one's voices wait for their own load.
-    if (chunk) Mix_FreeChunk(chunk);
-    if (open_ && !waiting.empty()) LoadAside(path);
-    return;
-  }
-  if (!chunk) {
-    badClips_.insert(path);
-    loadErrors_.push_back(error);
-  } else {
-    chunks_[path] = chunk;
-  }
-  for (Voice* v : waiting) {
-    v->waiting = false;
-    if (chunk) Start(*v, chunk);
-  }
-}
-
-void SdlAudio::ReportLoadErrors() {
-  for (const std::string& e : loadErrors_) eng::Log::Error(e);
-  loadErrors_.clear();
+  Mix_Chunk* c = Chunk(clip.path);
+  if (!c) return;
+  Mix_Volume(v->channel, MixVolume(volume));
+  Mix_PlayChannel(v->channel, c, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(int voice) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(voice);
   if (!v) return;
   v->clip.clear();
-  v->waiting = false;
   if (open_) Mix_HaltChannel(v->channel);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(voice);
   if (!v) return;
   v->volume = volume;
@@ -217,10 +154,8 @@ void SdlAudio::SetVolume(int voice, float volume) {
 }
 
 bool SdlAudio::IsPlaying(int voice) {
-  std::lock_guard lock(mutex_);
-  ReportLoadErrors();
   Voice* v = Find(voice);
-  return v && open_ && (v->waiting || Mix_Playing(v->channel) != 0);
+  return v && open_ && Mix_Playing(v->channel) != 0;
 }
 
 int SdlAudio::SpareChannel() {
@@ -237,7 +172,6 @@ int SdlAudio::SpareChannel() {
 }
 
 void SdlAudio::PlayOneShot(int voice, const eng::AudioClip& clip, float volume) {
-  std::lock_guard lock(mutex_);
   if (!open_ || !Find(voice)) return;
   Mix_Chunk* c = Chunk(clip.path);
   if (!c) return;

@@ -1,12 +1,10 @@
 #pragma once
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/run/SerialWorker.h"
 
 union SDL_Event;
 struct Mix_Chunk;
@@ -15,9 +13,7 @@ namespace plat {
 
 // The engine's mixer over SDL_mixer: each voice a channel of its own, one-shots
 // on spare channels. Without an audio device every call is a no-op (the
-// engine keeps the logical state of its sources). A long clip (the music)
-// loads on a worker of its own and its voice starts once it has loaded:
-// converting it to the device's rate takes many frames' time.
+// engine keeps the logical state of its sources).
 class SdlAudio : public eng::IAudioBackend {
  public:
   explicit SdlAudio(std::string contentDir);
@@ -38,8 +34,6 @@ class SdlAudio : public eng::IAudioBackend {
   // Audio device added or removed: a lost device is replaced by the default one.
   void HandleEvent(const SDL_Event& e);
   bool open() const { return open_; }
-  // Returns once the clips loading aside have loaded and their voices started.
-  void FinishLoading() { loader_.WaitIdle(); }
 
  private:
   struct Voice {
@@ -47,16 +41,10 @@ class SdlAudio : public eng::IAudioBackend {
     std::string clip;  // what it plays, so a looping voice restarts on a new device
     bool loop = false;
     float volume = 1;
-    bool waiting = false;  // for its clip to load, then it starts
   };
   bool OpenDevice();
   void CloseDevice();
   Mix_Chunk* Chunk(const std::string& path);
-  // Loads `path` on the loader unless it is loading already; the voices waiting for it start then.
-  void LoadAside(const std::string& path);
-  void Loaded(const std::string& path, Mix_Chunk* chunk, int device, const std::string& error);
-  void Start(Voice& v, Mix_Chunk* c);
-  void ReportLoadErrors();
   int SpareChannel();
   void GrowChannels(int count);
   Voice* Find(int voice);
@@ -74,12 +62,6 @@ class SdlAudio : public eng::IAudioBackend {
   int nextSteal_ = 0;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> badClips_;
-  std::set<std::string> loading_;
-  std::vector<std::string> loadErrors_;  // the loader's, logged on the game's thread
-  int device_ = 0;  // counts the devices opened: a clip loaded for an earlier one is of its format
-  // Held by every call and by the loader handing over a clip (the calls nest: a new device replays voices).
-  std::recursive_mutex mutex_;
-  eng::SerialWorker loader_;
 };
 
 }  // namespace plat

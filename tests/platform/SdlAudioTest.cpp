@@ -9,22 +9,18 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/SdlAudio.h"
-#include "tests/support/Sounds.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WavFile.h"
 
 namespace {
-
-// 16-bit mono silence, a second by default: long enough to still be playing when checked.
-void WriteWav(const std::string& file, uint32_t seconds = 1) {
-  test::WriteWav(file, 22050, std::vector<int16_t>(22050 * seconds, 0));
-}
 
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetEcho(false);
     eng::Log::Clear();
-    WriteWav(dir / "tone.wav");
+    // A second of mono silence: long enough to still be playing when checked.
+    test::WriteWav(dir / "tone.wav", 22050, 1, std::vector<int16_t>(22050, 0));
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
   test::TempDir dir;
@@ -58,30 +54,6 @@ TEST_F(SdlAudioTest, VoicesPlayLoopMuteAndSurviveALostDevice) {
   EXPECT_FALSE(audio.IsPlaying(click));
   int errors = 0;
   for (auto& l : eng::Log::Lines()) errors += l.find("missing.wav") != std::string::npos;
-  EXPECT_EQ(errors, 1);
-}
-
-// The music: too long to convert within a frame, so its voice starts once it has loaded.
-TEST_F(SdlAudioTest, LongClipsLoadAsideAndOnlyTheVoicesStillWaitingStart) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  WriteWav(dir / "long.wav", 10);
-  std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF" << std::string(400 << 10, 'x');
-  plat::SdlAudio audio(dir.str());
-  ASSERT_TRUE(audio.open());
-  int music = audio.OpenVoice(), stopped = audio.OpenVoice(), closed = audio.OpenVoice(), broken = audio.OpenVoice();
-  for (int v : {music, stopped, closed}) audio.Play(v, eng::AudioClip{"long.wav", 10}, true, 1);
-  audio.Play(broken, eng::AudioClip{"broken.wav", 10}, false, 1);
-  EXPECT_TRUE(audio.IsPlaying(music)) << "as far as the game can tell it plays from the start";
-  audio.Stop(stopped);
-  audio.CloseVoice(closed);
-  audio.FinishLoading();
-  EXPECT_TRUE(audio.IsPlaying(music));
-  EXPECT_FALSE(audio.IsPlaying(stopped)) << "stopped while its clip loaded";
-  EXPECT_FALSE(audio.IsPlaying(broken));
-  int reused = audio.OpenVoice();  // the closed voice's channel
-  EXPECT_FALSE(audio.IsPlaying(reused)) << "a voice closed while its clip loaded started on its channel";
-  int errors = 0;
-  for (auto& l : eng::Log::Lines()) errors += l.find("broken.wav") != std::string::npos;
   EXPECT_EQ(errors, 1);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-// Small sounds for tests: 16-bit mono WAV files.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -7,7 +6,8 @@
 
 namespace test {
 
-inline void WriteWav(const std::string& file, uint32_t rate, const std::vector<int16_t>& samples) {
+// A 16-bit PCM WAV file of `samples` (interleaved when `channels` > 1).
+inline void WriteWav(const std::string& file, uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples) {
   const uint32_t bytes = uint32_t(samples.size() * 2);
   std::ofstream o(file, std::ios::binary);
   auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
@@ -15,10 +15,10 @@ inline void WriteWav(const std::string& file, uint32_t rate, const std::vector<i
   o << "RIFF";
   u32(36 + bytes);
   o << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  u32(16), u16(1), u16(channels), u32(rate), u32(rate * channels * 2), u16(uint16_t(channels * 2)), u16(16);
   o << "data";
   u32(bytes);
-  o.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(bytes));
+  o.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
 }  // namespace test
