@@ -147,4 +147,15 @@ class TypeRegistry {
 // Stamps a freshly made component with its registered type.
 void AttachType(Component& c, const TypeInfo* type);
 
+template <class T>
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
+                                                                                LoadContext& ctx) {
+  if (IsNull(j)) {
+    v = nullptr;
+    return;
+  }
+  auto is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  v = dynamic_cast<T*>(ResolveComponent(ctx, j, is, TypeRegistry::Of<T>()));
+}
+
 }  // namespace eng

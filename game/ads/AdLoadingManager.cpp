@@ -1,5 +1,7 @@
 #include "game/ads/AdLoadingManager.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void AdLoadingManager::Describe(eng::TypeBuilder<AdLoadingManager>& t) {

@@ -1,5 +1,6 @@
 #include "game/ads/Handler.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ads/LoadingAds.h"
 #include "game/ads/Logging.h"
 

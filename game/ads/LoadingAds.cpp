@@ -1,5 +1,7 @@
 #include "game/ads/LoadingAds.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {

@@ -1,5 +1,6 @@
 #include "game/audio/UIController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "game/GameNames.h"
 #include "game/audio/SoundController.h"

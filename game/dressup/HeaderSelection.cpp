@@ -1,5 +1,6 @@
 #include "game/dressup/HeaderSelection.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/run/Time.h"
 #include "game/dressup/SelectionHighlight.h"

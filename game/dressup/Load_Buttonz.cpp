@@ -1,5 +1,6 @@
 #include "game/dressup/Load_Buttonz.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Time.h"

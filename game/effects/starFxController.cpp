@@ -1,5 +1,6 @@
 #include "game/effects/starFxController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/run/Time.h"
 

@@ -1,6 +1,7 @@
 #include "game/photo/ScreenshotBase.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"

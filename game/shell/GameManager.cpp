@@ -1,5 +1,7 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 GameManager* GameManager::Instance(eng::Runtime& world) {

@@ -51,6 +51,22 @@ TEST(UserFoldersPlay, RelativeXdgFoldersAreIgnoredAndNothingLandsInTheCurrentFol
   EXPECT_EQ(fs::status(dir / "home/.cache").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+// A headless run on a fresh data folder writes no rasters nothing will read;
+// one on a folder whose cache a window made keeps adding to it.
+TEST(UserFoldersPlay, HeadlessKeepsRastersOnlyInACacheThatIsThere) {
+  test::TempDir dir;
+  std::ofstream(dir / "play.play") << "wait 1\nscreenshot shown.png\n";
+  for (bool cacheThere : {false, true}) {
+    fs::path data = dir / (cacheThere ? "used" : "fresh");
+    if (cacheThere) fs::create_directories(data / "cache");
+    std::string log = dir / "log";
+    std::string args = "--data-dir " + Quote(data) + " --script " + Quote(dir / "play.play") + " --screenshot-dir " +
+                       Quote(dir.str());
+    ASSERT_EQ(PlayQuickly(dir.str(), "", args, log), 0) << e2e::ReadFile(log);
+    EXPECT_EQ(CountRasters(data / "cache") > 0, cacheThere) << data;
+  }
+}
+
 // A user the password database does not know, with no HOME: the game asks where instead of using the current folder.
 struct Homeless {
   const char* what;
@@ -94,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // Whatever is planted where the events go, they go there or nowhere, and the game ends.
-struct PlantedLog {
+struct PlantedEventLog {
   const char* what;
   std::function<void(const fs::path& log, const fs::path& outside)> plant;
 };
 
-class PlantedEventFileTest : public ::testing::TestWithParam<PlantedLog> {};
+class PlantedEventFileTest : public ::testing::TestWithParam<PlantedEventLog> {};
 
 TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
   test::TempDir dir;
@@ -119,8 +135,8 @@ TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PlantedEventFileTest,
     ::testing::Values(
-        PlantedLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        PlantedLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
+        PlantedEventLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        PlantedEventLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

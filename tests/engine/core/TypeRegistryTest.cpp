@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"
 

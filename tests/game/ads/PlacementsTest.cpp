@@ -1,5 +1,6 @@
 // The placements: object activation turned into ad requests, and the
 // persistent caller that keeps an interstitial on its way.
+#include "engine/core/GameObject.h"
 #include "game/ads/AdCallingFn.h"
 #include "game/ads/BigBannerCallingScript.h"
 #include "game/ads/LoadingAds.h"

@@ -2,6 +2,7 @@
 // switches, and the click player.
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"

@@ -2,6 +2,7 @@
 // the random sounds, and leaving the scene.
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "tests/game/dressup/DressupScene.h"
 
 namespace dressuptest {

@@ -10,6 +10,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/dressup/HeaderSelection.h"
 #include "game/dressup/Load_Iconz.h"

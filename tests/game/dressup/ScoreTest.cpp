@@ -1,4 +1,5 @@
 // The competition show's handlers and the counting score texts.
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/ScoreScript.h"
 #include "tests/game/dressup/DressupScene.h"

@@ -1,5 +1,6 @@
 // The category steps: opening at the first category, binding the grids,
 // next and previous with their buttons, and the class-wide index.
+#include "engine/core/GameObject.h"
 #include "game/dressup/Step_Controller.h"
 #include "tests/game/dressup/DressupScene.h"
 

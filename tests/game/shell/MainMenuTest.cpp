@@ -1,6 +1,7 @@
 // The main menu: stored flags at start, the title's pulse-and-turn cycle, and
 // the two ways on.
 #include "engine/anim/TweenAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/UIImage.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/LoadingScript.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/UIImage.h"
 #include "game/shell/GameManager.h"

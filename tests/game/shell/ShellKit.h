@@ -12,6 +12,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"

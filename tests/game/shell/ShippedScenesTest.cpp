@@ -2,6 +2,7 @@
 // screen, main menu, with one sound controller and one ad-loading manager.
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"

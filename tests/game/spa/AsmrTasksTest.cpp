@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "game/spa/CurrentAnimationCompleted.h"
 #include "tests/game/spa/SpaScene.h"
 

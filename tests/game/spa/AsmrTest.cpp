@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
 #include "game/ads/AdLoadingManager.h"

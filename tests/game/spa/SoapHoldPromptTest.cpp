@@ -1,4 +1,5 @@
 // The soap's hold prompt: out with the soap, its gauge filling with the foam, gone with the soap task.
+#include "engine/core/GameObject.h"
 #include "engine/ui/UIImage.h"
 #include "game/spa/SoapHoldPrompt.h"
 #include "tests/game/spa/SpaScene.h"

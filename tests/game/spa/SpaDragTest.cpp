@@ -1,6 +1,7 @@
 // Dragging the spa tools: pick-up, hits on the target zones, the foam rub and the drop.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "tests/game/spa/SpaScene.h"
 
 namespace spatest {

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/IDevice.h"
