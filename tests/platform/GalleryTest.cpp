@@ -227,7 +227,8 @@ TEST_F(GalleryTest, FinishingWaitsForTheSavesUnderWayWithinABound) {
     // A second one queued behind it, so the writer is still busy when asked to
     // finish even if a loaded machine lets the first end in the meantime.
     gallery.SaveImage(GalleryGradient(4000, 6000), "Album", "Queued.png", nullptr);
-    ASSERT_TRUE(WaitForTemporary(dir / "Pictures/Album", "Huge.png.")) << "the save never started writing";
+    // Its temporary file, or the picture itself where the write was quicker than a look.
+    ASSERT_TRUE(WaitForTemporary(dir / "Pictures/Album", "Huge.png")) << "the save never started writing";
     auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(gallery.FinishSaves(std::chrono::milliseconds(0)));
     finishing = std::chrono::steady_clock::now() - started;
