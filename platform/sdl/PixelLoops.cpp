@@ -88,8 +88,11 @@ uint32_t BlendedPixel(uint32_t s, uint32_t d) {
 thread_local Plan tPlan;
 
 #if defined(__SSE2__)
+// Small enough to inline in every loop; GCC keeps them calls otherwise.
+#define PIXEL_INLINE inline __attribute__((always_inline))
+
 // Two pixels of 16-bit channels blended over two of dst's, as BlendedPixel does.
-__m128i Blend2(__m128i s, __m128i d) {
+PIXEL_INLINE __m128i Blend2(__m128i s, __m128i d) {
   const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);  // each pixel's alpha in its four lanes
   const __m128i ofAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
   const __m128i srcWeight = _mm_or_si128(alpha, ofAlpha);
@@ -103,7 +106,7 @@ __m128i Blend2(__m128i s, __m128i d) {
 }
 
 // Four pixels: the same transparent or the same opaque four need no arithmetic.
-void Blend4(__m128i s, uint32_t* to) {
+PIXEL_INLINE void Blend4(__m128i s, uint32_t* to) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_srli_epi32(s, 24);
   if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) return;
@@ -117,26 +120,33 @@ void Blend4(__m128i s, uint32_t* to) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lo, hi));
 }
 
-// Two filtered pixels as 16-bit channels, the same arithmetic as StretchedPixel.
-__m128i Stretch2(const uint32_t* top, const uint32_t* bottom, const Sample& a, const Sample& b, __m128i above,
-                 __m128i below) {
+// The two rows weighed into one, 16-bit channels a pixel, for the source
+// pixels [from, to]; what is read never passes `to`.
+PIXEL_INLINE void Down(const uint32_t* top, const uint32_t* bottom, int from, int to, int below, uint16_t* out) {
   const __m128i zero = _mm_setzero_si128();
-  auto pairs = [&](const uint32_t* row) {
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + a.index)),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + b.index)));
-  };
-  const __m128i t = pairs(top), u = pairs(bottom);
-  const __m128i first = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), above),
-                                      _mm_mullo_epi16(_mm_unpacklo_epi8(u, zero), below));
-  const __m128i second = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), above),
-                                       _mm_mullo_epi16(_mm_unpackhi_epi8(u, zero), below));
-  // Left and right sample of each channel side by side, weighed and summed in one multiply-add.
-  auto across = [](__m128i v, int frac) {
-    const __m128i lr = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
-    return _mm_srli_epi32(_mm_madd_epi16(lr, _mm_set1_epi32(frac << 16 | (kOne - frac))), 2 * kFracBits);
-  };
-  return _mm_packs_epi32(across(first, a.frac), across(second, b.frac));
+  const __m128i wb = _mm_set1_epi16(short(below)), wa = _mm_set1_epi16(short(kOne - below));
+  int x = from;
+  for (; x + 3 <= to; x += 4, out += 16) {
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), wa),
+                                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(u, zero), wb)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wa),
+                                                                         _mm_mullo_epi16(_mm_unpackhi_epi8(u, zero), wb)));
+  }
+  for (; x <= to; ++x, out += 4)
+    for (int k = 0; k < 4; ++k)
+      out[k] = uint16_t(Channel(top[x], k) * uint32_t(kOne - below) + Channel(bottom[x], k) * uint32_t(below));
 }
+
+// One output pixel across the weighed row: its two samples side by side, summed in one multiply-add.
+PIXEL_INLINE __m128i Across(const uint16_t* row, const Sample& col) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * col.index));
+  const __m128i lr = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+  return _mm_srli_epi32(_mm_madd_epi16(lr, _mm_set1_epi32(col.frac << 16 | (kOne - col.frac))), 2 * kFracBits);
+}
+
+thread_local std::vector<uint16_t> tWeighed;
 #endif
 
 }  // namespace
@@ -183,27 +193,32 @@ void BlendPixels(const Pixels& src, const Pixels& dst) {
   }
 }
 
+// Rows first, kept whole in 16 bits, then across: the same sums as StretchedPixel.
 void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) {
   Plan& plan = tPlan;
   plan.For(src.w, src.h, dst.w, dst.h);
   const Sample* cols = plan.columns.data();
+  const int from = cols[0].index, to = cols[dst.w - 1].index + 1;  // the source columns read
+  std::vector<uint16_t>& weighed = tWeighed;
+  weighed.resize(size_t(to + 1) * 4 + 4);  // + 4: the last sample's load reaches a pixel past it
   for (int y = 0; y < dst.h; ++y) {
     const Sample& row = plan.rows[size_t(y)];
-    const uint32_t *top = src.Row(row.index), *bottom = src.Row(row.index + row.next);
-    const __m128i below = _mm_set1_epi16(short(row.frac)), above = _mm_set1_epi16(short(kOne - row.frac));
+    Down(src.Row(row.index), src.Row(row.index + row.next), from, to, row.frac, weighed.data() + 4 * from);
+    const uint16_t* w = weighed.data();
     uint32_t* d = dst.Row(y);
     int x = 0;
     for (; x + 4 <= dst.w; x += 4) {
-      const __m128i s = _mm_packus_epi16(Stretch2(top, bottom, cols[x], cols[x + 1], above, below),
-                                         Stretch2(top, bottom, cols[x + 2], cols[x + 3], above, below));
+      const __m128i s = _mm_packus_epi16(_mm_packs_epi32(Across(w, cols[x]), Across(w, cols[x + 1])),
+                                         _mm_packs_epi32(Across(w, cols[x + 2]), Across(w, cols[x + 3])));
       if (blend)
         Blend4(s, d + x);
       else
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), s);
     }
     for (; x < dst.w; ++x) {
-      uint32_t p = StretchedPixel(top, bottom, cols[x], row.frac);
-      d[x] = blend ? BlendedPixel(p, d[x]) : p;
+      const __m128i p = Across(w, cols[x]);
+      const uint32_t s = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(p, p), p)));
+      d[x] = blend ? BlendedPixel(s, d[x]) : s;
     }
   }
 }
