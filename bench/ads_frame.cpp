@@ -11,8 +11,8 @@
 #include "game/GameTypes.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/analytics/FakeAnalytics.h"
-#include "platform/device/FakeDevice.h"
+#include "platform/testing/FakeAnalytics.h"
+#include "platform/testing/FakeDevice.h"
 
 namespace {
 

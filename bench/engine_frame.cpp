@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"

@@ -4,7 +4,6 @@
 
 
 #include "engine/EngineTypes.h"
-#include "engine/core/GameObject.h"
 #include "engine/Engine.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/RenderSystem.h"

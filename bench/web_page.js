@@ -16,6 +16,8 @@ const ROOT = path.resolve(__dirname, '..');
 const puppeteer = require(path.join(ROOT, 'scripts/node_modules/puppeteer-core'));
 const {serve} = require(path.join(ROOT, 'scripts/web-build/server.js'));
 
+// WEB_BENCH_PAGE=build-web-threads times the page with threads, served cross-origin isolated.
+const PAGE = process.env.WEB_BENCH_PAGE || 'build-web';
 // WEB_BENCH_DPR sets the device pixels per CSS pixel (SwiftShader's cost grows with them).
 const PHONE = {width: 390, height: 844, deviceScaleFactor: Number(process.env.WEB_BENCH_DPR || 3), isMobile: true, hasTouch: true};
 const SCREENS = ['01_Splash', '02_MainMenu', '03_CountrySelection', '04_CharacterSelection', '05_Spa', '06_Dressup'];
@@ -99,11 +101,13 @@ async function screen(browser, base, scene) {
 }
 
 async function main() {
-  const server = await new Promise(ready => { const s = serve(path.join(ROOT, 'build-web'), 0, port => ready({s, port})); });
+  const server = await new Promise(ready => { const s = serve(path.join(ROOT, PAGE), 0, port => ready({s, port}),
+                                                                     {isolated: PAGE.endsWith('threads')}); });
   const base = 'http://127.0.0.1:' + server.port + '/';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-chromium-'));
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', userDataDir: profile, args: args()});
   try {
+    console.log(`${PAGE}/ at ${PHONE.deviceScaleFactor} device pixels a CSS pixel`);
     const v = await visits(browser, base);
     console.log(`first visit: ${(median(v.bytes) / 1e6).toFixed(2)} MB transferred, first frame ${median(v.cold).toFixed(0)} ms ` +
                 `(median of ${RUNS}: ${v.cold.map(x => x.toFixed(0)).join(', ')})`);

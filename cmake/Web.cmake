@@ -9,10 +9,22 @@ if(NOT EXISTS "${MAKEOVER_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "MAKEOVER_WEB_PREFIX (${MAKEOVER_WEB_PREFIX}) has no libSDL2.a: run scripts/web-deps")
 endif()
 
-# No threads in the page: workers would need shared memory, which needs
-# cross-origin isolation headers that many hosts do not send.
-add_compile_definitions(MAKEOVER_NO_THREADS)
+# The page runs without threads: workers need shared memory, which needs
+# cross-origin isolation headers that many hosts do not send. The threaded
+# build (scripts/web --threads, libraries from scripts/web-deps --threads)
+# is for hosts that send them.
+option(MAKEOVER_WEB_THREADS "Build the page with threads (shared memory, workers)" OFF)
 set(WEB_COMPILE -fwasm-exceptions)
+if(MAKEOVER_WEB_THREADS)
+  list(APPEND WEB_COMPILE -pthread)
+  # Workers made before main starts: a worker asked for later only comes once
+  # the page's code yields, and the game may wait on it before then (a scripted
+  # run never yields). The game holds up to 16 threads at once: the picture
+  # loader's 8, the photo encoder's 3 helpers and five workers.
+  set(WEB_THREAD_LINK -sPTHREAD_POOL_SIZE=20 -sENVIRONMENT=web,worker)
+else()
+  add_compile_definitions(MAKEOVER_NO_THREADS)
+endif()
 # Its libc++ has coroutines under their old names (platform/web/compat/coroutine);
 # its clang takes a routine that starts itself again for endless recursion.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-deprecated-experimental-coroutine
@@ -34,24 +46,30 @@ file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(engine PUBLIC web_libs)
+makeover_precompile(engine)
 
 # The desktop's backends the page shares, and the page's own in platform/web.
 # Left out: what starts programs or threads of its own or talks to the
 # desktop (libcurl, the file choosers, the link opener, the desktop's device,
-# its route watch and analytics writer) and the X display's watch.
+# its route watch and analytics writer), the X display's watch, ALSA's messages
+# and the tests' fakes.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "platform/testing/")
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
-     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/X11Display)\\.cpp$")
+     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/(X11Display|AlsaMessages))\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(platform PUBLIC engine)
+makeover_precompile(platform)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(game STATIC ${GAME_SOURCES})
 target_link_libraries(game PUBLIC engine)
+makeover_precompile(game)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 add_executable(makeover ${APP_SOURCES})
 target_link_libraries(makeover PRIVATE game platform)
+makeover_precompile(makeover)
 target_compile_definitions(makeover PRIVATE MAKEOVER_VERSION="${PROJECT_VERSION}")
 set_target_properties(makeover PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MAKEOVER_WEB_OUT}")
 
@@ -69,8 +87,8 @@ endforeach()
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET makeover APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES} ${FONTS})
 
-target_link_options(makeover PRIVATE ${WEB_COMPILE}
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=4MB
+target_link_options(makeover PRIVATE ${WEB_COMPILE} ${WEB_THREAD_LINK}
+  $<$<NOT:$<BOOL:${MAKEOVER_WEB_THREADS}>>:-sENVIRONMENT=web> -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=4MB
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   # SDL's own JavaScript calls two of emscripten's functions without asking

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace game {
 
@@ -13,8 +14,7 @@ inline eng::GameObject* EntryAt(const std::vector<eng::ObjectRef>& list, int i) 
 
 template <class T>
 T* ComponentAt(const std::vector<eng::ObjectRef>& list, int i) {
-  eng::GameObject* o = EntryAt(list, i);
-  return o ? o->GetComponent<T>() : nullptr;
+  return eng::ComponentOf<T>(EntryAt(list, i));
 }
 
 }  // namespace game

@@ -98,6 +98,7 @@ var Module = {
   setStatus: text => loading.show(text),
   preRun: [() => {
     Module.ENV.MAKEOVER_CONTENT = '/content';  // the content package's place, wherever the run starts
+    Object.assign(Module.ENV, (test && test.env) || {});
     for (const dir of KEPT) {
       FS.mkdirTree(dir);
       FS.mount(IDBFS, {}, dir);

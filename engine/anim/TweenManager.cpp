@@ -225,6 +225,13 @@ int TweenManager::Restart(GameObject* o, const std::string& id) {
   return count;
 }
 
+int TweenManager::Playing(const GameObject* o, const std::string& id) const {
+  int count = 0;
+  for (auto* list : {&tweens_, &added_})
+    for (auto& t : *list) count += !t->killed_ && !t->finished_ && t->target() == o && t->id() == id;
+  return count;
+}
+
 template <class Pred>
 void TweenManager::KillWhere(Pred pred) {
   for (auto* list : {&tweens_, &added_})

@@ -94,6 +94,8 @@ class TweenManager {
 
   // Rewinds the preset animations declared on `o` under `id` and plays them from their start.
   int Restart(GameObject* o, const std::string& id);
+  // The tweens under `id` on `o` still under way (waiting on their delay or moving).
+  int Playing(const GameObject* o, const std::string& id) const;
   void Kill(GameObject* o);
   void KillOwnedBy(const Component* owner);
   void Update(float dt);

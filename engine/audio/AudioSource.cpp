@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/run/Time.h"
 

@@ -5,9 +5,21 @@
 
 namespace eng {
 
+class Component;
 class GameObject;
 class Transform;
 struct TypeInfo;
+
+// The first component of `o` (removed ones aside) for which `is` holds; null
+// without one or for a null object.
+Component* FindComponent(const GameObject* o, bool (*is)(const Component&));
+
+// GameObject::GetComponent<T>, for code that holds an object's pointer and
+// need not see the whole GameObject (every behaviour's header, for one).
+template <class T>
+T* ComponentOf(const GameObject* o) {
+  return dynamic_cast<T*>(FindComponent(o, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+}
 
 // Anything attached to a GameObject. Lifecycle hooks are virtual so engine
 // components (animators, colliders) and game behaviours share one path.
@@ -24,6 +36,11 @@ class Component {
 
   GameObject* gameObject() const { return owner_; }
   Transform* transform() const;
+  // As GameObject::GetComponent<T> on this component's object.
+  template <class T>
+  T* GetComponent() const {
+    return ComponentOf<T>(owner_);
+  }
   const TypeInfo* type() const { return type_; }
 
   bool enabled() const { return enabled_; }

@@ -89,6 +89,4 @@ void FieldCodec<ObjectRef>::Remap(ObjectRef& v, const CloneMap& m) {
   if (GameObject* o = v.get()) v = m.Map(o);
 }
 
-GameObject* ResolveComponentOwner(LoadContext& ctx, const json& ref) { return ctx.ResolveObject(ref); }
-
 }  // namespace eng

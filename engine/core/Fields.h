@@ -25,6 +25,7 @@ namespace eng {
 
 class Component;
 class GameObject;
+struct TypeInfo;
 using json = nlohmann::json;
 
 // A bad value in a scene file; the loader adds the file and object path.
@@ -55,7 +56,9 @@ struct CloneMap {
   Component* Map(Component* c) const;  // defined in GameObject.cpp
 };
 
-GameObject* ResolveComponentOwner(LoadContext& ctx, const json& ref);
+// The component a reference names: the first on the object it names for which
+// `is` holds; throws FieldError naming `type` when there is none.
+Component* ResolveComponent(LoadContext& ctx, const json& ref, bool (*is)(const Component&), const TypeInfo* type);
 
 template <class T, class = void>
 struct FieldCodec;  // no codec: the field type is not scene-editable
@@ -139,8 +142,10 @@ struct FieldCodec<ObjectRef> {
 // A reference to a component: names the object, the component is found on it by type.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
-  static void Read(Ref<T>& v, const json& j, LoadContext& ctx);  // defined in GameObject.h
-  static void Remap(Ref<T>& v, const CloneMap& m);  // defined in GameObject.h
+  static void Read(Ref<T>& v, const json& j, LoadContext& ctx);  // defined in TypeRegistry.h
+  static void Remap(Ref<T>& v, const CloneMap& m) {
+    if (T* c = v.get()) v = static_cast<T*>(m.Map(static_cast<Component*>(c)));
+  }
 };
 
 template <class T>

@@ -19,6 +19,19 @@ void GameObject::SetActive(bool active) {
   if (now != activeInHierarchy_) world_.PropagateActive(this, now);
 }
 
+Component* FindComponent(const GameObject* o, bool (*is)(const Component&)) {
+  if (!o) return nullptr;
+  for (auto& c : o->components())
+    if (!c->removed() && is(*c)) return c.get();
+  return nullptr;
+}
+
+Component* ResolveComponent(LoadContext& ctx, const json& ref, bool (*is)(const Component&), const TypeInfo* type) {
+  GameObject* o = ctx.ResolveObject(ref);
+  if (Component* c = FindComponent(o, is)) return c;
+  throw FieldError("object \"" + o->Path() + "\" has no " + (type ? type->name : std::string("such component")));
+}
+
 Component* GameObject::AddComponent(std::unique_ptr<Component> c, const TypeInfo* info) {
   c->owner_ = this;
   c->type_ = info;

@@ -98,24 +98,4 @@ class GameObject {
   HandleId handle_;    // last: the flags above are what the frame loop reads
 };
 
-template <class T>
-void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
-                                                                                LoadContext& ctx) {
-  if (IsNull(j)) {
-    v = nullptr;
-    return;
-  }
-  GameObject* o = ResolveComponentOwner(ctx, j);
-  v = o->GetComponent<T>();
-  if (!v) {
-    const TypeInfo* info = TypeRegistry::Of<T>();
-    throw FieldError("object \"" + o->Path() + "\" has no " + (info ? info->name : std::string("such component")));
-  }
-}
-
-template <class T>
-void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Remap(Ref<T>& v, const CloneMap& m) {
-  if (T* c = v.get()) v = static_cast<T*>(m.Map(static_cast<Component*>(c)));
-}
-
 }  // namespace eng

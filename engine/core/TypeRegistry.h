@@ -79,6 +79,14 @@ class TypeBuilder {
     info_.resetStatics = fn;
     return *this;
   }
+  // The class-level values of T, each default-constructed anew on a reset: a
+  // class keeps several in one struct with their start values, so that a value
+  // added later is reset with the rest.
+  template <class... S>
+  TypeBuilder& Statics(S*... state) {
+    info_.resetStatics = [state...] { ((*state = S{}), ...); };
+    return *this;
+  }
 
  private:
   TypeInfo& info_;
@@ -138,5 +146,16 @@ class TypeRegistry {
 
 // Stamps a freshly made component with its registered type.
 void AttachType(Component& c, const TypeInfo* type);
+
+template <class T>
+void FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>>::Read(Ref<T>& v, const json& j,
+                                                                                LoadContext& ctx) {
+  if (IsNull(j)) {
+    v = nullptr;
+    return;
+  }
+  auto is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  v = dynamic_cast<T*>(ResolveComponent(ctx, j, is, TypeRegistry::Of<T>()));
+}
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
@@ -16,7 +16,7 @@ bool BoxCollider2D::LocalBox(Vec2& center, Vec2& half) const {
   half = size * 0.5f;
   center = offset;
   if (size.x != 0 && size.y != 0) return true;
-  auto* sr = gameObject()->GetComponent<SpriteRenderer>();
+  auto* sr = GetComponent<SpriteRenderer>();
   if (!sr || !sr->sprite) return false;
   Vec2 ws = sr->sprite->worldSize();
   half = ws * 0.5f;

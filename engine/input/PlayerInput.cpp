@@ -1,6 +1,5 @@
 #include "engine/input/PlayerInput.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/PointerRouter.h"

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/run/Runtime.h"
 #include "engine/run/Routine.h"
 #include "engine/run/Scheduler.h"
@@ -31,10 +31,6 @@ class Behaviour : public Component {
     first = self;
     world().DontDestroyOnLoad(gameObject());
     return true;
-  }
-  template <class T>
-  T* GetComponent() const {
-    return gameObject()->GetComponent<T>();
   }
 };
 

@@ -1,6 +1,5 @@
 #include "engine/ui/BackButton.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -9,8 +8,8 @@
 namespace eng {
 
 bool BackButton::OnBack() {
-  auto* button = gameObject()->GetComponent<Button>();
-  auto* area = gameObject()->GetComponent<Graphic>();
+  auto* button = GetComponent<Button>();
+  auto* area = GetComponent<Graphic>();
   if (!button || !area || !button->AcceptsPointer()) return false;
   if (RaycastUI(Runtime::Of(*this), area->ScreenBounds().center()).targetObject != gameObject()) return false;
   button->Click();

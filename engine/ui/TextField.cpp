@@ -86,23 +86,22 @@ void TextField::Describe(TypeBuilder<TextField>& t) {
 }
 
 int TextField::AddKeyboardListener(std::function<void(bool, int)> f) {
-  int id = nextListenerId_++;
-  keyboardListeners_.emplace_back(id, std::move(f));
+  int id = keyboard_.nextId++;
+  keyboard_.listeners.emplace_back(id, std::move(f));
   return id;
 }
 
 void TextField::RemoveKeyboardListener(int id) {
-  std::erase_if(keyboardListeners_, [id](auto& l) { return l.first == id; });
+  std::erase_if(keyboard_.listeners, [id](auto& l) { return l.first == id; });
 }
 
 void TextField::ResetStatics() {
-  keyboardListeners_.clear();
-  nextListenerId_ = 1;
+  keyboard_ = {};
   if (KeyboardFocus::current()) KeyboardFocus::Clear(KeyboardFocus::current());
 }
 
 void TextField::NotifyKeyboard(bool shown, int height) {
-  auto now = keyboardListeners_;
+  auto now = keyboard_.listeners;
   for (auto& [id, f] : now) f(shown, height);
 }
 

@@ -81,8 +81,14 @@ class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
 
   std::string text_;
   Fresh<State> s_;
-  static inline std::vector<std::pair<int, std::function<void(bool, int)>>> keyboardListeners_;
-  static inline int nextListenerId_ = 1;
+  // The class-level values with their start values, reset as one.
+  struct KeyboardListeners {
+    std::vector<std::pair<int, std::function<void(bool, int)>>> listeners;
+    int nextId = 1;
+  };
+  static KeyboardListeners keyboard_;
 };
+
+inline TextField::KeyboardListeners TextField::keyboard_;
 
 }  // namespace eng

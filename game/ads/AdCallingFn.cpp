@@ -10,7 +10,7 @@ void AdCallingFn::Describe(eng::TypeBuilder<AdCallingFn>& t) {
       .Handler("ShowInterstitial", &AdCallingFn::ShowInterstitial)
       .Handler("LoadSmallBanners", &AdCallingFn::LoadSmallBanners)
       .Handler("Load_BigBanner", &AdCallingFn::Load_BigBanner)
-      .StaticReset(&AdCallingFn::ResetStatics);
+      .Statics(&AdCallingFn::instance);
 }
 
 void AdCallingFn::Awake() {

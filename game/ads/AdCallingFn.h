@@ -18,7 +18,6 @@ class AdCallingFn : public eng::Behaviour {
   void LoadSmallBanners();
   void Load_BigBanner();
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<AdCallingFn>& t);
 };
 

@@ -1,12 +1,14 @@
 #include "game/ads/AdLoadingManager.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void AdLoadingManager::Describe(eng::TypeBuilder<AdLoadingManager>& t) {
   t.Field("AdCanvas_Object", &AdLoadingManager::AdCanvas_Object)
       .Field("AdLoading_Object", &AdLoadingManager::AdLoading_Object)
       .Handler("ShowInterstitial_AD", &AdLoadingManager::ShowInterstitial_AD)
-      .StaticReset(&AdLoadingManager::ResetStatics);
+      .Statics(&AdLoadingManager::instance);
 }
 
 void AdLoadingManager::Start() {

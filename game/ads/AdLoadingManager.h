@@ -14,7 +14,6 @@ class AdLoadingManager : public eng::Behaviour {
   void Start() override;
   void ShowInterstitial_AD();
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<AdLoadingManager>& t);
 
  private:

@@ -13,22 +13,7 @@ void AdmobAdsManager::Describe(eng::TypeBuilder<AdmobAdsManager>& t) {
       .Field("IosAndroid_ID", &AdmobAdsManager::IosAndroid_ID)
       .Field("TestAdmob_ID", &AdmobAdsManager::TestAdmob_ID)
       .Handler("ShowBanner", &AdmobAdsManager::ShowBanner)
-      .StaticReset(&AdmobAdsManager::ResetStatics);
-}
-
-void AdmobAdsManager::ResetStatics() {
-  isSmallBannerLoadedFirst = isSmallBannerLoadedSecond = isMediumBannerLoaded = false;
-  Interstitial_HighEcpm = true;
-  SecondaryAds = false;
-  FirstBanner_Medium_Ecpm = SecondBanner_Medium_Ecpm = MediumBanner_Medium_Ecpm = true;
-  FirstBanner_Low_Ecpm = SecondBanner_Low_Ecpm = MediumBanner_Low_Ecpm = false;
-  RewardVideo_High_Ecpm = true;
-  SecondaryRewarded = false;
-  Logs = true;
-  NotifyReward = nullptr;
-  for (auto* hook : {&Int_Secondary, &First_Small_Banner_Low_Ecpm, &Second_Small_banner_Low_Ecpm,
-                     &MediumbannerLowEcpm, &RewardVideo_Secondary})
-    hook->Clear();
+      .Statics(&AdmobAdsManager::statics);
 }
 
 void AdmobAdsManager::Awake() {

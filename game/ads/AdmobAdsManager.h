@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "game/ads/ADMobID.h"
 #include "game/ads/Handler.h"
 #include "game/ads/RetryHook.h"
+#include "game/ads/SharedFlag.h"
 
 namespace game {
 
@@ -35,27 +35,52 @@ class AdmobAdsManager : public Handler {
   std::shared_ptr<eng::RewardedInterstitialAd> rewardedInterstitialAd;
   bool rewardedInterstitialHighECPMLoaded = false;
 
-  static inline bool isSmallBannerLoadedFirst = false;
-  static inline bool isSmallBannerLoadedSecond = false;
-  static inline bool isMediumBannerLoaded = false;
-  static inline bool Interstitial_HighEcpm = true;
-  static inline bool SecondaryAds = false;
-  static inline bool FirstBanner_Medium_Ecpm = true;
-  static inline bool FirstBanner_Low_Ecpm = false;
-  static inline bool SecondBanner_Medium_Ecpm = true;
-  static inline bool SecondBanner_Low_Ecpm = false;
-  static inline bool MediumBanner_Medium_Ecpm = true;
-  static inline bool MediumBanner_Low_Ecpm = false;
-  static inline bool RewardVideo_High_Ecpm = true;
-  static inline bool SecondaryRewarded = false;
-  // Read by the ad console from the report thread too.
-  static inline std::atomic<bool> Logs = true;
-  static inline RewardUserDelegate NotifyReward;
-  static inline RetryHook<AdmobAdsManager> Int_Secondary;
-  static inline RetryHook<AdmobAdsManager> First_Small_Banner_Low_Ecpm;
-  static inline RetryHook<AdmobAdsManager> Second_Small_banner_Low_Ecpm;
-  static inline RetryHook<AdmobAdsManager> MediumbannerLowEcpm;
-  static inline RetryHook<AdmobAdsManager> RewardVideo_Secondary;
+  // The class-level values with their start values, reset as one; each is
+  // reached under its own name below.
+  struct Statics {
+    bool isSmallBannerLoadedFirst = false;
+    bool isSmallBannerLoadedSecond = false;
+    bool isMediumBannerLoaded = false;
+    bool Interstitial_HighEcpm = true;
+    bool SecondaryAds = false;
+    bool FirstBanner_Medium_Ecpm = true;
+    bool FirstBanner_Low_Ecpm = false;
+    bool SecondBanner_Medium_Ecpm = true;
+    bool SecondBanner_Low_Ecpm = false;
+    bool MediumBanner_Medium_Ecpm = true;
+    bool MediumBanner_Low_Ecpm = false;
+    bool RewardVideo_High_Ecpm = true;
+    bool SecondaryRewarded = false;
+    // Read by the ad console from the report thread too.
+    SharedFlag Logs = true;
+    RewardUserDelegate NotifyReward;
+    RetryHook<AdmobAdsManager> Int_Secondary;
+    RetryHook<AdmobAdsManager> First_Small_Banner_Low_Ecpm;
+    RetryHook<AdmobAdsManager> Second_Small_banner_Low_Ecpm;
+    RetryHook<AdmobAdsManager> MediumbannerLowEcpm;
+    RetryHook<AdmobAdsManager> RewardVideo_Secondary;
+  };
+  static Statics statics;
+  static inline bool& isSmallBannerLoadedFirst = statics.isSmallBannerLoadedFirst;
+  static inline bool& isSmallBannerLoadedSecond = statics.isSmallBannerLoadedSecond;
+  static inline bool& isMediumBannerLoaded = statics.isMediumBannerLoaded;
+  static inline bool& Interstitial_HighEcpm = statics.Interstitial_HighEcpm;
+  static inline bool& SecondaryAds = statics.SecondaryAds;
+  static inline bool& FirstBanner_Medium_Ecpm = statics.FirstBanner_Medium_Ecpm;
+  static inline bool& FirstBanner_Low_Ecpm = statics.FirstBanner_Low_Ecpm;
+  static inline bool& SecondBanner_Medium_Ecpm = statics.SecondBanner_Medium_Ecpm;
+  static inline bool& SecondBanner_Low_Ecpm = statics.SecondBanner_Low_Ecpm;
+  static inline bool& MediumBanner_Medium_Ecpm = statics.MediumBanner_Medium_Ecpm;
+  static inline bool& MediumBanner_Low_Ecpm = statics.MediumBanner_Low_Ecpm;
+  static inline bool& RewardVideo_High_Ecpm = statics.RewardVideo_High_Ecpm;
+  static inline bool& SecondaryRewarded = statics.SecondaryRewarded;
+  static inline SharedFlag& Logs = statics.Logs;
+  static inline RewardUserDelegate& NotifyReward = statics.NotifyReward;
+  static inline RetryHook<AdmobAdsManager>& Int_Secondary = statics.Int_Secondary;
+  static inline RetryHook<AdmobAdsManager>& First_Small_Banner_Low_Ecpm = statics.First_Small_Banner_Low_Ecpm;
+  static inline RetryHook<AdmobAdsManager>& Second_Small_banner_Low_Ecpm = statics.Second_Small_banner_Low_Ecpm;
+  static inline RetryHook<AdmobAdsManager>& MediumbannerLowEcpm = statics.MediumbannerLowEcpm;
+  static inline RetryHook<AdmobAdsManager>& RewardVideo_Secondary = statics.RewardVideo_Secondary;
 
   void Awake() override;
   void Start() override;
@@ -94,7 +119,6 @@ class AdmobAdsManager : public Handler {
   void OnShowClick(const std::string&) {}
   void OnShowComplete(const std::string&) {}
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<AdmobAdsManager>& t);
 
   // A small banner slot's own state and identifiers (both small banners work alike).
@@ -129,5 +153,7 @@ class AdmobAdsManager : public Handler {
   std::shared_ptr<eng::InterstitialAd> interstitialWired_;
   std::shared_ptr<eng::RewardedAd> rewardedWired_;
 };
+
+inline AdmobAdsManager::Statics AdmobAdsManager::statics;
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ads/Handler.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ads/LoadingAds.h"
 #include "game/ads/Logging.h"
 
@@ -11,12 +12,7 @@ void Handler::Describe(eng::TypeBuilder<Handler>& t) {
       .Field("Loading", &Handler::Loading)
       .Handler("ShowRewardVideo", &Handler::ShowRewardVideo)
       .Handler("GiveReward", &Handler::GiveReward)
-      .StaticReset(&Handler::ResetStatics);
-}
-
-void Handler::ResetStatics() {
-  rAdStatus = riAdStatus = iAdStatus = AdsLoadingStatus::NotLoaded;
-  smallBannerStatus = small2ndBannerStatus = mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+      .Statics(&Handler::statics);
 }
 
 void Handler::ShowInt(AfterLoading after, bool IsTimeScaled) {

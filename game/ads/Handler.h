@@ -17,12 +17,23 @@ class Handler : public eng::Behaviour {
  public:
   bool EnableTestModeAds = false;
   bool DisableDebugLogs = true;
-  static inline AdsLoadingStatus rAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus riAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus iAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus smallBannerStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus small2ndBannerStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+  // The class-level values with their start values, reset as one; each is
+  // reached under its own name below.
+  struct Statics {
+    AdsLoadingStatus rAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus riAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus iAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus smallBannerStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus small2ndBannerStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+  };
+  static Statics statics;
+  static inline AdsLoadingStatus& rAdStatus = statics.rAdStatus;
+  static inline AdsLoadingStatus& riAdStatus = statics.riAdStatus;
+  static inline AdsLoadingStatus& iAdStatus = statics.iAdStatus;
+  static inline AdsLoadingStatus& smallBannerStatus = statics.smallBannerStatus;
+  static inline AdsLoadingStatus& small2ndBannerStatus = statics.small2ndBannerStatus;
+  static inline AdsLoadingStatus& mediumBannerStatus = statics.mediumBannerStatus;
   eng::ObjectRef Loading;
   int a = 0;
 
@@ -55,8 +66,9 @@ class Handler : public eng::Behaviour {
   void ShowRewardVideo();
   void GiveReward();
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<Handler>& t);
 };
+
+inline Handler::Statics Handler::statics;
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/ads/LoadingAds.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void LoadingAds::Describe(eng::TypeBuilder<LoadingAds>& t) {
   t.Field("handler", &LoadingAds::handler)
       .Field("IsTimeScaled", &LoadingAds::IsTimeScaled)
-      .StaticReset(&LoadingAds::ResetStatics);
+      .Statics(&LoadingAds::Notify);
 }
 
 void LoadingAds::OnEnable() { Invoke([this] { ShowInt(); }, 0.2f); }

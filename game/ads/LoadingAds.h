@@ -17,7 +17,6 @@ class LoadingAds : public eng::Behaviour {
   void ShowNextScreen();
   void DisableLoading();
 
-  static void ResetStatics() { Notify = nullptr; }
   static void Describe(eng::TypeBuilder<LoadingAds>& t);
 };
 

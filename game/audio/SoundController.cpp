@@ -22,13 +22,7 @@ void SoundController::Describe(eng::TypeBuilder<SoundController>& t) {
       .Handler("BgSound_Off", &SoundController::BgSound_Off)
       .Handler("BgSound_On", &SoundController::BgSound_On)
       .Handler("PlaySoundRadomly", &SoundController::PlaySoundRadomly)
-      .StaticReset(&SoundController::ResetStatics);
-}
-
-void SoundController::ResetStatics() {
-  instance = nullptr;
-  isFirstTime = key::kLaunched;
-  debugMode = false;
+      .Statics(&SoundController::statics);
 }
 
 void SoundController::Awake() {

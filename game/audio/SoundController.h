@@ -14,9 +14,17 @@ namespace game {
 class SoundController : public eng::Behaviour, public eng::SoundLists {
  public:
   using List = std::vector<eng::ObjectRef>;
-  static inline eng::Ref<SoundController> instance;
-  static inline std::string isFirstTime = key::kLaunched;
-  static inline bool debugMode = false;
+  // The class-level values with their start values, reset as one; each is
+  // reached under its own name below.
+  struct Statics {
+    eng::Ref<SoundController> instance;
+    std::string isFirstTime = key::kLaunched;
+    bool debugMode = false;
+  };
+  static Statics statics;
+  static inline eng::Ref<SoundController>& instance = statics.instance;
+  static inline std::string& isFirstTime = statics.isFirstTime;
+  static inline bool& debugMode = statics.debugMode;
 
   eng::ObjectRef SoundManger;
   List BgSounds, GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
@@ -38,7 +46,6 @@ class SoundController : public eng::Behaviour, public eng::SoundLists {
   static void Play(List SoundController::*list, int index);
   static void Stop(List SoundController::*list, int index);
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<SoundController>& t);
 
  private:
@@ -47,5 +54,7 @@ class SoundController : public eng::Behaviour, public eng::SoundLists {
 
 // The sound roles; no operation takes them.
 enum class mySounds { kamazing = 1, kgood = 2, kthatsGreat1 = 3, kthatsGreat2 = 4, kbuttonClick = 5, ktaskSound = 6, kyeeWithClapping = 7 };
+
+inline SoundController::Statics SoundController::statics;
 
 }  // namespace game

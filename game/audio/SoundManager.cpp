@@ -8,7 +8,7 @@ void SoundManager::Describe(eng::TypeBuilder<SoundManager>& t) {
   t.Field("sounds", &SoundManager::sounds)
       .Field("audiosource", &SoundManager::audiosource)
       .Handler("BTNCLICK", &SoundManager::BTNCLICK)
-      .StaticReset(&SoundManager::ResetStatics);
+      .Statics(&SoundManager::instance);
 }
 
 void SoundManager::Awake() {

@@ -20,7 +20,6 @@ class SoundManager : public eng::Behaviour {
   void Awake() override;
   void BTNCLICK(int i);
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<SoundManager>& t);
 };
 

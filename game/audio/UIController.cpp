@@ -1,5 +1,6 @@
 #include "game/audio/UIController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "game/GameNames.h"
 #include "game/audio/SoundController.h"
@@ -17,14 +18,8 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
       .Handler("SoundOff_ButtonClicked", &UIController::SoundOff_ButtonClicked)
       .Handler("PlayBubbleSound", &UIController::PlayBubbleSound)
       .Handler("NextTaskSound", &UIController::NextTaskSound)
-      .StaticReset(&UIController::ResetStatics);
+      .Statics(&UIController::statics);
 }
-
-void UIController::ResetStatics() {
-  isMute = false;
-  isMuteSounds = false;
-}
-
 
 void UIController::Start() {
   ToggleMusicButton();

@@ -13,8 +13,15 @@ namespace game {
 // Each handler is named after the state its button shows.
 class UIController : public eng::Behaviour {
  public:
-  static inline bool isMute = false;
-  static inline bool isMuteSounds = false;
+  // The class-level values with their start values, reset as one; each is
+  // reached under its own name below.
+  struct Statics {
+    bool isMute = false;
+    bool isMuteSounds = false;
+  };
+  static Statics statics;
+  static inline bool& isMute = statics.isMute;
+  static inline bool& isMuteSounds = statics.isMuteSounds;
   std::vector<eng::ObjectRef> MusicButtons;  // 0 shown while music is on, 1 while off
   std::vector<eng::ObjectRef> SoundButtons;
 
@@ -32,12 +39,13 @@ class UIController : public eng::Behaviour {
   void PlayBubbleSound();
   void NextTaskSound();
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<UIController>& t);
 
  private:
   static void ShowPair(const std::vector<eng::ObjectRef>& pair, bool on);
 };
+
+inline UIController::Statics UIController::statics;
 
 // Keeps the object it sits on alive across scene loads (the first copy; later ones go).
 class BgSoundController : public eng::Behaviour {
@@ -45,9 +53,8 @@ class BgSoundController : public eng::Behaviour {
   static inline eng::Ref<BgSoundController> instance;
   void Start() override { SurviveAsFirstCopy(instance); }
   void toggleSoundBtn() {}
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<BgSoundController>& t) {
-    t.Handler("toggleSoundBtn", &BgSoundController::toggleSoundBtn).StaticReset(&BgSoundController::ResetStatics);
+    t.Handler("toggleSoundBtn", &BgSoundController::toggleSoundBtn).Statics(&BgSoundController::instance);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "game/crosspromo/LoadCp.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Button.h"

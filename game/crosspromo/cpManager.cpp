@@ -18,7 +18,7 @@ void cpManager::Describe(eng::TypeBuilder<cpManager>& t) {
       .Field("getBannerStatus", &cpManager::getBannerStatus)
       .Field("AdsVersionID", &cpManager::AdsVersionID)
       .Field("versionID", &cpManager::versionID)
-      .StaticReset(&cpManager::ResetStatics);
+      .Statics(&cpManager::instance);
 }
 
 void cpManager::Awake() {

@@ -34,7 +34,6 @@ class cpManager : public eng::Behaviour {
   // Entry `id`, or null (after a console line) when the list has none.
   Links* Entry(int id);
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<cpManager>& t);
 
  private:

@@ -87,21 +87,26 @@ class CategoryStepController : public eng::Behaviour {
 template <class Self>
 class StepControllerOf : public CategoryStepController {
  public:
-  static inline eng::Ref<Self> instance;
-  static inline int MainCategory_index = 0;
+  // The class-level values with their start values, reset as one.
+  struct Statics {
+    eng::Ref<Self> instance;
+    int MainCategory_index = 0;
+  };
+  static Statics statics;
+  static inline eng::Ref<Self>& instance = statics.instance;
+  static inline int& MainCategory_index = statics.MainCategory_index;
 
   void Awake() override { instance = static_cast<Self*>(this); }
-  static void ResetStatics() {
-    instance = nullptr;
-    MainCategory_index = 0;
-  }
   static void Describe(eng::TypeBuilder<Self>& t) {
     DescribeShared(t);
-    t.StaticReset(&StepControllerOf::ResetStatics);
+    t.Statics(&StepControllerOf::statics);
   }
 
  protected:
   int& MainCategoryIndex() override { return MainCategory_index; }
 };
+
+template <class Self>
+inline typename StepControllerOf<Self>::Statics StepControllerOf<Self>::statics;
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"

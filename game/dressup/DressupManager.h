@@ -75,7 +75,6 @@ class DressupManager : public eng::Behaviour {
   void MoveWinCharacter();
   void SowFinalAd();
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<DressupManager>& t);
 
  private:

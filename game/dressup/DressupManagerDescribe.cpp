@@ -54,7 +54,7 @@ void DressupManager::Describe(eng::TypeBuilder<DressupManager>& t) {
   t.Handler("PlayScoreSound", &D::PlayScoreSound);
   t.Handler("MoveWinCharacter", &D::MoveWinCharacter);
   t.Handler("SowFinalAd", &D::SowFinalAd);
-  t.StaticReset(&D::ResetStatics);
+  t.Statics(&D::instance);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/dressup/HeaderSelection.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/run/Time.h"
 #include "game/dressup/SelectionHighlight.h"
@@ -15,7 +16,7 @@ void HeaderSelection::Describe(eng::TypeBuilder<HeaderSelection>& t) {
   t.Handler("Set_SelectedObjectItems", &H::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &H::Set_PreviousObjectItems);
   t.Handler("AddAllButtons", &H::AddAllButtons);
-  t.StaticReset(&H::ResetStatics);
+  t.Statics(&H::instance);
 }
 
 void HeaderSelection::Item_ButtonClicked(eng::GameObject* CurrentItem) {

@@ -26,7 +26,6 @@ class HeaderSelection : public eng::Behaviour {
   void Set_PreviousObjectItems();
   void AddAllButtons() {}
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<HeaderSelection>& t);
 };
 

@@ -1,5 +1,6 @@
 #include "game/dressup/Load_Buttonz.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Time.h"
@@ -29,7 +30,7 @@ void Load_Buttonz::Describe(eng::TypeBuilder<Load_Buttonz>& t) {
   t.Handler("CheckCurrentStep_NextButton", &L::CheckCurrentStep_NextButton);
   t.Handler("Set_SelectedObjectItems", &L::Set_SelectedObjectItems);
   t.Handler("Set_PreviousObjectItems", &L::Set_PreviousObjectItems);
-  t.StaticReset(&L::ResetStatics);
+  t.Statics(&L::EyesBlink);
 }
 
 // Once per grid, the first time its panel shows.

@@ -39,7 +39,6 @@ class Load_Buttonz : public eng::Behaviour {
   // the step's next button.
   void ShowWayOn();
 
-  static void ResetStatics() { EyesBlink = false; }
   static void Describe(eng::TypeBuilder<Load_Buttonz>& t);
 
  private:

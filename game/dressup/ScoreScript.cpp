@@ -17,7 +17,7 @@ void ScoreScript::Describe(eng::TypeBuilder<ScoreScript>& t) {
   t.Field("Score_Min", &S::Score_Min);
   t.Field("ScoreMax", &S::ScoreMax);
   t.Handler("CountScore", &S::CountScore);
-  t.StaticReset(&S::ResetStatics);
+  t.Statics(&S::Instance);
 }
 
 // The first wait begins before the target is drawn; it ends in a later frame anyway.

@@ -25,7 +25,6 @@ class ScoreScript : public eng::Behaviour {
   void OnEnable() override;
   void CountScore();
 
-  static void ResetStatics() { Instance = nullptr; }
   static void Describe(eng::TypeBuilder<ScoreScript>& t);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Transform.h"
 #include "engine/run/Random.h"
 #include "engine/run/Time.h"
 #include "engine/ui/Text.h"
@@ -10,16 +11,16 @@
 namespace game {
 
 void CatMove::Update() {
-  eng::Transform& t = gameObject()->transform();
+  eng::Transform& t = *transform();
   eng::Vec3 p = t.position();
   t.SetPosition({p.x, p.y + world().time().deltaTime * kCanvasPixelsPerUnit, 0});
   if (t.position().y > kTop * kCanvasPixelsPerUnit) Wrap();
 }
 
 void CatMove::Wrap() {
-  eng::Transform& t = gameObject()->transform();
+  eng::Transform& t = *transform();
   if (eng::Transform* child = t.GetChild(0))
-    if (auto* label = child->gameObject->GetComponent<eng::Text>()) {
+    if (auto* label = eng::ComponentOf<eng::Text>(child->gameObject)) {
       int count = 0;
       std::from_chars(label->text.data(), label->text.data() + label->text.size(), count);
       label->text = std::to_string(count + 1);

@@ -1,5 +1,7 @@
 #include "game/effects/EffectChoice.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 const std::vector<std::pair<const char*, EffectKind>>& EnumNames(EffectKind) {

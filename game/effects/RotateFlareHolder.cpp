@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/run/Time.h"
 
 namespace game {
@@ -56,7 +57,7 @@ eng::Vec3 RotateFlareHolder::TurnedAboutOwnAxes(eng::Vec3 euler, eng::Vec3 turn)
 
 void RotateFlareHolder::Update() {
   float d = world().time().deltaTime;
-  eng::Transform& t = gameObject()->transform();
+  eng::Transform& t = *transform();
   // Down, left and back are the negative y, x and z axes.
   t.localEulerAngles = TurnedAboutOwnAxes(t.localEulerAngles, {-30 * d, -60 * d, -12 * d});
 }

@@ -1,5 +1,6 @@
 #include "game/effects/starFxController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/run/Time.h"
 
@@ -14,7 +15,7 @@ void starFxController::Describe(eng::TypeBuilder<starFxController>& t) {
       .Field("isEnd", &starFxController::isEnd)
       .Field("idStar", &starFxController::idStar)
       .Handler("Reset", &starFxController::Reset)
-      .StaticReset(&starFxController::ResetStatics);
+      .Statics(&starFxController::myStarFxController);
 }
 
 void starFxController::Show(int star) {

@@ -25,7 +25,6 @@ class starFxController : public eng::Behaviour {
   void Update() override;
   void Reset();
 
-  static void ResetStatics() { myStarFxController = nullptr; }
   static void Describe(eng::TypeBuilder<starFxController>& t);
 
  private:

@@ -1,5 +1,6 @@
 #include "game/effects/vfxController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "game/effects/starFxController.h"
 

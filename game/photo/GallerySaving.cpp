@@ -1,6 +1,5 @@
 #include "game/photo/GallerySaving.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"

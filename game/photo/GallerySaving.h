@@ -20,7 +20,6 @@ struct GallerySaving {
   // The save's outcome to come (already there without a gallery).
   static std::shared_future<eng::SaveOutcome> SaveImageToGallery(eng::Runtime& world, eng::ImageRef image,
                                                                  const std::string& album, const std::string& fileName);
-  static void ResetStatics() { CapturePath.clear(); }
 };
 
 }  // namespace game

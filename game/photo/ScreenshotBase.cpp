@@ -1,6 +1,7 @@
 #include "game/photo/ScreenshotBase.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IGallery.h"
@@ -58,12 +59,7 @@ void ScreenshotBase::Describe(eng::TypeBuilder<ScreenshotBase>& t) {
       .Handler("StopFinalParticles", &ScreenshotBase::StopFinalParticles)
       .Handler("GotoGamePlayScene", &ScreenshotBase::GotoGamePlayScene)
       .Handler("GetFromGaller", &ScreenshotBase::GetFromGaller)
-      .StaticReset(&ScreenshotBase::ResetStatics);
-}
-
-void ScreenshotBase::ResetStatics() {
-  Now = [] { return std::time(nullptr); };
-  GallerySaving::ResetStatics();
+      .Statics(&ScreenshotBase::statics, &GallerySaving::CapturePath);
 }
 
 void ScreenshotBase::characteranimation() {

@@ -29,8 +29,12 @@ class ScreenshotBase : public eng::Behaviour {
   // Shown instead of a picker that is not there, so the gallery button never does nothing.
   eng::ObjectRef NoPickerNotice;
 
-  // The clock of the file names (tests fix it).
-  static inline std::time_t (*Now)() = [] { return std::time(nullptr); };
+  struct Statics {
+    // The clock of the file names (tests fix it).
+    std::time_t (*Now)() = [] { return std::time(nullptr); };
+  };
+  static Statics statics;
+  static inline auto& Now = statics.Now;
 
   void characteranimation();
   virtual void CameraButtonClicked() = 0;
@@ -43,7 +47,6 @@ class ScreenshotBase : public eng::Behaviour {
   // Starts the routine CaptureIt (also bound by that name).
   void StartCapture() { StartCoroutine(CaptureIt()); }
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<ScreenshotBase>& t);
 
  protected:
@@ -62,5 +65,7 @@ class ScreenshotBase : public eng::Behaviour {
   // No chooser could be shown: the player is told on screen, not only on the console.
   void ShowNoPicker();
 };
+
+inline ScreenshotBase::Statics ScreenshotBase::statics;
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/photo/TakeScreenshot.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void TakeScreenshot::CameraButtonClicked() {

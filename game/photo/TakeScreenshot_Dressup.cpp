@@ -1,5 +1,6 @@
 #include "game/photo/TakeScreenshot_Dressup.h"
 
+#include "engine/core/GameObject.h"
 #include "game/audio/SoundEntries.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/shell/CharacterSelection.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "game/GameNames.h"
 #include "game/ads/AdLoadingManager.h"

@@ -1,6 +1,7 @@
 #include "game/shell/CountrySelection.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"

@@ -13,7 +13,7 @@ void Demo::Describe(eng::TypeBuilder<Demo>& t) {
       .Handler("OnEndEdit", &Demo::OnEndEdit)
       .Handler("OnReturn", &Demo::OnReturn)
       .Handler("SetTextData", &Demo::SetTextData)
-      .StaticReset(&Demo::ResetStatics);
+      .Statics(&Demo::Instance);
 }
 
 void Demo::Start() {

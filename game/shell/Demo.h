@@ -26,7 +26,6 @@ class Demo : public eng::Behaviour {
   void SetTextData();
   void OnShowKeyboard(bool isShow, int height);
 
-  static void ResetStatics() { Instance = nullptr; }
   static void Describe(eng::TypeBuilder<Demo>& t);
 
  private:

@@ -1,5 +1,6 @@
 #include "game/shell/Example02.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"

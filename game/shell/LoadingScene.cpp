@@ -5,7 +5,7 @@ namespace game {
 void LoadingScene::Describe(eng::TypeBuilder<LoadingScene>& t) {
   t.Field("SceneName", &LoadingScene::SceneName)
       .Handler("LoadScene", &LoadingScene::LoadScene)
-      .StaticReset(&LoadingScene::ResetStatics);
+      .Statics(&LoadingScene::instance);
 }
 
 void LoadingScene::Awake() {

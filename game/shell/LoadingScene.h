@@ -16,7 +16,6 @@ class LoadingScene : public eng::Behaviour {
   void LoadScene() { StartCoroutine(loadscen()); }
   eng::Routine loadscen();
 
-  static void ResetStatics() { instance = nullptr; }
   static void Describe(eng::TypeBuilder<LoadingScene>& t);
 };
 

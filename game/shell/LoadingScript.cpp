@@ -1,5 +1,6 @@
 #include "game/shell/LoadingScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Time.h"
 #include "engine/ui/UIImage.h"
 #include "game/ads/Handler.h"

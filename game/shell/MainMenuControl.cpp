@@ -1,6 +1,7 @@
 #include "game/shell/MainMenuControl.h"
 
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UIImage.h"

@@ -20,7 +20,7 @@ void Splash::LoadNextScene() {
 // The overlay is already filling since the scene opened; it only needs its target.
 void Splash::SetTarget(const char* scene) {
   if (!LoadingObj) return;
-  if (auto* overlay = LoadingObj->GetComponent<LoadingScript>()) overlay->LoadNextScene = scene;
+  if (auto* overlay = eng::ComponentOf<LoadingScript>(LoadingObj.get())) overlay->LoadNextScene = scene;
 }
 
 eng::Routine Splash::Load_MainMenuScene() {

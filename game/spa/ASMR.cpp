@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/IDevice.h"
@@ -19,11 +20,6 @@
 namespace game {
 
 using GM = GameManager;
-
-void ASMR::ResetStatics() {
-  instance = nullptr;
-  PlayRubSound = false;
-}
 
 // --- helpers -------------------------------------------------------------
 

@@ -13,8 +13,15 @@ namespace game {
 class ASMR : public eng::Behaviour {
  public:
   using Objects = std::vector<eng::ObjectRef>;
-  static inline eng::Ref<ASMR> instance;
-  static inline bool PlayRubSound = false;
+  // The class-level values with their start values, reset as one; each is
+  // reached under its own name below.
+  struct Statics {
+    eng::Ref<ASMR> instance;
+    bool PlayRubSound = false;
+  };
+  static Statics statics;
+  static inline eng::Ref<ASMR>& instance = statics.instance;
+  static inline bool& PlayRubSound = statics.PlayRubSound;
 
   eng::ObjectRef GamePlay;
   eng::ObjectRef CharacterObj;
@@ -122,7 +129,6 @@ class ASMR : public eng::Behaviour {
   void FoundationCap_AnimationCompleted();
   void CheckAll_FoundationBaseItems_DragItem6();
 
-  static void ResetStatics();
   static void Describe(eng::TypeBuilder<ASMR>& t);
 
  private:
@@ -142,5 +148,7 @@ class ASMR : public eng::Behaviour {
   void Restart(eng::GameObject* o, const char* id);
   void SendOff(int tool, const char* preset);
 };
+
+inline ASMR::Statics ASMR::statics;
 
 }  // namespace game

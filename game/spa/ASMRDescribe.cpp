@@ -98,7 +98,7 @@ void ASMR::Describe(eng::TypeBuilder<ASMR>& t) {
   t.Handler("SetEnabledFalse_FoundationToolAnimator", &ASMR::SetEnabledFalse_FoundationToolAnimator);
   t.Handler("FoundationCap_AnimationCompleted", &ASMR::FoundationCap_AnimationCompleted);
   t.Handler("CheckAll_FoundationBaseItems_DragItem6", &ASMR::CheckAll_FoundationBaseItems_DragItem6);
-  t.StaticReset(&ASMR::ResetStatics);
+  t.Statics(&ASMR::statics);
 }
 
 }  // namespace game

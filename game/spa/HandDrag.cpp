@@ -1,5 +1,6 @@
 #include "game/spa/HandDrag.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/IDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundEntries.h"

@@ -1,5 +1,6 @@
 #include "game/spa/SoapHoldPrompt.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
 #include "game/ObjectList.h"

@@ -1,5 +1,6 @@
 #include "game/spa/SpaDrag.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/platform/IDevice.h"
 #include "engine/input/PointerRouter.h"

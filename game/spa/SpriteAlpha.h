@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {

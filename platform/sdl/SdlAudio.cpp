@@ -9,6 +9,7 @@
 
 #include "engine/io/Log.h"
 #include "platform/sdl/AlsaMessages.h"
+#include "platform/sdl/SoundClip.h"
 
 namespace plat {
 
@@ -35,7 +36,11 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::OpenDevice() {
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  // The mix in the format of our sounds, whatever the device's: SDL converts
+  // the mix as it plays, instead of each sound as it loads (a browser's
+  // device is 48 kHz floats, and converting a music track there took a
+  // quarter of a second).
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
   open_ = true;
   if (channels_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channels_);
   if (paused_) Mix_Pause(-1);
@@ -110,10 +115,11 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
   if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
   if (badClips_.count(path)) return nullptr;
   std::string file = (std::filesystem::path(contentDir_) / path).string();
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  std::string error;
+  Mix_Chunk* c = LoadSoundClip(file, error);
   if (!c) {
     badClips_.insert(path);
-    eng::Log::Error("sound " + path + ": " + Mix_GetError() + " (" + file + ")");
+    eng::Log::Error("sound " + path + ": " + error + " (" + file + ")");
     return nullptr;
   }
   chunks_[path] = c;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "engine/platform/IAnalytics.h"
@@ -9,7 +10,7 @@ namespace plat {
 
 // Analytics in the web page: the desktop's file of JSON lines (EventFile.h),
 // in the data folder the page keeps in IndexedDB. Events are written in
-// batches by a worker (on the page, between frames), never in the frame that
+// batches by a worker (between frames, or on a thread of the page with threads), never in the frame that
 // logs them. A file that cannot be written costs the events, never the game.
 class WebAnalytics : public eng::IAnalytics {
  public:
@@ -26,6 +27,7 @@ class WebAnalytics : public eng::IAnalytics {
 
   std::string path_;
   uintmax_t cap_;
+  std::mutex lock_;  // over batch_
   std::string batch_;  // lines logged, not yet written
   bool failed_ = false;  // the last write failed: said once until one works
   eng::SerialWorker worker_;  // last: writes what is left while the rest still lives

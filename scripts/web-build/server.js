@@ -1,6 +1,8 @@
 // The web page's own server, for playing and testing it on this machine: the
 // files of one folder on 127.0.0.1, with their types, compressed when the
-// browser takes it, nothing outside the folder and no hidden files.
+// browser takes it, nothing outside the folder and no hidden files. With
+// `isolated`, the page is cross-origin isolated (the page with threads needs
+// that for its shared memory).
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -27,12 +29,16 @@ function fileFor(root, urlPath) {
   return file;
 }
 
-function serve(root, port, onReady) {
+// Cross-origin isolation: the page opens no other site's windows and loads nothing it has not allowed.
+const ISOLATION = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
+function serve(root, port, onReady, {isolated = false} = {}) {
   root = path.resolve(root);
   const compressed = new Map();  // file -> {mtime, body}
   const server = http.createServer((req, res) => {
     const send = (status, headers, body) => {
-      res.writeHead(status, Object.assign({'X-Content-Type-Options': 'nosniff', 'Cache-Control': 'no-cache'}, headers));
+      res.writeHead(status, Object.assign({'X-Content-Type-Options': 'nosniff', 'Cache-Control': 'no-cache'},
+                                          isolated ? ISOLATION : {}, headers));
       res.end(req.method === 'HEAD' ? undefined : body);
     };
     if (req.method !== 'GET' && req.method !== 'HEAD') return send(405, {Allow: 'GET, HEAD'}, 'only GET and HEAD');

@@ -2,6 +2,8 @@
 // through its DevTools protocol, at a phone's viewport with touch: each script
 // on fresh browser storage, as fast as the page can (the page's --headless).
 // Prints PASS or FAIL a script (with the failing line), then "N passed, N failed".
+// Without arguments it also checks what the page offers beside the scripts
+// (page-features.js: the back gesture, the wake lock, a photo's share and download).
 //
 // A script's header may say, in lines starting "# web:",
 //   --scene NAME, --fps N, ...   options of its run (beside --headless --fps 30 --seed 1)
@@ -16,9 +18,12 @@ const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./server.js');
+const {CHECKS} = require('./page-features.js');
 
 const ROOT = path.resolve(__dirname, '../..');
-const PAGE = path.join(ROOT, 'build-web');
+const THREADS = process.argv[2] === '--threads';  // the page with threads, served cross-origin isolated
+if (THREADS) process.argv.splice(2, 1);
+const PAGE = path.join(ROOT, THREADS ? 'build-web-threads' : 'build-web');
 const OUT = path.join(ROOT, 'out', 'web-test');
 const E2E = path.join(ROOT, 'tests', 'e2e');
 const RUN_LIMIT_MS = 10 * 60 * 1000;
@@ -147,14 +152,15 @@ function chromiumArgs() {
 }
 
 async function main() {
-  let names = process.argv.slice(2).map(a => path.basename(a));
+  const pageOnly = process.argv[2] === '--page';  // only the page's own checks
+  let names = pageOnly ? [] : process.argv.slice(2).map(a => path.basename(a));
   const all = names.length === 0;
-  if (all) names = fs.readdirSync(E2E).filter(n => n.endsWith('.play')).sort();
+  if (all && !pageOnly) names = fs.readdirSync(E2E).filter(n => n.endsWith('.play')).sort();
   for (const n of names)
     if (!fs.existsSync(path.join(E2E, n))) { console.error('web-test: no tests/e2e/' + n); process.exit(2); }
-  if (!fs.existsSync(path.join(PAGE, 'index.html'))) { console.error('web-test: no build-web/: run scripts/web'); process.exit(2); }
+  if (!fs.existsSync(path.join(PAGE, 'index.html'))) { console.error('web-test: no ' + path.basename(PAGE) + '/: run scripts/web'); process.exit(2); }
 
-  const server = await new Promise(ready => { const s = serve(PAGE, 0, port => ready({s, port})); });
+  const server = await new Promise(ready => { const s = serve(PAGE, 0, port => ready({s, port}), {isolated: THREADS}); });
   const base = 'http://127.0.0.1:' + server.port + '/';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-chromium-'));
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', userDataDir: profile,
@@ -193,6 +199,14 @@ async function main() {
         for (const l of why) console.log('  ' + l);
         console.log('  the page\'s console: ' + path.relative(ROOT, path.join(dir, 'console.log')));
       }
+    }
+    for (const [what, check] of all ? CHECKS : []) {
+      const started = Date.now();
+      let why;
+      try { why = await check(browser, base, name => filesFor(readHeader(path.join(E2E, name)))); } catch (e) { why = String(e.message || e); }
+      const seconds = ((Date.now() - started) / 1000).toFixed(1);
+      if (why === null) { ++passed; console.log('PASS page: ' + what + ' (' + seconds + ' s)'); }
+      else { ++failed; console.log('FAIL page: ' + what + ': ' + why); }
     }
   } finally {
     await browser.close();

@@ -20,7 +20,7 @@ namespace {
 using e2e::Quote;
 
 // Runs `script` (a path) from the splash on a fresh data folder; the events it left.
-std::vector<std::string> Play(test::TempDir& dir, const std::string& script, const std::string& extra = "") {
+std::vector<std::string> PlayForEvents(test::TempDir& dir, const std::string& script, const std::string& extra = "") {
   std::string log = dir / "log";
   std::string args = "--headless --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --screenshot-dir " +
                      Quote(dir.str()) + " --script " + Quote(script) + " " + extra;
@@ -42,7 +42,7 @@ std::string FirstRunAfter(test::TempDir& dir, const std::string& prefix) {
 
 TEST(AdsPlay, FillingBannerAndInterstitialShowWhereTheGameAsksAndTheStepsAreLoggedInOrder) {
   test::TempDir dir;
-  auto events = Play(dir, e2e::SourcePath("tests/e2e/ads_filling.play"));
+  auto events = PlayForEvents(dir, e2e::SourcePath("tests/e2e/ads_filling.play"));
   const std::vector<std::string> want = {
       "AdmobInitializing",           "AdmobInitialized",
       "Admob_MB_LoadRequest_M_Ecpm", "Admob_riAd_LoadRequest_H_Ecpm",
@@ -61,7 +61,7 @@ TEST(AdsPlay, UnderFillingBannersTheSpaAndDressupPlayThroughUnchanged) {
   std::ofstream(path) << e2e::ReadFile(e2e::SourcePath("tests/e2e/ads_banners_to_characters.play"))
                       << e2e::ReadFile(e2e::SourcePath("tests/e2e/spa.play"))
                       << e2e::ReadFile(e2e::SourcePath("tests/e2e/dressup.play"));
-  auto events = Play(dir, path);
+  auto events = PlayForEvents(dir, path);
   // The medium banner comes with each showing of the step-completed panel: five, as the script goes back once.
   EXPECT_EQ(std::count(events.begin(), events.end(), "Admob_MB_ShowCall_M_Ecpm"), 5) << events.size();
   EXPECT_EQ(std::count(events.begin(), events.end(), "Admob_iAd_NoInventery_H_Ecpm"), 1);
@@ -70,7 +70,7 @@ TEST(AdsPlay, UnderFillingBannersTheSpaAndDressupPlayThroughUnchanged) {
 TEST(AdsPlay, WithNoFillTheFirstRunPlaysThroughUnchanged) {
   test::TempDir dir;
   std::ofstream(dir / "nofill.json") << R"({"default": {"fill": "no-fill", "latency": 0.3}})";
-  auto events = Play(dir, FirstRunAfter(dir, ""), "--ads " + Quote(dir / "nofill.json"));
+  auto events = PlayForEvents(dir, FirstRunAfter(dir, ""), "--ads " + Quote(dir / "nofill.json"));
   for (const char* failed : {"Admob_MB_NoInventory_M_Ecpm", "Admob_MB_NoInventory_L_Ecpm",
                              "Admob_rAd_NoInventery_H_Ecpm", "Admob_riAd_NoInventery_H_Ecpm",
                              "Admob_iAd_NoInventery_H_Ecpm"})
@@ -80,7 +80,7 @@ TEST(AdsPlay, WithNoFillTheFirstRunPlaysThroughUnchanged) {
 
 TEST(AdsPlay, OfflineTheFirstRunPlaysThroughUnchangedAndNothingIsRequested) {
   test::TempDir dir;
-  auto events = Play(dir, FirstRunAfter(dir, "network offline\nad-fill * fill 0.2\n"));
+  auto events = PlayForEvents(dir, FirstRunAfter(dir, "network offline\nad-fill * fill 0.2\n"));
   EXPECT_EQ(events, (std::vector<std::string>{"AdmobInitializing", "AdmobInitialized"}));
 }
 

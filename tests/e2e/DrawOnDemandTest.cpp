@@ -19,7 +19,7 @@ struct Outcome {
   std::string log, settings;
 };
 
-Outcome Play(const test::TempDir& dir, const std::string& name, const std::string& extra) {
+Outcome PlayDrawn(const test::TempDir& dir, const std::string& name, const std::string& extra) {
   std::string log = dir / (name + ".log");
   std::string args = "--headless --fps 10 --seed 1 --scene 05_Spa --data-dir " +
                      Quote(dir / (name + "-data")) + " --screenshot-dir " + Quote(dir / name) + " --script " +
@@ -38,8 +38,8 @@ eng::Image Picture(const std::string& file) {
 
 TEST(DrawOnDemand, DrawingEveryFrameOrOnlyTheScreenshotsPlaysTheSame) {
   test::TempDir dir;
-  Outcome every = Play(dir, "every", "--draw-every-frame");
-  Outcome read = Play(dir, "read", "");
+  Outcome every = PlayDrawn(dir, "every", "--draw-every-frame");
+  Outcome read = PlayDrawn(dir, "read", "");
   EXPECT_EQ(read.log, every.log);
   EXPECT_EQ(read.settings, every.settings);
   for (const char* shot : {"drawn_01_tools_ready.png", "drawn_02_shaking.png", "drawn_03_opened.png"}) {

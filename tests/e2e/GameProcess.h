@@ -15,16 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Files.h"
+
 namespace e2e {
 
-inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
-}
+using test::Quote;
+using test::ReadFile;
 
 inline std::string SourcePath(const std::string& relative) { return std::string(MAKEOVER_SOURCE_DIR) + "/" + relative; }
 

@@ -34,7 +34,7 @@ eng::Image Wide(int w, int h) {
 }
 
 // Runs a play script from `dir` (where the picked file lies); its console output.
-std::string Play(const test::TempDir& dir, const std::string& script, const std::string& scene) {
+std::string PlayToPhotos(const test::TempDir& dir, const std::string& script, const std::string& scene) {
   std::string log = dir / (script + ".log");
   std::string args = "--headless --verbose --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
                      Quote(dir / "Pictures") + " --scene " + scene + " --script " +
@@ -50,7 +50,7 @@ TEST(PhotoPlay, TheWinnersPhotoIsSavedShownInTheAlbumAndAPickFillsTheSlot) {
   test::TempDir dir;
   std::string error;
   ASSERT_TRUE(eng::WritePng(Wide(3000, 1000), dir / "pick.png", error)) << error;
-  std::string out = Play(dir, "photo.play", "06_Dressup");
+  std::string out = PlayToPhotos(dir, "photo.play", "06_Dressup");
   EXPECT_NE(out.find("Image path: pick.png"), std::string::npos);
 
   std::vector<fs::path> saved;
@@ -67,7 +67,7 @@ TEST(PhotoPlay, TheWinnersPhotoIsSavedShownInTheAlbumAndAPickFillsTheSlot) {
   EXPECT_EQ(settings.value("ImageName", ""), "Makeover_");
   EXPECT_EQ(settings.value("OldPath", ""), saved[0].string());
 
-  std::string next = Play(dir, "photo_menu.play", "02_MainMenu");
+  std::string next = PlayToPhotos(dir, "photo_menu.play", "02_MainMenu");
   EXPECT_NE(next.find("Loaded texture from " + saved[0].string()), std::string::npos) << next;
 }
 

@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // Whatever is planted where the events go, they go there or nowhere, and the game ends.
-struct PlantedLog {
+struct PlantedEventLog {
   const char* what;
   std::function<void(const fs::path& log, const fs::path& outside)> plant;
 };
 
-class PlantedEventFileTest : public ::testing::TestWithParam<PlantedLog> {};
+class PlantedEventFileTest : public ::testing::TestWithParam<PlantedEventLog> {};
 
 TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
   test::TempDir dir;
@@ -119,8 +119,8 @@ TEST_P(PlantedEventFileTest, CostsTheEventsAndNeverTheExit) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PlantedEventFileTest,
     ::testing::Values(
-        PlantedLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        PlantedLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
+        PlantedEventLog{"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        PlantedEventLog{"link_outside", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using e2e::Quote;
 
 // Plays tests/e2e/`script` from the splash on the data and album folders of `dir`; its console output.
-std::string Play(const test::TempDir& dir, const std::string& script) {
+std::string PlayWhole(const test::TempDir& dir, const std::string& script) {
   std::string log = dir / (script + ".log");
   std::string args = "--headless --verbose --fps 30 --seed 1 --data-dir " + Quote(dir / "data") + " --gallery-dir " +
                      Quote(dir / "Pictures") + " --screenshot-dir " + Quote(dir.str()) + " --script " +
@@ -43,7 +43,7 @@ std::vector<std::string> Events(const test::TempDir& dir) {
 
 // The whole game, then the next start; checks the photo left in the album folder.
 void PlayWholeGameAndStartAgain(const test::TempDir& dir, const std::string& script) {
-  Play(dir, script);
+  PlayWhole(dir, script);
   // The spa's photo and the winner's; taken within one second, the second is numbered.
   std::vector<std::string> saved;
   for (const auto& e : fs::directory_iterator(dir / "Pictures/Makeover")) saved.push_back(e.path().string());
@@ -57,7 +57,7 @@ void PlayWholeGameAndStartAgain(const test::TempDir& dir, const std::string& scr
   std::string winner = settings.value("OldPath", "");
   EXPECT_EQ(winner, *std::max_element(saved.begin(), saved.end())) << "the winner's photo is the last one";
 
-  std::string next = Play(dir, "whole_game_next_start.play");
+  std::string next = PlayWhole(dir, "whole_game_next_start.play");
   EXPECT_NE(next.find("Loaded texture from " + winner), std::string::npos) << next;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-SDL_Surface* Noise(int side) {
+SDL_Surface* NoiseOfSide(int side) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
   std::mt19937 random(7);
   auto* p = static_cast<Uint8*>(s->pixels);
@@ -49,7 +49,7 @@ TEST(DiskRasterCacheTest, AFullDiskNeverInstallsAShortFile) {
   {
     FileSizeLimit limit(4096);
     plat::DiskRasterCache cache(dir.str());
-    cache.Store(42, 128, 128, Noise(128));
+    cache.Store(42, 128, 128, NoiseOfSide(128));
   }  // the writer finishes before the cache goes
   EXPECT_TRUE(std::filesystem::is_empty(dir.str())) << "neither a short raster nor a temporary file is left";
   EXPECT_TRUE(eng::Log::Contains("raster cache: cannot write"));

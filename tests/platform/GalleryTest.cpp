@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-eng::ImageRef Gradient(int w, int h, int channels = 3) {
+eng::ImageRef GalleryGradient(int w, int h, int channels = 3) {
   auto im = std::make_shared<eng::Image>();
   im->width = w;
   im->height = h;
@@ -39,10 +39,10 @@ eng::ImageRef Gradient(int w, int h, int channels = 3) {
   return im;
 }
 
-void WritePicture(const std::string& path, int w, int h) {
+void WriteGalleryPicture(const std::string& path, int w, int h) {
   std::string error;
   fs::create_directories(fs::path(path).parent_path());
-  ASSERT_TRUE(eng::WritePng(*Gradient(w, h), path, error)) << error;
+  ASSERT_TRUE(eng::WritePng(*GalleryGradient(w, h), path, error)) << error;
 }
 
 void WriteText(const std::string& path, const std::string& text) {
@@ -50,7 +50,7 @@ void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-std::vector<std::string> Names(const std::vector<std::string>& paths) {
+std::vector<std::string> FileNames(const std::vector<std::string>& paths) {
   std::vector<std::string> out;
   for (const auto& p : paths) out.push_back(fs::path(p).filename().string());
   std::sort(out.begin(), out.end());
@@ -80,13 +80,13 @@ class GalleryTest : public ::testing::Test {
 };
 
 TEST_F(GalleryTest, ListingTakesMatchingFilesOfTheTopLevelOnly) {
-  WritePicture(dir / "album/Look2024-01-01_10-00-00.png", 4, 4);
-  WritePicture(dir / "album/holiday.png", 4, 4);  // not made by the game: listed too
-  WritePicture(dir / "album/sub/deeper.png", 4, 4);
+  WriteGalleryPicture(dir / "album/Look2024-01-01_10-00-00.png", 4, 4);
+  WriteGalleryPicture(dir / "album/holiday.png", 4, 4);  // not made by the game: listed too
+  WriteGalleryPicture(dir / "album/sub/deeper.png", 4, 4);
   WriteText(dir / "album/notes.txt", "x");
   WriteText(dir / "album/Look.png.tmp", "half");  // a save under way
   fs::create_directories(dir / "album/folder.png");
-  EXPECT_EQ(Names(plat::ListFolder(dir / "album", "*.png")),
+  EXPECT_EQ(FileNames(plat::ListFolder(dir / "album", "*.png")),
             (std::vector<std::string>{"Look2024-01-01_10-00-00.png", "holiday.png"}));
   EXPECT_TRUE(plat::ListFolder(dir / "missing", "*.png").empty());
 }
@@ -100,7 +100,7 @@ TEST_F(GalleryTest, PicturesAreScaledInProportionToTheirLargestSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " to " + std::to_string(c.maxSide));
     std::string path = dir / ("p" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
-    WritePicture(path, c.w, c.h);
+    WriteGalleryPicture(path, c.w, c.h);
     std::string error;
     eng::ImageRef im = plat::LoadPicture(path, c.maxSide, error);
     ASSERT_TRUE(im) << error;
@@ -151,7 +151,7 @@ TEST_F(GalleryTest, UnreadableFilesYieldNothingWithAReason) {
 
 TEST_F(GalleryTest, ASaveIsWrittenWholeAndItsOutcomeReachesTheMainThread) {
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-  eng::ImageRef shot = Gradient(120, 200);
+  eng::ImageRef shot = GalleryGradient(120, 200);
   std::vector<eng::SaveOutcome> told;
   auto save = gallery.SaveImage(shot, "Makeover Album", "Look2024-03-05_14-07-09.png",
                                 [&](const eng::SaveOutcome& o) { told.push_back(o); });
@@ -178,10 +178,10 @@ TEST_F(GalleryTest, ASaveIsWrittenWholeAndItsOutcomeReachesTheMainThread) {
 // Names carry the time to the second: a second photo in the same second, or a
 // name already in the album, gets a numbered name instead of replacing a photo.
 TEST_F(GalleryTest, ASaveNeverReplacesAPictureOfTheSameName) {
-  WritePicture(dir / "Pictures/Album/Look_10-00-00.png", 4, 4);
+  WriteGalleryPicture(dir / "Pictures/Album/Look_10-00-00.png", 4, 4);
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-  auto first = gallery.SaveImage(Gradient(10, 10), "Album", "Look_10-00-00.png", nullptr);
-  auto second = gallery.SaveImage(Gradient(12, 12), "Album", "Look_10-00-00.png", nullptr);
+  auto first = gallery.SaveImage(GalleryGradient(10, 10), "Album", "Look_10-00-00.png", nullptr);
+  auto second = gallery.SaveImage(GalleryGradient(12, 12), "Album", "Look_10-00-00.png", nullptr);
   EXPECT_EQ(first.get().path, dir / "Pictures/Album/Look_10-00-00_2.png");
   EXPECT_EQ(second.get().path, dir / "Pictures/Album/Look_10-00-00_3.png") << "the first was taken before it was on disk";
   eng::Image back;
@@ -197,7 +197,7 @@ TEST_F(GalleryTest, AFailedSaveSaysWhyInPlainWordsAndLeavesNoFile) {
   plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
   std::optional<eng::SaveOutcome> told;
   eng::SaveOutcome outcome =
-      gallery.SaveImage(Gradient(10, 10), "Album", "Look.png", [&](const eng::SaveOutcome& o) { told = o; }).get();
+      gallery.SaveImage(GalleryGradient(10, 10), "Album", "Look.png", [&](const eng::SaveOutcome& o) { told = o; }).get();
   EXPECT_FALSE(outcome.saved());
   EXPECT_EQ(outcome.failure, "the album folder is missing");
   mainThread.Drain();
@@ -213,7 +213,7 @@ TEST_F(GalleryTest, AFailedSaveSaysWhyInPlainWordsAndLeavesNoFile) {
 TEST_F(GalleryTest, FinishingWaitsForTheSavesUnderWayWithinABound) {
   {
     plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-    auto save = gallery.SaveImage(Gradient(600, 900), "Album", "Last.png", nullptr);
+    auto save = gallery.SaveImage(GalleryGradient(600, 900), "Album", "Last.png", nullptr);
     EXPECT_TRUE(gallery.FinishSaves(std::chrono::seconds(20)));
     EXPECT_EQ(save.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   }
@@ -223,7 +223,7 @@ TEST_F(GalleryTest, FinishingWaitsForTheSavesUnderWayWithinABound) {
   std::chrono::steady_clock::duration finishing{};
   {
     plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-    gallery.SaveImage(Gradient(4000, 6000), "Album", "Huge.png", nullptr);
+    gallery.SaveImage(GalleryGradient(4000, 6000), "Album", "Huge.png", nullptr);
     ASSERT_TRUE(WaitForTemporary(dir / "Pictures/Album", "Huge.png.")) << "the save never started writing";
     auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(gallery.FinishSaves(std::chrono::milliseconds(0)));
@@ -244,7 +244,7 @@ TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPictureAndItsLeftoverGoesLater) 
   if (child == 0) {
     // A large noisy frame takes long enough to encode to be caught mid-write.
     plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
-    gallery.SaveImage(Gradient(4000, 6000), "Album", "Look.png", nullptr);
+    gallery.SaveImage(GalleryGradient(4000, 6000), "Album", "Look.png", nullptr);
     gallery.FlushSaves();
     _exit(0);
   }

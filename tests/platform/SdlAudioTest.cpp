@@ -10,31 +10,17 @@
 #include "engine/io/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WavFile.h"
 
 namespace {
-
-// A second of 16-bit mono silence: long enough to still be playing when checked.
-void WriteWav(const std::string& file) {
-  const uint32_t rate = 22050, bytes = rate * 2;
-  std::ofstream o(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-  o << "RIFF";
-  u32(36 + bytes);
-  o << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  o << "data";
-  u32(bytes);
-  std::string silence(bytes, '\0');
-  o.write(silence.data(), bytes);
-}
 
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetEcho(false);
     eng::Log::Clear();
-    WriteWav(dir / "tone.wav");
+    // A second of mono silence: long enough to still be playing when checked.
+    test::WriteWav(dir / "tone.wav", 22050, 1, std::vector<int16_t>(22050, 0));
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
   test::TempDir dir;

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Case {
+struct FolderCase {
   const char* what;
   std::map<std::string, std::string> env;  // "CONFIG" in a value stands for a folder holding USERDIRS
   const char* passwordHome;
@@ -29,10 +29,10 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
   return s;
 }
 
-class UserFoldersTest : public ::testing::TestWithParam<Case> {};
+class UserFoldersTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(UserFoldersTest, AreFoundByTheDesktopsRules) {
-  const Case& c = GetParam();
+  const FolderCase& c = GetParam();
   test::TempDir config;
   if (c.userDirs) std::ofstream(config / "user-dirs.dirs") << c.userDirs;
   plat::UserEnvironment env{[&](const char* name) {
@@ -53,18 +53,18 @@ const char* kBilder =
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserFoldersTest,
     ::testing::Values(
-        Case{"defaults_under_home",
+        FolderCase{"defaults_under_home",
              {{"HOME", "/home/ana"}},
              "/home/pw",
              nullptr,
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/home/ana/Pictures"}},
-        Case{"xdg_variables",
+        FolderCase{"xdg_variables",
              {{"HOME", "/home/ana"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}, {"XDG_CONFIG_HOME", "CONFIG"}},
              "",
              kBilder,
              {"/home/ana", "/d/makeover-studio/makeover", "/c/makeover", "/home/ana/Bilder"}},
-        Case{"relative_xdg_variables_are_ignored",
+        FolderCase{"relative_xdg_variables_are_ignored",
              {{"HOME", "/home/ana"},
               {"XDG_DATA_HOME", "data"},
               {"XDG_CACHE_HOME", "./cache"},
@@ -74,49 +74,49 @@ INSTANTIATE_TEST_SUITE_P(
              nullptr,
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/home/ana/Pictures"}},
-        Case{"without_home_the_password_database",
+        FolderCase{"without_home_the_password_database",
              {},
              "/home/pw",
              nullptr,
              {"/home/pw", "/home/pw/.local/share/makeover-studio/makeover", "/home/pw/.cache/makeover",
               "/home/pw/Pictures"}},
-        Case{"a_relative_home_is_no_home",
+        FolderCase{"a_relative_home_is_no_home",
              {{"HOME", "."}},
              "/home/pw",
              nullptr,
              {"/home/pw", "/home/pw/.local/share/makeover-studio/makeover", "/home/pw/.cache/makeover",
               "/home/pw/Pictures"}},
-        Case{"no_home_anywhere_tells_nothing", {{"HOME", ""}}, "", nullptr, {"", "", "", ""}},
-        Case{"no_home_but_absolute_xdg_variables",
+        FolderCase{"no_home_anywhere_tells_nothing", {{"HOME", ""}}, "", nullptr, {"", "", "", ""}},
+        FolderCase{"no_home_but_absolute_xdg_variables",
              {{"XDG_DATA_HOME", "/d"}, {"XDG_PICTURES_DIR", "/p"}},
              "",
              nullptr,
              {"", "/d/makeover-studio/makeover", "", "/p"}},
-        Case{"the_environment_wins_over_user_dirs",
+        FolderCase{"the_environment_wins_over_user_dirs",
              {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "CONFIG"}, {"XDG_PICTURES_DIR", "/media/photos"}},
              "",
              kBilder,
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/media/photos"}},
-        Case{"user_dirs_absolute_entry",
+        FolderCase{"user_dirs_absolute_entry",
              {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "CONFIG"}},
              "",
              "XDG_PICTURES_DIR=\"/srv/photos\"\n",
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/srv/photos"}},
-        Case{"user_dirs_commented_out",
+        FolderCase{"user_dirs_commented_out",
              {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "CONFIG"}},
              "",
              "# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/home/ana/Pictures"}},
-        Case{"user_dirs_entry_set_to_home_means_unset",
+        FolderCase{"user_dirs_entry_set_to_home_means_unset",
              {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "CONFIG"}},
              "",
              "XDG_PICTURES_DIR=\"$HOME/\"\n",
              {"/home/ana", "/home/ana/.local/share/makeover-studio/makeover", "/home/ana/.cache/makeover",
               "/home/ana/Pictures"}},
-        Case{"user_dirs_unquoted_or_relative_is_not_the_format",
+        FolderCase{"user_dirs_unquoted_or_relative_is_not_the_format",
              {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "CONFIG"}},
              "",
              "XDG_PICTURES_DIR=$HOME/Bilder\nXDG_PICTURES_DIR=\"Bilder\"\n",

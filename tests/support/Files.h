@@ -10,7 +10,7 @@ namespace test {
 inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream buf;
   buf << in.rdbuf();
   return buf.str();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "tests/engine/anim/AnimProbe.h"
 
 namespace {

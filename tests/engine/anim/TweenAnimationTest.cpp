@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/TweenAnimation.h"
+#include "engine/core/GameObject.h"
 #include "tests/engine/anim/AnimProbe.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimProbe.h"
 

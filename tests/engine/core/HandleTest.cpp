@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/MainThreadQueue.h"
 #include "tests/engine/anim/AnimProbe.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"
 
@@ -100,6 +101,20 @@ TEST_F(LifecycleTest, RemovedComponentFinishesItsHandlerAndGetsNothingMore) {
   Frames(1);
   EXPECT_EQ(gEvents, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
   EXPECT_TRUE(o->components().empty());
+}
+
+// The lookups that need no whole GameObject find what GameObject::GetComponent finds.
+TEST_F(LifecycleTest, ComponentLookupsWithoutTheObjectAgreeWithIt) {
+  auto* o = world.CreateObject("o");
+  auto* probe = o->AddComponent<eng::Behaviour>();
+  auto* derived = o->AddComponent<Derived>();
+  auto* r = Add(o, "a");
+  EXPECT_EQ(probe->GetComponent<Recorder>(), derived) << "the first that is one, a derived type included";
+  EXPECT_EQ(eng::ComponentOf<Recorder>(o), o->GetComponent<Recorder>());
+  world.RemoveComponent(derived);
+  EXPECT_EQ(probe->GetComponent<Recorder>(), r) << "a removed component is not found";
+  EXPECT_EQ(eng::ComponentOf<Recorder>(o), o->GetComponent<Recorder>());
+  EXPECT_EQ(eng::ComponentOf<Recorder>(nullptr), nullptr);
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/run/Behaviour.h"
 #include "engine/run/Time.h"
 #include "tests/support/TestWorld.h"

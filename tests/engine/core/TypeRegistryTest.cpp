@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"
 
@@ -10,6 +14,19 @@ struct First : eng::Behaviour {
   static void Describe(eng::TypeBuilder<First>& t) { t.Handler("Ping", &First::Ping); }
 };
 struct Second : eng::Behaviour {};
+
+// Class-level values kept in a struct with their start values, and one kept on its own.
+struct WithStatics : eng::Behaviour {
+  struct Values {
+    int count = 3;
+    std::string label = "start";
+    std::vector<int> seen;
+  };
+  static Values values;
+  static inline eng::Ref<WithStatics> instance;
+  static void Describe(eng::TypeBuilder<WithStatics>& t) { t.Statics(&values, &instance); }
+};
+WithStatics::Values WithStatics::values;
 
 class TypeRegistryTest : public test::WorldTest {};
 
@@ -24,6 +41,18 @@ TEST_F(TypeRegistryTest, ANameOrTypeRegisteredTwiceIsAnErrorAndTheFirstStaysInta
   EXPECT_EQ(r.Find("RegistryFirstAgain"), nullptr);
   EXPECT_EQ(live->type(), &first);
   EXPECT_NE(live->type()->FindHandler("Ping"), nullptr) << "the live component's type information is still there";
+}
+
+TEST_F(TypeRegistryTest, ResettingTheStaticsPutsEveryValueOfTheStructBackAtItsStart) {
+  auto& r = eng::TypeRegistry::Instance();
+  r.Register<WithStatics>("RegistryWithStatics");
+  WithStatics::instance = world.CreateObject("o")->AddComponent<WithStatics>();
+  WithStatics::values = {7, "changed", {1, 2}};
+  r.ResetAllStatics();
+  EXPECT_EQ(WithStatics::values.count, 3);
+  EXPECT_EQ(WithStatics::values.label, "start");
+  EXPECT_TRUE(WithStatics::values.seen.empty());
+  EXPECT_FALSE(WithStatics::instance.assigned());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/drive/LiveControls.h"
 #include "engine/drive/PlayScript.h"
 #include "engine/io/Log.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/drive/PlayScript.h"
@@ -19,13 +20,13 @@
 #include "engine/run/Behaviour.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/Time.h"
-#include "platform/device/FakeDevice.h"
-#include "platform/gallery/FakeGallery.h"
 #include "platform/gallery/PictureFiles.h"
-#include "platform/http/FakeHttp.h"
 #include "platform/http/ScriptedHttp.h"
-#include "tests/support/Pictures.h"
+#include "platform/testing/FakeDevice.h"
+#include "platform/testing/FakeGallery.h"
+#include "platform/testing/FakeHttp.h"
 #include "tests/support/Files.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -114,9 +115,9 @@ struct Stage {
   NotedField field{world, journal};
 };
 
-class Host : public eng::ScriptHost {
+class RecorderHost : public eng::ScriptHost {
  public:
-  explicit Host(eng::Runtime& w) : world(w) {}
+  explicit RecorderHost(eng::Runtime& w) : world(w) {}
   void StepFrame(const std::function<void()>&) override { world.Step(FrameSeconds()); }
   float FrameSeconds() const override { return 1.f / 60; }
   bool Screenshot(const std::string&, std::string& error) override { return error = "none", false; }
@@ -139,7 +140,7 @@ int Replay(const std::string& file, eng::Runtime& world) {
   std::string error;
   EXPECT_TRUE(script.Parse(test::ReadFile(file), file, error)) << error;
   script.start().StoreSettings(world.settings());
-  Host host(world);
+  RecorderHost host(world);
   return script.Run(world, host);
 }
 

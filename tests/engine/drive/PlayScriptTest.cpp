@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"

@@ -24,12 +24,12 @@ TEST(FileLockTest, ASecondHolderFindsItTakenUntilTheFirstLetsGo) {
   EXPECT_EQ(eng::FileLock(dir / "instance.lock").state(), State::kHeld);
 }
 
-struct Planted {
+struct PlantedAtLock {
   const char* what;
   std::function<void(const std::string& path, const std::string& dir)> plant;
 };
 
-class FileLockPlantedTest : public ::testing::TestWithParam<Planted> {};
+class FileLockPlantedTest : public ::testing::TestWithParam<PlantedAtLock> {};
 
 // Whatever sits at the path, the answer comes at once and nothing outside is touched.
 TEST_P(FileLockPlantedTest, FailsWithAReasonWithoutBlockingOrFollowing) {
@@ -44,14 +44,14 @@ TEST_P(FileLockPlantedTest, FailsWithAReasonWithoutBlockingOrFollowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileLockPlantedTest,
-    ::testing::Values(Planted{"fifo", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-                      Planted{"link", [](const std::string& p, const std::string& d) {
+    ::testing::Values(PlantedAtLock{"fifo", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      PlantedAtLock{"link", [](const std::string& p, const std::string& d) {
                                 std::filesystem::create_symlink(d + "/elsewhere", p);
                               }},
-                      Planted{"folder", [](const std::string& p, const std::string&) {
+                      PlantedAtLock{"folder", [](const std::string& p, const std::string&) {
                                 std::filesystem::create_directory(p);
                               }},
-                      Planted{"no_folder", [](const std::string& p, const std::string&) {
+                      PlantedAtLock{"no_folder", [](const std::string& p, const std::string&) {
                                 std::filesystem::remove_all(std::filesystem::path(p).parent_path());
                               }}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Behaviour.h"
 #include "tests/support/TestWorld.h"

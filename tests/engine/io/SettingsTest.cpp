@@ -106,12 +106,12 @@ TEST(SettingsTest, ValuesTheGameCannotUseReadAsAbsentAndAreWrittenBackUntilTheGa
 }
 
 // Something other than a settings file at the path: set aside at once, never read whole, never blocking.
-struct Planted {
+struct PlantedAtSettings {
   const char* what;
   std::function<void(const std::string&)> plant;
 };
 
-class SettingsPlantedTest : public ::testing::TestWithParam<Planted> {};
+class SettingsPlantedTest : public ::testing::TestWithParam<PlantedAtSettings> {};
 
 TEST_P(SettingsPlantedTest, IsSetAsideAndAFreshFileIsWritten) {
   eng::Log::SetEcho(false);
@@ -130,13 +130,13 @@ TEST_P(SettingsPlantedTest, IsSetAsideAndAFreshFileIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsPlantedTest,
-    ::testing::Values(Planted{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-                      Planted{"endless", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-                      Planted{"huge",
+    ::testing::Values(PlantedAtSettings{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      PlantedAtSettings{"endless", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+                      PlantedAtSettings{"huge",
                               [](const std::string& p) {
                                 WriteFile(p, "{\"Launched\": 1, \"pad\": \"" + std::string(2 << 20, 'x') + "\"}");
                               }},
-                      Planted{"folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+                      PlantedAtSettings{"folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SettingsTest, AFileThatCannotBeReadIsNeverReplaced) {

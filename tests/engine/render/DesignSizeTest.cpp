@@ -2,6 +2,7 @@
 // canvas layout, the camera and the pointer all follow it.
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"

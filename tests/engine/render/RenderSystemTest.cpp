@@ -1,6 +1,7 @@
 // Off screen only the frames that are read get drawn; a window draws them all.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"

@@ -3,6 +3,7 @@
 // Escape before the screen does.
 #include "engine/ui/BackButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/ui/UIImage.h"

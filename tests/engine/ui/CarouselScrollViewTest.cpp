@@ -1,5 +1,6 @@
 #include "engine/ui/CarouselScrollView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"

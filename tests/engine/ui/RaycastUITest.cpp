@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/RaycastUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIImage.h"

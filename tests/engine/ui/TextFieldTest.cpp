@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Text.h"
 #include "engine/render/RenderSystem.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/IRenderer.h"

@@ -1,5 +1,6 @@
 // The ad-loading overlay: three seconds on screen per request, one manager
 // for the whole run.
+#include "game/ads/AdLoadingManager.h"
 #include "tests/game/shell/ShellKit.h"
 
 namespace shelltest {
@@ -7,8 +8,15 @@ namespace {
 
 using game::AdLoadingManager;
 
+// The shipped manager, as the first scene brings it.
 class AdLoadingManagerTest : public ShellTest {
  protected:
+  AdLoadingManager* FirstScene() {
+    EXPECT_TRUE(world.LoadSceneNow("01_Splash"));
+    Frames(1);
+    EXPECT_NE(AdLoadingManager::instance, nullptr);
+    return AdLoadingManager::instance.get();
+  }
   static bool Shown(AdLoadingManager* m) { return m->AdCanvas_Object->activeSelf() && m->AdLoading_Object->activeSelf(); }
   static bool Hidden(AdLoadingManager* m) {
     return !m->AdCanvas_Object->activeSelf() && !m->AdLoading_Object->activeSelf();
@@ -16,9 +24,8 @@ class AdLoadingManagerTest : public ShellTest {
 };
 
 TEST_F(AdLoadingManagerTest, TwoCallsASecondApartHideThreeSecondsAfterTheFirstAndAgainAfterTheSecond) {
-  AdLoadingManager* m = MakeAdManager();
-  Frames(1);
-  ASSERT_EQ(AdLoadingManager::instance, m);
+  AdLoadingManager* m = FirstScene();
+  ASSERT_TRUE(Hidden(m));
   m->ShowInterstitial_AD();
   EXPECT_TRUE(Shown(m));
   RunFor(1);
@@ -38,8 +45,7 @@ TEST_F(AdLoadingManagerTest, TwoCallsASecondApartHideThreeSecondsAfterTheFirstAn
 }
 
 TEST_F(AdLoadingManagerTest, WaitFollowsTheGameTimeScale) {
-  AdLoadingManager* m = MakeAdManager();
-  Frames(1);
+  AdLoadingManager* m = FirstScene();
   world.time().timeScale = 0.5f;
   m->ShowInterstitial_AD();
   RunFor(6 - 2 * kDt);
@@ -49,22 +55,22 @@ TEST_F(AdLoadingManagerTest, WaitFollowsTheGameTimeScale) {
 }
 
 TEST_F(AdLoadingManagerTest, LaterCopyRemovesItselfAndTheFirstServesWithItsOwnOverlay) {
-  AdLoadingManager* first = MakeAdManager();
+  AdLoadingManager* first = FirstScene();
+  first->AdCanvas_Object->AddComponent<Probe>();
+  ASSERT_TRUE(world.LoadSceneNow("02_MainMenu"));  // brings a copy of its own
+  EXPECT_EQ(world.FindObjectsOfType<AdLoadingManager>().size(), 2u);
   Frames(1);
-  MakeAdManager("AdLoadingManager copy");
-  Frames(1);
-  EXPECT_EQ(world.Find("AdLoadingManager copy"), nullptr);
+  EXPECT_EQ(world.FindObjectsOfType<AdLoadingManager>().size(), 1u);
   ASSERT_EQ(AdLoadingManager::instance, first);
   gEvents.clear();
   AdLoadingManager::instance->ShowInterstitial_AD();
-  EXPECT_EQ(gEvents, std::vector<std::string>{"AdLoadingManager canvas"});
+  EXPECT_EQ(gEvents, std::vector<std::string>{"AdCanvas"});
   EXPECT_TRUE(Shown(first));
   EXPECT_TRUE(first->gameObject()->survivesSceneLoad());
 }
 
 TEST_F(AdLoadingManagerTest, RequestJustBeforeASceneChangeStillHidesInTheNewScene) {
-  AdLoadingManager* m = MakeAdManager();
-  Frames(1);
+  AdLoadingManager* m = FirstScene();
   m->ShowInterstitial_AD();
   world.LoadScene("02_MainMenu");
   Frames(1);

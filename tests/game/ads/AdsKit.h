@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "game/ads/AdmobAdsManager.h"
-#include "platform/ads/FakeAdNetwork.h"
-#include "platform/analytics/FakeAnalytics.h"
-#include "platform/device/FakeDevice.h"
+#include "platform/testing/FakeAdNetwork.h"
+#include "platform/testing/FakeAnalytics.h"
+#include "platform/testing/FakeDevice.h"
 #include "tests/game/FreshGameTypes.h"
 
 namespace adstest {

@@ -1,10 +1,12 @@
 // The placements: object activation turned into ad requests, and the
 // persistent caller that keeps an interstitial on its way.
+#include "engine/core/GameObject.h"
 #include "game/ads/AdCallingFn.h"
 #include "game/ads/BigBannerCallingScript.h"
 #include "game/ads/LoadingAds.h"
 #include "game/ads/ShowMy_InterstitialAd.h"
 #include "game/ads/Showads.h"
+#include "game/ads/AdLoadingManager.h"
 #include "tests/game/shell/ShellKit.h"
 
 namespace shelltest {
@@ -78,8 +80,10 @@ TEST_F(PlacementsTest, ObjectTriggeredPlacementsActOnEveryEnableOrDisable) {
 }
 
 TEST_F(PlacementsTest, ShowadsOpensTheAdOverlayEachTimeItsObjectShows) {
-  MakeAdManager();
+  ASSERT_TRUE(world.LoadSceneNow("02_MainMenu"));  // with the scene's ad-loading manager
   Frames(1);
+  ASSERT_NE(game::AdLoadingManager::instance, nullptr);
+  ASSERT_FALSE(game::AdLoadingManager::instance->AdLoading_Object->activeSelf());
   auto* showads = On<game::Showads>("Showads", false);
   showads->gameObject()->SetActive(true);
   EXPECT_TRUE(game::AdLoadingManager::instance->AdLoading_Object->activeSelf());

@@ -2,10 +2,12 @@
 // switches, and the click player.
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/UIController.h"
 #include "engine/run/Random.h"
+#include "game/audio/SoundEntries.h"
 #include "tests/game/shell/ShellKit.h"
 
 namespace shelltest {
@@ -19,61 +21,38 @@ class SoundControlTest : public ShellTest {
   using ShellTest::ShellTest;
 
  protected:
-  // A controller whose lists are long enough for every entry in use; every
-  // entry carries a source with a clip named after its list and index.
-  SoundController* MakeController(const std::string& name = "SoundController") {
-    eng::GameObject* o = Detached(name);
-    auto* sc = o->AddComponent<SoundController>();
-    struct ListSetup {
-      const char* name;
-      SoundController::List* list;
-      int size;
-    };
-    const ListSetup lists[] = {{"BgSounds", &sc->BgSounds, 2},         {"GameSounds", &sc->GameSounds, 23},
-                              {"Buttons", &sc->Buttons, 18},          {"OtherzSounds", &sc->OtherzSounds, 46},
-                              {"PopupSounds", &sc->PopupSounds, 5},   {"TaskSounds", &sc->TaskSounds, 12},
-                              {"VoiceSounds", &sc->VoiceSounds, 20}};
-    for (const ListSetup& l : lists)
-      for (int i = 0; i < l.size; ++i) {
-        std::string entry = std::string(l.name) + " " + std::to_string(i);
-        auto* source = Detached(entry, o)->AddComponent<eng::AudioSource>();
-        source->clip = MakeClip(entry, 30);
-        source->loop = l.list == &sc->BgSounds;
-        l.list->push_back(source->gameObject());
-      }
-    world.Begin({o});
-    return sc;
+  // The shipped main menu, loaded: its sound controller (the first of the run) and
+  // its switches, each pair the wrong way round so that the first refresh has to set it.
+  SoundController* OpenMenu() {
+    EXPECT_TRUE(world.LoadSceneNow("02_MainMenu"));
+    switches = world.FindObjectOfType<UIController>();
+    EXPECT_NE(switches, nullptr);
+    for (auto* pair : {&switches->MusicButtons, &switches->SoundButtons}) {
+      (*pair)[0]->SetActive(false);
+      (*pair)[1]->SetActive(true);
+    }
+    return SoundController::instance.get();
   }
   static eng::AudioSource* Source(const SoundController::List& list, int i) {
     return list[static_cast<size_t>(i)]->GetComponent<eng::AudioSource>();
   }
-  // "List index" of every entry of the controller that is playing.
+  // "List index" of every entry of the controller that is playing, the music aside.
   static std::vector<std::string> Playing(SoundController* sc) {
     std::vector<std::string> out;
-    for (auto* list : {&sc->BgSounds, &sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->PopupSounds,
-                       &sc->TaskSounds, &sc->VoiceSounds})
-      for (const eng::ObjectRef& e : *list)
-        if (e->GetComponent<eng::AudioSource>()->isPlaying()) out.push_back(e->name);
+    for (const game::sound::NamedList& l : game::sound::kLists) {
+      if (l.list == &SoundController::BgSounds) continue;
+      const SoundController::List& list = sc->*l.list;
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->GetComponent<eng::AudioSource>()->isPlaying())
+          out.push_back(std::string(l.name) + " " + std::to_string(i));
+    }
     return out;
   }
   static void StopAll(SoundController* sc) {
     for (auto* list : {&sc->GameSounds, &sc->Buttons, &sc->OtherzSounds, &sc->TaskSounds, &sc->VoiceSounds})
       for (const eng::ObjectRef& e : *list) e->GetComponent<eng::AudioSource>()->Stop();
   }
-
-  UIController* MakeSwitches() {
-    eng::GameObject* o = Detached("Switches");
-    auto* ui = o->AddComponent<UIController>();
-    // Each pair starts the wrong way round, so the first refresh has to set it.
-    for (auto* pair : {&ui->MusicButtons, &ui->SoundButtons}) {
-      const char* what = pair == &ui->MusicButtons ? "Music" : "Sound";
-      pair->push_back(Detached(std::string(what) + " on", o));
-      pair->push_back(Detached(std::string(what) + " off", o));
-      (*pair)[0]->SetActive(false);
-    }
-    world.Begin({o});
-    return ui;
-  }
+  UIController* switches = nullptr;
   static std::vector<bool> Shown(const std::vector<eng::ObjectRef>& pair) {
     return {pair[0]->activeSelf(), pair[1]->activeSelf()};
   }
@@ -107,26 +86,25 @@ TEST_F(SoundControlTest, FirstLaunchSetUpRunsOncePerDeviceAndProcess) {
 }
 
 TEST_F(SoundControlTest, LaterCopyRemovesItselfAndTheFirstKeepsItsMusic) {
-  SoundController* first = MakeController();
-  Source(first->BgSounds, 0)->Play();
+  SoundController* first = OpenMenu();
   Frames(1);
+  ASSERT_TRUE(Source(first->BgSounds, 0)->isPlaying());
   store().SetInt("BGSound", 1);  // so a copy that ran the first-launch set-up would show
-  SoundController* copy = MakeController("SoundController copy");
+  ASSERT_TRUE(world.LoadSceneNow("03_CountrySelection"));  // brings a copy of its own
   EXPECT_EQ(SoundController::Instance(), first);
-  (void)copy;
   Frames(1);
-  EXPECT_EQ(world.Find("SoundController copy"), nullptr);
+  EXPECT_EQ(world.FindObjectsOfType<SoundController>().size(), 1u);
   EXPECT_EQ(store().GetInt("BGSound"), 1);
   world.LoadSceneNow("02_MainMenu");
   Frames(1);
   EXPECT_EQ(SoundController::Instance(), first);
-  EXPECT_EQ(world.Find("SoundController"), first->gameObject());
+  EXPECT_EQ(world.FindObjectsOfType<SoundController>().size(), 1u);
   EXPECT_TRUE(Source(first->BgSounds, 0)->isPlaying());
 }
 
 // What a play script's expect-playing hears: entries by the lists' scene names.
 TEST_F(SoundControlTest, TellsScriptsWhetherAnEntryPlaysAndWhyItCannot) {
-  SoundController* sc = MakeController();
+  SoundController* sc = OpenMenu();
   Source(sc->GameSounds, 14)->Play();
   const eng::SoundLists& lists = *sc;
   bool playing = false;
@@ -140,7 +118,7 @@ TEST_F(SoundControlTest, TellsScriptsWhetherAnEntryPlaysAndWhyItCannot) {
 }
 
 TEST_F(SoundControlTest, MusicOffMutesBothTracksWithoutStoppingThem) {
-  SoundController* sc = MakeController();
+  SoundController* sc = OpenMenu();
   Source(sc->BgSounds, 0)->Play();
   Source(sc->BgSounds, 1)->Play();
   sc->BgSound_Off();
@@ -156,7 +134,9 @@ TEST_F(SoundControlTest, MusicOffMutesBothTracksWithoutStoppingThem) {
 }
 
 TEST_F(SoundControlTest, RandomPickCoversItsTwelveOutcomesEvenly) {
-  SoundController* sc = MakeController();
+  SoundController* sc = OpenMenu();
+  Frames(1);
+  StopAll(sc);
   // What each draw plays; 7 and 12, 8 and 10 sound the same.
   const std::map<std::vector<std::string>, int> outcomes = {
       {{"TaskSounds 9", "VoiceSounds 3"}, 1},     {{"OtherzSounds 23", "VoiceSounds 1"}, 1},
@@ -188,9 +168,10 @@ TEST_F(SoundControlTest, RandomPickCoversItsTwelveOutcomesEvenly) {
 }
 
 TEST_F(SoundControlTest, FreshInstallShowsTheOnButtonsAndStartsTheMusic) {
-  SoundController* sc = MakeController();
+  SoundController* sc = OpenMenu();
+  Source(sc->BgSounds, 0)->Stop();
   Source(sc->BgSounds, 1)->Play();
-  UIController* ui = MakeSwitches();
+  UIController* ui = switches;
   Frames(1);
   EXPECT_EQ(store().GetInt("BGSound"), 0);
   EXPECT_EQ(Shown(ui->MusicButtons), (std::vector<bool>{true, false}));
@@ -208,8 +189,8 @@ class SoundMixerTest : public SoundControlTest {
 };
 
 TEST_F(SoundMixerTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrack) {
-  SoundController* sc = MakeController();
-  UIController* ui = MakeSwitches();
+  SoundController* sc = OpenMenu();
+  UIController* ui = switches;
   Frames(1);  // the music starts here
   eng::AudioSource* music = Source(sc->BgSounds, 0);
   eng::AudioSource* second = Source(sc->BgSounds, 1);
@@ -228,7 +209,9 @@ TEST_F(SoundMixerTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrack)
   EXPECT_EQ(Shown(ui->MusicButtons), (std::vector<bool>{false, true}));
   EXPECT_TRUE(music->mute && second->mute);
   EXPECT_TRUE(music->isPlaying() && second->isPlaying());
-  EXPECT_FLOAT_EQ(mixer.voices[0].volume, 0.f) << "the mixer hears the mute";
+  int silent = 0;
+  for (const auto& v : mixer.voices) silent += v.playing && v.volume == 0;
+  EXPECT_EQ(silent, 2) << "the mixer hears the mute of both tracks";
 
   ui->MusicOff_ButtonClicked();  // and on again
   EXPECT_EQ(store().GetInt("BGSound"), 0);
@@ -247,9 +230,10 @@ TEST_F(SoundMixerTest, MusicSwitchMutesAndUnmutesWithoutRestartingAPlayingTrack)
 }
 
 TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
-  SoundController* sc = MakeController();
-  UIController* ui = MakeSwitches();
+  SoundController* sc = OpenMenu();
+  UIController* ui = switches;
   Frames(1);
+  StopAll(sc);
   ui->SoundOnButtonClicked();  // the button shown while effects are on: switches them off
   EXPECT_EQ(store().GetInt("GameSounds"), 1);
   EXPECT_TRUE(UIController::isMuteSounds);
@@ -274,29 +258,31 @@ TEST_F(SoundControlTest, EffectsSwitchSilencesOnlyTheBubbleAndNextTaskSounds) {
 }
 
 TEST_F(SoundMixerTest, ClickPlaysOverWhateverItsSourceIsPlaying) {
-  eng::GameObject* o = Detached("SoundManager");
-  auto* clicks = o->AddComponent<game::SoundManager>();
-  clicks->audiosource = o->AddComponent<eng::AudioSource>();
-  clicks->audiosource->clip = MakeClip("jingle", 30);
-  clicks->sounds = {MakeClip("click0"), MakeClip("click1")};
-  world.Begin({o});
+  OpenMenu();
+  Frames(1);
+  game::SoundManager* clicks = game::SoundManager::instance.get();
+  ASSERT_NE(clicks, nullptr);
+  ASSERT_GE(clicks->sounds.size(), 2u);
+  eng::GameObject* o = clicks->gameObject();
+  clicks->audiosource->clip = clicks->sounds[0];  // something of its own playing
+  clicks->audiosource->loop = true;
   clicks->audiosource->Play();
   clicks->BTNCLICK(1);
   clicks->BTNCLICK(0);
-  ASSERT_EQ(mixer.voices.size(), 1u);
-  EXPECT_EQ(mixer.voices[0].oneShots, (std::vector<std::string>{"click1", "click0"}));
-  EXPECT_EQ(mixer.voices[0].stops, 0);
+  const FakeMixer::Voice* voice = nullptr;
+  for (const auto& v : mixer.voices)
+    if (!v.oneShots.empty()) voice = &v;
+  ASSERT_NE(voice, nullptr);
+  EXPECT_EQ(voice->oneShots, (std::vector<std::string>{clicks->sounds[1]->path, clicks->sounds[0]->path}));
+  EXPECT_EQ(voice->stops, 0);
   EXPECT_TRUE(clicks->audiosource->isPlaying());
 
-  // A copy arriving later removes itself; both objects were marked to survive.
-  eng::GameObject* copy = world.CreateObject("SoundManager copy");
-  copy->AddComponent<game::SoundManager>();
+  // The next scene's copy removes itself; the first was marked to survive.
+  ASSERT_TRUE(world.LoadSceneNow("03_CountrySelection"));
   EXPECT_EQ(game::SoundManager::instance, clicks);
   EXPECT_TRUE(o->survivesSceneLoad());
   Frames(1);
-  EXPECT_EQ(world.Find("SoundManager copy"), nullptr);
-  world.Destroy(o);
-  Frames(1);
+  EXPECT_EQ(world.FindObjectsOfType<game::SoundManager>().size(), 1u);
 }
 
 TEST_F(SoundControlTest, BgSoundObjectSurvivesSceneLoads) {

@@ -2,6 +2,7 @@
 // against a table of answers.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,7 @@
 #include "game/crosspromo/Download.h"
 #include "game/crosspromo/LoadCp.h"
 #include "game/crosspromo/cpManager.h"
-#include "platform/http/FakeHttp.h"
+#include "platform/testing/FakeHttp.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr const char* kManager = R"({"objects": [{"name": "Promotions", "compone
              {"name": "pets", "TextUrl": "t1", "ImageUrl": "i1", "Link": "https://scene.example/pets"}],
   "isAdBackendCall": true, "AdsStatusLink": "ads", "bannerAdLink": "banner"}]}]})";
 
-std::string Panel(int id, const std::string& name) {
+std::string PromoPanel(int id, const std::string& name) {
   return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": ")" + name + R"(", "id": "panel", "components": [{"type": "LoadCp", "CpID": )" + std::to_string(id) +
          R"(, "YourRawImage": "#pic"}], "children": [
@@ -62,7 +63,7 @@ class PromotionTest : public test::WorldTest {
     http.AnswerText("banner", "on");
   }
   LoadCp* AddPanel(int id, const std::string& name = "Panel") {
-    EXPECT_TRUE(Load(Panel(id, name))) << LastError();
+    EXPECT_TRUE(Load(PromoPanel(id, name))) << LastError();
     return world.Find("Canvas/" + name)->GetComponent<LoadCp>();
   }
   static bool Shown(LoadCp* p) {

@@ -2,6 +2,7 @@
 // the random sounds, and leaving the scene.
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "tests/game/dressup/DressupScene.h"
 
 namespace dressuptest {
@@ -51,7 +52,7 @@ TEST_F(DressupPlayTest, ForwardShowsThePanelWithVoiceAndBurstAndHidesTheSteps) {
   EXPECT_EQ(s->audio.played[0].rfind("VoiceSounds/", 0), 0u);
   EXPECT_TRUE(s->Burst());
   Settle();
-  EXPECT_TRUE(Ended(m->StepCompleted_UI.get(), "PlayWinSound"));
+  EXPECT_TRUE(s->Playing(m->StepCompleted_UI, "PlayWinSound"));
 }
 
 TEST_F(DressupPlayTest, WithEffectsOffForwardShowsThePanelSilentlyAndWithoutBurst) {
@@ -61,7 +62,7 @@ TEST_F(DressupPlayTest, WithEffectsOffForwardShowsThePanelSilentlyAndWithoutBurs
   EXPECT_TRUE(s->audio.played.empty());
   EXPECT_FALSE(s->Burst());
   Settle();
-  EXPECT_TRUE(Ended(m->StepCompleted_UI.get(), "PlayWinSound"));
+  EXPECT_TRUE(s->Playing(m->StepCompleted_UI, "PlayWinSound"));
 }
 
 TEST_F(DressupPlayTest, ContinueOpensTheNextStepAndBackReopensTheFinishedOne) {
@@ -96,8 +97,8 @@ TEST_F(DressupPlayTest, ForwardAfterStepFourHidesContinueBackAndControlsAndStart
   EXPECT_FALSE(m->Step_BckwardButton->activeSelf());
   EXPECT_FALSE(m->GamePlay_UI->activeSelf());
   Settle();
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "Move_FinalCharacter"));
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "Scale_FinalCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "Move_FinalCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "Scale_FinalCharacter"));
   // Continue on a value past the steps shows none.
   m->ContinueButtonClciked();
   for (const eng::ObjectRef& step : m->Steps) EXPECT_FALSE(step->activeSelf());

@@ -1,7 +1,11 @@
 // Item grids: what a press applies and in which order, where it leads, the
 // highlight of the pressed button, the header tabs and the thumbnails.
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/dressup/HeaderSelection.h"
 #include "game/dressup/Load_Iconz.h"
 #include "tests/game/dressup/DressupScene.h"
@@ -22,13 +26,20 @@ class ItemGridTest : public DressupPlayTest {
   eng::SpriteRef Worn(int slot) const { return s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->sprite; }
   eng::Color Tint(int slot) const { return s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->color; }
   void SetTint(int slot, eng::Color c) { s->slot(0, slot)->GetComponent<eng::SpriteRenderer>()->color = c; }
+  // What the sound controller played: the entries by name, without the buttons' own click files.
+  std::vector<std::string> EntrySounds() const {
+    std::vector<std::string> out;
+    for (const std::string& p : s->audio.played)
+      if (p.rfind("audio/", 0) != 0) out.push_back(p);
+    return out;
+  }
 };
 
 TEST_F(ItemGridTest, AnItemGoesOnItsSlotWithASoundAndBringsTheNextButton) {
   s->Tap(0, 0, 2);
   EXPECT_TRUE(s->slot(0, 0)->activeSelf());
   EXPECT_EQ(Worn(0), s->sprite(0, 0, 2));
-  EXPECT_EQ(s->audio.played.size(), 1u);
+  EXPECT_EQ(EntrySounds().size(), 1u);
   EXPECT_TRUE(s->step[0]->NextButton->activeSelf());
   EXPECT_FALSE(m->Step_ForwardButton->activeSelf());
 }
@@ -37,7 +48,8 @@ TEST_F(ItemGridTest, WithEffectsOffItemsApplySilently) {
   EffectsOff();
   s->Tap(0, 0, 1);
   EXPECT_EQ(Worn(0), s->sprite(0, 0, 1));
-  EXPECT_TRUE(s->audio.played.empty());
+  EXPECT_TRUE(EntrySounds().empty()) << ::testing::PrintToString(s->audio.played);
+  EXPECT_EQ(s->audio.played.size(), 1u) << "the button's click plays whatever the switch says";
 }
 
 // A grid removed before its buttons leaves them doing nothing: no call into the gone grid.
@@ -47,7 +59,7 @@ TEST_F(ItemGridTest, AButtonThatOutlivesItsGridPutsNothingOn) {
   Frames(1);
   b->Click();
   EXPECT_FALSE(s->slot(0, 0)->activeSelf());
-  EXPECT_TRUE(s->audio.played.empty());
+  EXPECT_TRUE(EntrySounds().empty()) << "the button's own click aside, nothing plays";
 }
 
 // The backdrop takes the picture as a screen image; the character's sprite stays as it was.
@@ -119,9 +131,8 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
   s->step[0]->NextButtonClicked();
   Frames(1);
   s->Tap(0, 1, 1);
-  for (const eng::ObjectRef& step : m->Steps) world.Destroy(step.get());  // the scene goes
-  Frames(1);
-  s->Make("NewGrid")->AddComponent<Load_Buttonz>();  // and the next one brings its own grids
+  ASSERT_TRUE(world.LoadSceneNow("06_Dressup")) << Errors();  // the scene comes again with grids of its own
+  Frames(2);
   EXPECT_TRUE(Load_Buttonz::EyesBlink);
   eng::TypeRegistry::Instance().ResetAllStatics();
   EXPECT_FALSE(Load_Buttonz::EyesBlink);

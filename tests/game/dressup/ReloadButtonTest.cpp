@@ -2,6 +2,7 @@
 // interstitial first, then opens its own overlay, which plays the dress-up afresh.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdLoadingManager.h"
 #include "game/shell/LoadingScript.h"

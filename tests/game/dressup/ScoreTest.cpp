@@ -1,4 +1,6 @@
 // The competition show's handlers and the counting score texts.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/dressup/ScoreScript.h"
 #include "tests/game/dressup/DressupScene.h"
 
@@ -19,8 +21,8 @@ TEST_P(CompetitionTest, DoneClosesThePanelMovesTheCharacterAndBringsHerOpponents
   for (int c = 0; c < 3; ++c) EXPECT_EQ(m->OpponenetCharacters_Objs[c]->activeSelf(), c == GetParam());
   Settle();
   if (GetParam() > 2) return;
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "MoveCharacter_ForCompetition"));
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "ScaleCharacter_ForCompetition"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "MoveCharacter_ForCompetition"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "ScaleCharacter_ForCompetition"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dressup, CompetitionTest, ::testing::Values(0, 2, 5),
@@ -38,8 +40,8 @@ TEST_F(DressupPlayTest, WinnerIsShownWithCameraBurstAndSoundsEvenWithEffectsOff)
   EXPECT_TRUE(s->Burst());
   EXPECT_EQ(s->audio.played, (std::vector<std::string>{"TaskSounds/0", "VoiceSounds/17"}));
   Settle();
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "MoveAndShowFullCharacter"));
-  EXPECT_TRUE(Ended(m->CharacterObj.get(), "ScaleAndShowFullCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "MoveAndShowFullCharacter"));
+  EXPECT_TRUE(s->Playing(m->CharacterObj, "ScaleAndShowFullCharacter"));
   m->PlayScoreSound();
   EXPECT_EQ(s->audio.played.back(), "OtherzSounds/21");
   m->EnableNextButton_Gameplay();
@@ -51,7 +53,7 @@ class ScoreScriptTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     world.rendering().SetDesignSize(game::kDesignSize);
-    RegisterTypes();
+    test::FreshGameTypes();
     eng::GameObject* o = world.CreateObject("Score");
     o->SetActive(false);
     score = o->AddComponent<ScoreScript>();

@@ -1,5 +1,6 @@
 // The category steps: opening at the first category, binding the grids,
 // next and previous with their buttons, and the class-wide index.
+#include "engine/core/GameObject.h"
 #include "game/dressup/Step_Controller.h"
 #include "tests/game/dressup/DressupScene.h"
 
@@ -46,7 +47,7 @@ TEST_F(StepTest, EveryOpeningStartsAtTheFirstCategory) {
   EXPECT_FALSE(Active(c->PreviousButton.get()));
   EXPECT_EQ(s->grids[1][0]->DefaulItem, s->slot(0, 4));
   Settle();
-  EXPECT_TRUE(Ended(c->IconzMainCategory[0].get(), "ScaleOn_Icon"));
+  EXPECT_TRUE(s->Playing(c->IconzMainCategory[0], "ScaleOn_Icon"));
 }
 
 struct BindingCase {
@@ -171,7 +172,7 @@ TEST_F(StepTest, CategoryIconsOpenVisitedCategoriesAndShakeTheOthers) {
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 2) << "not reached yet";
   EXPECT_TRUE(Shows(c, 2));
   Settle();
-  EXPECT_TRUE(Ended(c->IconzMainCategory[4].get(), "Shake_Icon"));
+  EXPECT_TRUE(s->Playing(c->IconzMainCategory[4], "Shake_Icon"));
   c->CategoryIconClicked(0);
   EXPECT_EQ(game::Step2_Controller::MainCategory_index, 0);
   EXPECT_TRUE(Shows(c, 0));

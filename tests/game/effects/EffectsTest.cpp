@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/SpriteRenderer.h"

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@
 #include "game/photo/AlbumImages.h"
 #include "game/photo/AlbumStrip.h"
 #include "game/photo/GallerySaving.h"
-#include "platform/gallery/FakeGallery.h"
+#include "platform/testing/FakeGallery.h"
 #include "tests/game/ShippedSceneTest.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Canvas.h"
@@ -24,15 +25,15 @@
 #include "game/photo/SaveResultText.h"
 #include "game/photo/TakeScreenshot.h"
 #include "game/photo/TakeScreenshot_Dressup.h"
-#include "platform/gallery/FakeGallery.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/testing/FakeGallery.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr std::time_t kFixedNow = 1709647629;  // 2024-03-05 14:07:09 UTC
-constexpr float kDt = 1.f / 60;
+constexpr float kFrame = 1.f / 60;
 
 eng::ImageRef Solid(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
   auto im = std::make_shared<eng::Image>();
@@ -98,7 +99,7 @@ class PhotoTest : public test::WorldTest {
   // Frames until the popup shows; the game time it took.
   float UntilPopup(game::ScreenshotBase* shot) {
     float start = world.time().time;
-    for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kDt);
+    for (int i = 0; i < 60 * 20 && !shot->ImageSavePopup->activeSelf(); ++i) world.Step(kFrame);
     return world.time().time - start;
   }
   plat::FakeGallery gallery{world.mainThread(), "/home/player/Pictures"};
@@ -214,7 +215,7 @@ TEST_F(PhotoTest, APickThatFindsNoChooserToShowSaysSoOnScreen) {
   shot->GetFromGaller();
   EXPECT_EQ(gallery.picksAsked(), 1);
   gallery.AnswerNoChooser();
-  world.Step(kDt);
+  world.Step(kFrame);
   EXPECT_TRUE(shot->NoPickerNotice->activeSelf());
 }
 

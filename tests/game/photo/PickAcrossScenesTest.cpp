@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/ImageCodec.h"
 #include "game/GameTypes.h"
 #include "game/photo/TakeScreenshot_Dressup.h"

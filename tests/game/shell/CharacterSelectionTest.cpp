@@ -1,8 +1,8 @@
 // Character selection: the screen's start and start button, and the carousel
 // that picks the character in play.
-#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CarouselScrollView.h"
+#include "game/ads/AdLoadingManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundController.h"
@@ -17,59 +17,23 @@ namespace {
 
 using game::GameManager;
 
+// The shipped character screen, loaded; its first frame has not run yet.
 class ShellCharacterSelectionTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // The carousel plays Buttons entry 9 on every change.
-    eng::GameObject* sounds = Detached("SoundController");
-    controller = sounds->AddComponent<game::SoundController>();
-    for (int i = 0; i < 10; ++i) {
-      eng::GameObject* entry = Detached("Button sound " + std::to_string(i), sounds);
-      entry->AddComponent<eng::AudioSource>()->clip = MakeClip("button" + std::to_string(i));
-      controller->Buttons.push_back(entry);
-    }
-    world.Begin({sounds});
+    VisitOnce("04_CharacterSelection");
+    Open();
   }
-
-  // The carousel with three entries, each with a label (child 0) and a picture with a button (child 1).
-  game::Example02* MakeCarousel() {
-    eng::GameObject* canvas = Detached("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    eng::GameObject* view = Detached("Carousel", canvas);
-    auto* scroll = view->AddComponent<eng::CarouselScrollView>();
-    scroll->size = {1080, 800};
-    eng::GameObject* content = Detached("Content", view);
-    scroll->content = content;
-    for (int i = 0; i < 3; ++i) {
-      eng::GameObject* entry = Detached("Entry" + std::to_string(i), content);
-      Detached("Label", entry)->AddComponent<eng::Text>();
-      eng::GameObject* art = Detached("Art", entry);
-      art->AddComponent<eng::UIImage>();
-      art->AddComponent<eng::Button>();
-    }
-    eng::GameObject* o = Detached("Example02", canvas);
-    auto* carousel = o->AddComponent<game::Example02>();
-    carousel->Content = content;
-    carousel->scrollView = scroll;
-    for (int i = 0; i < 3; ++i) carousel->ShoppingItems_Sprites.push_back(MakeSprite("girl" + std::to_string(i)));
-    carousel->prevCellButton = Detached("Prev", canvas)->AddComponent<eng::Button>();
-    carousel->nextCellButton = Detached("Next", canvas)->AddComponent<eng::Button>();
-    world.Begin({canvas});
-    return carousel;
-  }
-
-  game::CharacterSelection* MakeScreen() {
-    eng::GameObject* o = Detached("CharacterSelection");
-    auto* screen = o->AddComponent<game::CharacterSelection>();
-    screen->CanvasLoading = Detached("Loading", o);
-    screen->CanvasLoading->SetActive(false);
-    screen->CanvasLoading->AddComponent<Probe>();
-    auto* overlay = screen->CanvasLoading->AddComponent<game::LoadingScript>();
-    overlay->LoadingBar = screen->CanvasLoading->AddComponent<eng::UIImage>();
-    overlay->LoadNextScene = "05_Spa";
-    world.Begin({o});
-    return screen;
+  // Loads the screen afresh, with a quiet console: the carousel, the screen and the
+  // sound controller whose Buttons entry 9 the carousel plays on every change.
+  void Open() {
+    ASSERT_TRUE(world.LoadSceneNow("04_CharacterSelection"));
+    eng::Log::Clear();
+    carousel = world.FindObjectOfType<game::Example02>();
+    screen = world.FindObjectOfType<game::CharacterSelection>();
+    controller = game::SoundController::instance.get();
+    ASSERT_TRUE(carousel && screen && controller);
   }
 
   eng::AudioSource* Click9() { return controller->Buttons[9]->GetComponent<eng::AudioSource>(); }
@@ -79,14 +43,17 @@ class ShellCharacterSelectionTest : public ShellTest {
     return n;
   }
 
+  game::Example02* carousel = nullptr;
+  game::CharacterSelection* screen = nullptr;
   game::SoundController* controller = nullptr;
 };
 
 TEST_F(ShellCharacterSelectionTest, OpensOnTheFirstCharacterWithItsPictures) {
   GameManager::Doll_Selected = 2;  // left by an earlier game
   store().SetInt("Doll_Selected", 2);
-  game::Example02* carousel = MakeCarousel();
-  MakeScreen();
+  std::vector<std::string> names;
+  for (int i = 0; i < 3; ++i)
+    names.push_back(carousel->Content->transform().GetChild(i)->gameObject->FindChild("Label")->GetComponent<eng::Text>()->text);
   Frames(1);
   EXPECT_EQ(GameManager::Doll_Selected, 0);
   EXPECT_EQ(store().GetInt("Doll_Selected"), 0);
@@ -98,14 +65,14 @@ TEST_F(ShellCharacterSelectionTest, OpensOnTheFirstCharacterWithItsPictures) {
   for (size_t i = 0; i < 3; ++i) {
     eng::GameObject* entry = carousel->Content->transform().GetChild(static_cast<int>(i))->gameObject;
     EXPECT_EQ(carousel->ShoppingItems[i], entry);
-    EXPECT_EQ(entry->FindChild("Art")->GetComponent<eng::UIImage>()->sprite, carousel->ShoppingItems_Sprites[i]);
-    EXPECT_EQ(entry->FindChild("Art")->GetComponent<eng::Button>(), carousel->ShoppingItems_Buttons[i]);
-    EXPECT_EQ(entry->FindChild("Label")->GetComponent<eng::Text>()->text, "Cell " + std::to_string(i));
+    EXPECT_EQ(entry->FindChild("Character")->GetComponent<eng::UIImage>()->sprite, carousel->ShoppingItems_Sprites[i]);
+    EXPECT_EQ(entry->FindChild("Character")->GetComponent<eng::Button>(), carousel->ShoppingItems_Buttons[i]);
+    // The carousel's own item texts stay off the cells: each keeps her name.
+    EXPECT_EQ(entry->FindChild("Label")->GetComponent<eng::Text>()->text, names[i]);
   }
 }
 
 TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndFadeAtEitherEnd) {
-  game::Example02* carousel = MakeCarousel();
   Frames(1);
   struct Step {
     const char* press;
@@ -133,7 +100,6 @@ TEST_F(ShellCharacterSelectionTest, StepButtonsFollowTheCarouselAndFadeAtEitherE
 }
 
 TEST_F(ShellCharacterSelectionTest, EntryButtonsOnlyReportTheirIndex) {
-  game::Example02* carousel = MakeCarousel();
   Frames(1);
   carousel->nextCellButton->Click();  // character 1 in play
   Click9()->Stop();
@@ -163,36 +129,43 @@ TEST_F(ShellCharacterSelectionTest, StoredShowAdOfOneAsksForAnInterstitialAtStar
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.showAd != -100) store().SetInt("ShowAd", c.showAd);
-    game::AdLoadingManager* ads = c.ads ? MakeAdManager() : nullptr;
-    Frames(1);  // the manager is there before the screen opens
+    Open();
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    if (!c.ads) {  // gone before the screen opens
+      screen->gameObject()->SetActive(false);
+      world.Destroy(ads->gameObject());
+      Frames(1);
+      ads = nullptr;
+      ASSERT_EQ(game::AdLoadingManager::instance, nullptr);
+      screen->gameObject()->SetActive(true);
+    }
     GameManager::Doll_Selected = 2;
-    game::CharacterSelection* screen = MakeScreen();
     Frames(1);
     EXPECT_EQ(GameManager::Doll_Selected, 0);
     if (ads) { EXPECT_EQ(ads->AdCanvas_Object->activeSelf(), c.expectAd); }
     EXPECT_FALSE(screen->CanvasLoading->activeSelf());
-    world.Destroy(screen->gameObject());
-    if (ads) world.Destroy(ads->gameObject());
-    Frames(1);
+    RunFor(3.5f);  // an interstitial's box closes before the next row
   }
 }
 
 TEST_F(ShellCharacterSelectionTest, StartButtonAsksForTheAdFirstAndKeepsTheOverlaysTarget) {
   for (bool withAds : {true, false}) {
     SCOPED_TRACE(withAds ? "with the ad-loading manager" : "without it");
-    game::AdLoadingManager* ads = withAds ? MakeAdManager() : nullptr;
-    game::CharacterSelection* screen = MakeScreen();
+    Open();
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    ads->AdCanvas_Object->AddComponent<Probe>();
+    screen->CanvasLoading->AddComponent<Probe>();
+    if (!withAds) world.Destroy(ads->gameObject());
     Frames(1);
     gEvents.clear();
     screen->StartButtonClciked();
-    std::vector<std::string> expected = {"Loading"};
-    if (withAds) expected.insert(expected.begin(), "AdLoadingManager canvas");
+    std::vector<std::string> expected = {"LoadingCanvas"};
+    if (withAds) expected.insert(expected.begin(), "AdCanvas");
     EXPECT_EQ(gEvents, expected);
     EXPECT_EQ(screen->CanvasLoading->GetComponent<game::LoadingScript>()->LoadNextScene, "05_Spa");
     EXPECT_EQ(GameManager::Doll_Selected, 0) << "an untouched carousel plays the first character";
-    world.Destroy(screen->gameObject());
-    if (ads) world.Destroy(ads->gameObject());
-    Frames(1);
   }
 }
 

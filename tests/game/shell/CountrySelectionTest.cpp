@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdLoadingManager.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/Demo.h"
 #include "game/shell/GameManager.h"
@@ -14,43 +15,25 @@
 namespace shelltest {
 namespace {
 
+// The shipped country screen, loaded; its first frame has not run yet.
 class ShellCountryTest : public ShellTest {
  protected:
-  // Three flag buttons (picture on child 0, burst on child 1), the two panels
-  // with their headings (flag panel showing), and a hidden overlay.
-  game::CountrySelection* MakeScreen() {
-    eng::GameObject* o = Detached("CountrySelection");
-    auto* screen = o->AddComponent<game::CountrySelection>();
-    screen->ScrollView_Flag = Detached("FlagPanel", o);
-    for (int i = 0; i < 3; ++i) {
-      eng::GameObject* flag = Detached("Flag" + std::to_string(i), screen->ScrollView_Flag.get());
-      flag->AddComponent<eng::Button>();
-      Detached("Art", flag)->AddComponent<eng::UIImage>();
-      auto* burst = Detached("Burst", flag)->AddComponent<eng::ParticleSystem>();
-      burst->playOnAwake = false;
-      burst->duration = 0.2f;
-      burst->startLifetime = {0.2f, 0.2f};
-      burst->bursts = {{0, 5}};
-      screen->Flags.push_back(flag);
-      screen->Flags_Sprites.push_back(MakeSprite("flag" + std::to_string(i)));
-    }
-    screen->SelectedFlag = Detached("SelectedFlag", o);
-    selected = screen->SelectedFlag->AddComponent<eng::UIImage>();
-    screen->NameInputObjects = Detached("NamePanel", o);
-    screen->NameInputObjects->SetActive(false);
-    screen->Texts = {Detached("FlagHeading", o), Detached("NameHeading", o)};
-    screen->Texts[1]->SetActive(false);
-    screen->LaodingObj = Detached("Loading", o);
-    screen->LaodingObj->SetActive(false);
+  void SetUp() override {
+    ShellTest::SetUp();
+    VisitOnce("03_CountrySelection");
+  }
+  // Loads the screen afresh. Its overlay notes the target it had when it was switched on.
+  game::CountrySelection* Open() {
+    EXPECT_TRUE(world.LoadSceneNow("03_CountrySelection"));
+    auto* screen = world.FindObjectOfType<game::CountrySelection>();
+    EXPECT_NE(screen, nullptr);
+    selected = screen->SelectedFlag->GetComponent<eng::UIImage>();
+    overlay = screen->LaodingObj->GetComponent<game::LoadingScript>();
     screen->LaodingObj->AddComponent<Probe>()->onEnable = [this] { targetWhenShown = overlay->LoadNextScene; };
-    overlay = screen->LaodingObj->AddComponent<game::LoadingScript>();
-    overlay->LoadingBar = screen->LaodingObj->AddComponent<eng::UIImage>();
-    overlay->LoadNextScene = "05_Spa";
-    world.Begin({o});
     return screen;
   }
   eng::ParticleSystem* Burst(game::CountrySelection* s, int i) {
-    return s->Flags[static_cast<size_t>(i)]->FindChild("Burst")->GetComponent<eng::ParticleSystem>();
+    return s->Flags[static_cast<size_t>(i)]->FindChild("Sparkle")->GetComponent<eng::ParticleSystem>();
   }
   eng::UIImage* selected = nullptr;
   game::LoadingScript* overlay = nullptr;
@@ -58,10 +41,10 @@ class ShellCountryTest : public ShellTest {
 };
 
 TEST_F(ShellCountryTest, FlagTapSetsTheChoiceEverywhereAndReplaysItsBurst) {
-  game::CountrySelection* screen = MakeScreen();
+  game::CountrySelection* screen = Open();
   Frames(1);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(screen->Flags[static_cast<size_t>(i)]->FindChild("Art")->GetComponent<eng::UIImage>()->sprite,
+    EXPECT_EQ(screen->Flags[static_cast<size_t>(i)]->FindChild("Flag")->GetComponent<eng::UIImage>()->sprite,
               screen->Flags_Sprites[static_cast<size_t>(i)]);
 
   // Tapping 2, then 1, then 1 again once its burst is over.
@@ -73,13 +56,13 @@ TEST_F(ShellCountryTest, FlagTapSetsTheChoiceEverywhereAndReplaysItsBurst) {
     EXPECT_EQ(selected->sprite, screen->Flags_Sprites[static_cast<size_t>(i)]);
     EXPECT_EQ(store().GetInt("CurrentCountrySelected"), i);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Burst(screen, k)->isPlaying(), k == i) << "burst " << k;
-    RunFor(1);
+    RunFor(3);  // the burst is over
   }
   EXPECT_FALSE(screen->LaodingObj->activeSelf());
 }
 
 TEST_F(ShellCountryTest, PanelButtonsSwitchHeadingsAndTheNamePanelStaysOnceShown) {
-  game::CountrySelection* screen = MakeScreen();
+  game::CountrySelection* screen = Open();
   Frames(1);
   auto shown = [&] {
     return std::vector<bool>{screen->Texts[0]->activeSelf(), screen->Texts[1]->activeSelf(),
@@ -110,9 +93,13 @@ TEST_F(ShellCountryTest, SaveMarksTheProfileKeepsTheFlagAndAsksForTheAdAfterTheO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.storedFlag != -100) store().SetInt("CurrentCountrySelected", c.storedFlag);
-    game::AdLoadingManager* ads = c.ads ? MakeAdManager() : nullptr;
-    game::CountrySelection* screen = MakeScreen();
+    game::CountrySelection* screen = Open();
+    game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    if (!ads->AdCanvas_Object->GetComponent<Probe>()) ads->AdCanvas_Object->AddComponent<Probe>();
+    if (!c.ads) world.Destroy(ads->gameObject());
     Frames(1);
+    overlay->LoadNextScene = "05_Spa";  // a target of its own before the save, to see when the save sets it
     gEvents.clear();
     screen->SaveButtonClicked();
     EXPECT_EQ(store().GetInt("CountrySelectedPanel"), 1);
@@ -120,51 +107,44 @@ TEST_F(ShellCountryTest, SaveMarksTheProfileKeepsTheFlagAndAsksForTheAdAfterTheO
     EXPECT_EQ(store().GetInt("CurrentCountrySelected"), c.storedFlag == -100 ? 0 : c.storedFlag);
     EXPECT_TRUE(screen->LaodingObj->activeSelf());
     EXPECT_EQ(overlay->LoadNextScene, "02_MainMenu");
-    std::vector<std::string> expected = {"Loading"};
-    if (c.ads) expected.push_back("AdLoadingManager canvas");
+    std::vector<std::string> expected = {"LoadingCanvas"};
+    if (c.ads) expected.push_back("AdCanvas");
     EXPECT_EQ(gEvents, expected);
     if (c.ads) { EXPECT_EQ(targetWhenShown, "05_Spa") << "activated first, then given its target"; }
-    world.Destroy(screen->gameObject());
-    if (ads) world.Destroy(ads->gameObject());
-    Frames(1);
+    RunFor(3.5f);  // the interstitial's box closes before the next row
   }
 }
 
 TEST_F(ShellCountryTest, EveryStartStoresTheBigBannerSwitch) {
   for (int run = 0; run < 2; ++run) {
     store().SetInt("ShowBigBanner", 0);
-    game::CountrySelection* screen = MakeScreen();
+    Open();
     Frames(1);
     EXPECT_EQ(store().GetInt("ShowBigBanner"), 1) << "start " << run;
-    world.Destroy(screen->gameObject());
-    Frames(1);
   }
 }
 
-class ShellDemoTest : public ShellTest {
+// The name field's mirror on the shipped country screen.
+class ShellDemoTest : public ShellCountryTest {
  protected:
-  game::Demo* MakeDemo() {
-    eng::GameObject* o = Detached("Demo");
-    auto* demo = o->AddComponent<game::Demo>();
-    eng::GameObject* fieldObject = Detached("NameField", o);
-    field = fieldObject->AddComponent<eng::TextField>();
-    field->onValueChanged.bindings.push_back({o, "OnEdit", {}});
-    field->onEndEdit.bindings.push_back({o, "OnEndEdit", {}});
-    field->onReturn.bindings.push_back({o, "OnReturn", {}});
-    demo->InputText = field;
-    demo->Mytext = Detached("Mirror", o)->AddComponent<eng::Text>();
-    world.Begin({o});
+  game::Demo* OpenDemo() {
+    screen = Open();
+    auto* demo = world.FindObjectOfType<game::Demo>();
+    EXPECT_NE(demo, nullptr);
+    field = demo->InputText.get();
     return demo;
   }
+  game::CountrySelection* screen = nullptr;
   eng::TextField* field = nullptr;
 };
 
 TEST_F(ShellDemoTest, FieldEventsMirrorTheNameAndTheKeyboardIsReported) {
-  game::Demo* demo = MakeDemo();
+  game::Demo* demo = OpenDemo();
   EXPECT_EQ(game::Demo::Instance, demo);
   Frames(1);
-  field->Focus();
-  EXPECT_EQ(eng::Log::Lines().back(), "Keyboad action, show = True, height = 700");
+  screen->Name_ButtonClicked();  // the name panel shows and its field takes the keyboard
+  Frames(1);
+  EXPECT_EQ(CountLines("Keyboad action, show = True, height = 700"), 1);
   field->OnTextTyped("Ann");
   EXPECT_EQ(demo->Mytext->text, "Ann");
   field->OnKey(eng::Key::Backspace);
@@ -180,7 +160,7 @@ TEST_F(ShellDemoTest, FieldEventsMirrorTheNameAndTheKeyboardIsReported) {
 }
 
 TEST_F(ShellDemoTest, KeyboardListenerGoesAwayWithTheScreen) {
-  game::Demo* demo = MakeDemo();
+  game::Demo* demo = OpenDemo();
   Frames(1);
   eng::GameObject* other = world.CreateObject("OtherField");
   auto* otherField = other->AddComponent<eng::TextField>();

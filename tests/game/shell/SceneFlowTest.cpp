@@ -1,7 +1,10 @@
 // The loading overlay, the splash router, the fixed-stop loader, the storage
 // permission and the process-wide game state.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/IDevice.h"
 #include "engine/ui/UIImage.h"
 #include "game/shell/GameManager.h"
@@ -16,6 +19,7 @@ namespace {
 
 class ShellOverlayTest : public ShellTest {
  protected:
+  using ShellTest::ShellTest;
   // An overlay with its bar on a child and a hidden object to show instead of loading.
   game::LoadingScript* MakeOverlay(const std::string& target, float speed) {
     eng::GameObject* o = Detached("Loading");
@@ -55,14 +59,26 @@ TEST_F(ShellOverlayTest, FillTakesOneOverSpeedSecondsThenTheTargetReplacesTheSce
   }
 }
 
-TEST_F(ShellOverlayTest, ABrokenTargetIsReportedOnceAndTheOverlayGetsOutOfTheWay) {
-  std::ofstream(content / "scenes/Broken.json") << R"({"objects":[{"name":"A","active":"yes"}]})";
-  world.LoadSceneNow("04_CharacterSelection");
+// A content folder of its own: a broken scene cannot ship. "Start" is a scene to begin on.
+class ShellBrokenTargetTest : public ShellOverlayTest {
+ protected:
+  ShellBrokenTargetTest() : ShellOverlayTest({}, Content()) {}
+  static std::string Content() {
+    static test::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/Broken.json") << R"({"objects":[{"name":"A","active":"yes"}]})";
+    std::ofstream(dir / "scenes/Start.json") << R"({"objects":[{"name":"Start"}]})";
+    return dir.str();
+  }
+};
+
+TEST_F(ShellBrokenTargetTest, ABrokenTargetIsReportedOnceAndTheOverlayGetsOutOfTheWay) {
+  world.LoadSceneNow("Start");
   game::LoadingScript* overlay = MakeOverlay("Broken", 2);
   eng::GameObject* self = overlay->gameObject();
   RunFor(2);
   EXPECT_FALSE(self->activeSelf()) << "the player is not left behind the overlay";
-  EXPECT_EQ(world.sceneName(), "04_CharacterSelection");
+  EXPECT_EQ(world.sceneName(), "Start");
   int reports = 0;
   for (const std::string& line : eng::Log::Lines()) reports += line.find("scenes/Broken.json") != std::string::npos;
   EXPECT_EQ(reports, 1);
@@ -155,25 +171,23 @@ TEST_F(ShellSplashTest, StoredProfileFlagRoutesOnTheFrameAfterTheFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    world.LoadSceneNow("05_Spa");
     if (c.stored) store().SetInt("CountrySelectedPanel", c.value);
-    eng::GameObject* loading = Detached("Loading");
-    auto* overlay = loading->AddComponent<game::LoadingScript>();
-    overlay->LoadingBar = loading->AddComponent<eng::UIImage>();
-    overlay->speed = 4;
-    overlay->LoadNextScene = "05_Spa";  // the scene editor's starting value
-    eng::GameObject* splashObject = Detached("Splash");
-    splashObject->AddComponent<game::Splash>()->LoadingObj = loading;
-    world.Begin({loading, splashObject});
-
+    ASSERT_TRUE(world.LoadSceneNow("01_Splash"));
+    auto* splash = world.FindObjectOfType<game::Splash>();
+    ASSERT_NE(splash, nullptr);
+    eng::GameObject* loading = splash->LoadingObj.get();
+    auto* overlay = loading->GetComponent<game::LoadingScript>();
+    const std::string start = overlay->LoadNextScene;  // the scene's starting value
+    overlay->LoadNextScene = "05_Spa";                 // one neither route takes, to see when the router writes
     Frames(1);
     EXPECT_EQ(overlay->LoadNextScene, "05_Spa");
     Frames(1);
     EXPECT_EQ(overlay->LoadNextScene, c.target);
     EXPECT_TRUE(loading->activeSelf()) << "the splash scene's overlay is already running";
-    RunFor(0.3f);
+    RunFor(1 / overlay->speed + 0.1f);
     EXPECT_TRUE(SceneShown(c.target));
     EXPECT_EQ(store().GetInt("CountrySelectedPanel"), c.value) << "routing writes nothing";
+    EXPECT_EQ(start, "03_CountrySelection") << "a first run that never routed still goes the first-run way";
   }
 }
 

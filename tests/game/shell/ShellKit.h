@@ -1,11 +1,9 @@
 #pragma once
-// A fresh run of the game per test: engine and game types registered, every
-// class-level value back at its start, a content folder of its own that holds
-// tiny stand-in scenes, and recorders for ads, audio and activation order.
+// A fresh run of the game per test on the game's own content: engine and game
+// types registered, every class-level value back at its start, and recorders
+// for ads, audio and activation order.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +12,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
@@ -24,7 +22,6 @@
 #include "engine/run/Time.h"
 #include "game/DesignSize.h"
 #include "game/GameTypes.h"
-#include "game/ads/AdLoadingManager.h"
 #include "game/ads/Handler.h"
 #include "game/shell/Permissions.h"
 #include "tests/support/TestWorld.h"
@@ -106,23 +103,12 @@ class FakeMixer : public eng::IAudioBackend {
   void PlayOneShot(int v, const eng::AudioClip& clip, float) override { voices[v].oneShots.push_back(clip.path); }
 };
 
-inline eng::SpriteRef MakeSprite(const std::string& path) {
-  auto s = std::make_shared<eng::Sprite>();
-  s->path = path;
-  return s;
-}
-
-inline eng::ClipRef MakeClip(const std::string& path, float length = 2) {
-  auto c = std::make_shared<eng::AudioClip>();
-  c->path = path;
-  c->length = length;
-  return c;
-}
-
 class ShellTest : public ::testing::Test {
  protected:
   // `services`: fakes of the deriving fixture, which the world may call until TearDown.
-  explicit ShellTest(eng::Services services = {}) : world(content.str(), "", services) {}
+  // `content`: the folder scenes load from, the game's own unless a test needs files that cannot ship.
+  explicit ShellTest(eng::Services services = {}, const std::string& content = test::SourceDir() + "/content")
+      : world(content, "", services) {}
   // The objects go while the fixture's fakes still stand.
   void TearDown() override { world.DestroyAll(); }
   // A frame length that adds up exactly, so waits land on predictable frames.
@@ -138,19 +124,16 @@ class ShellTest : public ::testing::Test {
     eng::TypeRegistry::Instance().ResetAllStatics();
     world.rendering().SetDesignSize(game::kDesignSize);
     gEvents.clear();
-    std::filesystem::create_directories(content.str() + "/scenes");
-    for (const char* name : {"02_MainMenu", "03_CountrySelection", "04_CharacterSelection", "05_Spa"})
-      WriteScene(name);
   }
 
-  // A scene holding one object named after it with " marker" appended.
-  void WriteScene(const std::string& name) {
-    std::ofstream(content / ("scenes/" + name + ".json"))
-        << R"({"objects": [{"name": ")" << name << R"( marker"}]})";
+  // Scene `name` for one frame, so that what survives scene loads (the sound
+  // controller, the ad-loading manager) serves when a test opens it again.
+  void VisitOnce(const std::string& name) {
+    ASSERT_TRUE(world.LoadSceneNow(name)) << name;
+    Frames(1);
   }
-  bool SceneShown(const std::string& name) const {
-    return world.sceneName() == name && world.Find(name + " marker") != nullptr;
-  }
+  // The shipped scene `name` is open (its load took effect).
+  bool SceneShown(const std::string& name) const { return world.sceneName() == name; }
 
   void Frames(int n, float dt = kDt) {
     for (int i = 0; i < n; ++i) world.Step(dt);
@@ -163,31 +146,13 @@ class ShellTest : public ::testing::Test {
   eng::GameObject* Detached(const std::string& name, eng::GameObject* parent = nullptr) {
     return world.CreateDetached(name, parent);
   }
-  eng::GameObject* Child(eng::GameObject* parent, const std::string& name) { return world.CreateObject(name, parent); }
 
-  // An inactive ad-loading manager's object tree: canvas and overlay hang below it, so they go where it goes.
-  game::AdLoadingManager* MakeAdManager(const std::string& name = "AdLoadingManager") {
-    eng::GameObject* o = Detached(name);
-    auto* m = o->AddComponent<game::AdLoadingManager>();
-    m->AdCanvas_Object = Detached(name + " canvas", o);
-    m->AdCanvas_Object->AddComponent<Probe>();
-    m->AdCanvas_Object->SetActive(false);
-    m->AdLoading_Object = Detached(name + " loading", o);
-    m->AdLoading_Object->SetActive(false);
-    world.Begin({o});
-    return m;
-  }
-
-  static bool Contains(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-  }
   static int CountLines(const std::string& line) {
     int n = 0;
     for (const std::string& l : eng::Log::Lines()) n += l == line;
     return n;
   }
 
-  test::TempDir content;  // before the world: the world reads scenes from it
   eng::Engine world;
 };
 

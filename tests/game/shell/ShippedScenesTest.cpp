@@ -2,9 +2,11 @@
 // screen, main menu, with one sound controller and one ad-loading manager.
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdLoadingManager.h"
 #include "game/audio/SoundController.h"
 #include "game/shell/CountrySelection.h"
 #include "game/shell/MainMenuControl.h"

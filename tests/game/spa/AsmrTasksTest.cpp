@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "game/spa/CurrentAnimationCompleted.h"
 #include "tests/game/spa/SpaScene.h"
 
@@ -204,6 +205,9 @@ TEST_F(AsmrTaskTest, AnimationEndsDisableTheirToolsAnimatorAndCapsHide) {
     (c->*end)();
     for (int t : {2, 3, 6}) EXPECT_EQ(s->animator(t)->enabled(), t != n) << "tool " << t << " after end of " << n;
   }
+  // Both caps out, as their tools' turns bring them: each end hides only its own.
+  c->CreamCap->SetActive(true);
+  c->FoundationCap->SetActive(true);
   c->CreamCap_AnimationCompleted();
   EXPECT_FALSE(c->CreamCap->activeSelf());
   EXPECT_TRUE(c->FoundationCap->activeSelf());
@@ -310,19 +314,22 @@ std::string Snapshot(eng::Runtime& w, const SpaScene& sc) {
 
 using Act = std::function<void(ASMR&, eng::GameObject& relay)>;
 
-// One spa scene in a world of its own, with its animated tools playing, acted on once.
+// The shipped spa scene in a world of its own, with its animated tools playing, acted on once.
 std::string RunOnce(const Act& act) {
-  RegisterTypes();
+  test::FreshGameTypes();
   CountingAudio audio;
   CountingDevice device;
-  eng::Engine w("", "", {.audio = &audio, .device = &device});
+  eng::Engine w(test::SourceDir() + "/content", "", {.audio = &audio, .device = &device});
+  w.rendering().SetDesignSize(game::kDesignSize);
   std::string result;
-  {
+  if (w.LoadSceneNow("05_Spa")) {
     SpaScene sc(w, audio, device);
     eng::GameObject* relay = w.CreateObject("AnimatedTool");
     relay->AddComponent<game::CurrentAnimationCompleted>();
     w.Step(1.f / 60);
     for (int n : {2, 3, 6}) sc.animator(n)->SetEnabled(true);
+    for (const eng::ObjectRef& cap : {sc.c->CreamCap, sc.c->FoundationCap}) cap->SetActive(true);
+    audio.played.clear();
     act(*sc.c, *relay);
     w.Step(1.f / 60);
     result = Snapshot(w, sc);
@@ -366,7 +373,7 @@ TEST_F(AsmrRelayTest, EveryEventActsExactlyAsTheControllersHandler) {
 }
 
 TEST_F(AsmrRelayTest, EventsWithoutAControllerAreDropped) {
-  RegisterTypes();
+  test::FreshGameTypes();
   eng::GameObject* relay = world.CreateObject("AnimatedTool");
   relay->AddComponent<game::CurrentAnimationCompleted>();
   ASSERT_EQ(ASMR::instance, nullptr);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/run/Random.h"
 #include "game/ads/AdLoadingManager.h"
@@ -125,11 +126,14 @@ class AsmrIconTest : public SpaScenePlayTest, public ::testing::WithParamInterfa
 TEST_P(AsmrIconTest, RestartsOnlyItsOwnPreset) {
   const IconCase& p = GetParam();
   SR(Icon(p.icon))->color = {1, 0, 0, 0.3f};
+  const bool wasShown = Icon(p.icon)->activeSelf();
   (c->*p.handler)();
   Settle();
-  EXPECT_EQ(Icon(p.icon)->activeSelf(), p.shows);
   if (p.shows) {
+    EXPECT_TRUE(Icon(p.icon)->activeSelf());
     EXPECT_EQ(SR(Icon(p.icon))->color, (eng::Color{1, 1, 1, 1}));
+  } else {
+    EXPECT_EQ(Icon(p.icon)->activeSelf(), wasShown) << "a tick leaves its icon as it was";
   }
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(Tick(n)->activeSelf(), !p.shows && n == p.icon) << "tick " << n;
@@ -214,6 +218,9 @@ TEST_F(AsmrControllerTest, VoiceLineDrawsOnlyTheSixteenSpaEntriesEvenly) {
 }
 
 TEST_F(AsmrControllerTest, ContinueWithoutAdManagerOnlyOpensTheOverlay) {
+  ASSERT_NE(game::AdLoadingManager::instance, nullptr);
+  world.Destroy(game::AdLoadingManager::instance->gameObject());
+  Frames(1);
   ASSERT_EQ(game::AdLoadingManager::instance, nullptr);
   GM::Doll_Selected = 1;
   std::string scene = world.sceneName();
@@ -226,12 +233,10 @@ TEST_F(AsmrControllerTest, ContinueWithoutAdManagerOnlyOpensTheOverlay) {
 }
 
 TEST_F(AsmrControllerTest, ContinueAsksTheAdManagerForAnInterstitialFirst) {
-  eng::GameObject* canvas = world.CreateObject("AdCanvas");
-  canvas->SetActive(false);
-  auto* ads = world.CreateObject("AdLoadingManager")->AddComponent<game::AdLoadingManager>();
-  ads->AdCanvas_Object = canvas;
-  Frames(1);
-  ASSERT_EQ(game::AdLoadingManager::instance, ads);
+  game::AdLoadingManager* ads = game::AdLoadingManager::instance.get();
+  ASSERT_NE(ads, nullptr);
+  eng::GameObject* canvas = ads->AdCanvas_Object.get();
+  ASSERT_FALSE(canvas->activeSelf());
   c->ContinueButtonClciked();
   EXPECT_TRUE(canvas->activeSelf());
   EXPECT_TRUE(c->LoadingObj->activeSelf());

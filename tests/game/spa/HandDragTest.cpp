@@ -1,4 +1,5 @@
 // Holding the soap: the hands rub, the cream fades out and the foam fades in, frame by frame.
+#include "engine/core/GameObject.h"
 #include "tests/game/spa/SpaScene.h"
 
 namespace spatest {

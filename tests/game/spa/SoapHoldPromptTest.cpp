@@ -1,4 +1,5 @@
 // The soap's hold prompt: out with the soap, its gauge filling with the foam, gone with the soap task.
+#include "engine/core/GameObject.h"
 #include "engine/ui/UIImage.h"
 #include "game/spa/SoapHoldPrompt.h"
 #include "tests/game/spa/SpaScene.h"
@@ -10,13 +11,8 @@ class SoapHoldPromptTest : public SpaScenePlayTest {
  protected:
   void SetUp() override {
     SpaScenePlayTest::SetUp();
-    auto* p = world.CreateObject("HoldCanvas")->AddComponent<game::SoapHoldPrompt>();
-    p->Soap = s->holder(4);
-    p->Prompt = world.CreateObject("HoldPrompt", p->gameObject());
-    p->Prompt->SetActive(false);
-    p->Gauge = world.CreateObject("Gauge", p->Prompt.get())->AddComponent<eng::UIImage>();
-    p->Gauge->SetFillAmount(0);
-    prompt = p;
+    prompt = world.FindObjectOfType<game::SoapHoldPrompt>();
+    ASSERT_NE(prompt, nullptr);
   }
   bool Shown() const { return prompt->Prompt->activeInHierarchy(); }
   float Gauge() const { return prompt->Gauge->fillAmount(); }

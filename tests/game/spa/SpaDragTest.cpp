@@ -1,6 +1,7 @@
 // Dragging the spa tools: pick-up, hits on the target zones, the foam rub and the drop.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "tests/game/spa/SpaScene.h"
 
 namespace spatest {
@@ -8,13 +9,18 @@ namespace {
 
 class SpaDragTest : public SpaScenePlayTest {
  protected:
-  // Makes tool n usable as the scene would: spot tools get their drag behaviour, tool 5 its holder.
+  // Makes tool n usable as the scene would: tool 1 once the scene's opening has
+  // readied it, the other spot tools get their drag behaviour, tool 5 its holder.
   void Ready(int n) {
     if (n == 5) s->holder(5)->SetActive(true);
-    else if (n == 1) c->EnableDrag_Item1();
+    else if (n == 1) WaitForToolOne();
     else if (n == 2) c->EnableDrag_Item2();
     else if (n == 3) c->EnableDrag_Item3();
     else if (n == 6) c->EnableDrag_Item6();
+  }
+  void WaitForToolOne() {
+    for (int i = 0; i < 300 && !Drag(1); ++i) Frames(1);
+    ASSERT_NE(Drag(1), nullptr) << "the panel's icons came in and tool 1 is still not ready";
   }
   eng::Vec3 Local(int n) { return s->tool(n)->transform().localPosition; }
   game::SpaDrag* Drag(int n) { return s->tool(n)->GetComponent<game::SpaDrag>(); }
@@ -50,8 +56,9 @@ TEST_P(SpaDragToolTest, PressKeepsThePickUpPlaceHidesTheHintAndLiftsTheTool) {
   const int n = GetParam();
   Ready(n);
   c->CurrentDragItem_Pivot->transform().localPosition = {9, 9, 9};
+  for (const eng::ObjectRef& hint : c->DragItems_Indications) hint->SetActive(true);
   PressOn(s->tool(n));
-  EXPECT_EQ(c->CurrentDragItem_Pivot->transform().localPosition, Layout::ToolRest(n));
+  EXPECT_EQ(c->CurrentDragItem_Pivot->transform().localPosition, s->rest(n));
   for (int h = 1; h <= 6; ++h) EXPECT_EQ(c->DragItems_Indications[h - 1]->activeSelf(), h != n) << "hint " << h;
   EXPECT_EQ(s->order(n), 150);
   EXPECT_EQ(s->audio.Plays("Buttons/1"), 1);
@@ -63,10 +70,10 @@ TEST_P(SpaDragToolTest, ReleaseOutsideEveryZoneReturnsToThePickUpPlace) {
   SoundController::Play(s->sound->OtherzSounds, 43);  // the hand rub, left playing by the soap
   SoundController::Play(s->sound->OtherzSounds, 45);  // the foam rub
   PressOn(s->tool(n));
-  MoveTo(Layout::Away());
-  EXPECT_NEAR(s->tool(n)->transform().position().x, Layout::Away().x, 1e-4);
+  MoveTo(kAway);
+  EXPECT_NEAR(s->tool(n)->transform().position().x, kAway.x, 1e-4);
   Release();
-  EXPECT_EQ(Local(n), Layout::ToolRest(n));
+  EXPECT_EQ(Local(n), s->rest(n));
   EXPECT_TRUE(c->DragItems_Indications[n - 1]->activeSelf());
   EXPECT_EQ(s->order(n), 100);
   EXPECT_EQ(s->audio.Plays("GameSounds/22"), n == 6 ? 0 : 1);
@@ -82,10 +89,10 @@ TEST_F(SpaDragTest, ToolWithAnUnknownNameFollowsThePointerOnly) {
   eng::GameObject* o = WithStrangerAt({3, -1});
   c->CurrentDragItem_Pivot->transform().localPosition = {9, 9, 9};
   PressOn(o);
-  MoveTo(Layout::SpotCentre(1));
+  MoveTo(s->SpotCentre(1));
   Release();
-  EXPECT_NEAR(o->transform().position().x, Layout::SpotCentre(1).x, 1e-4);
-  EXPECT_NEAR(o->transform().position().y, Layout::SpotCentre(1).y, 1e-4);
+  EXPECT_NEAR(o->transform().position().x, s->SpotCentre(1).x, 1e-4);
+  EXPECT_NEAR(o->transform().position().y, s->SpotCentre(1).y, 1e-4);
   EXPECT_EQ(c->CurrentDragItem_Pivot->transform().localPosition, (eng::Vec3{9, 9, 9}));
   EXPECT_FALSE(GM::Pimple_1);
   EXPECT_TRUE(s->audio.played.empty());
@@ -98,7 +105,8 @@ struct HitCase {
   int tool;
   bool* spots[3];
   bool* toolFlag;
-  eng::Vec2 place2;  // where the handler puts the tool for spot 2
+  eng::Vec2 place2;    // where the handler puts the tool for spot 2
+  const char* state2;  // the animation that then moves it from there; none for tool 1
 };
 
 void PrintTo(const HitCase& p, std::ostream* os) { *os << p.name; }
@@ -107,16 +115,18 @@ class SpaDragHitTest : public SpaDragTest, public ::testing::WithParamInterface<
 
 TEST_P(SpaDragHitTest, EachZoneHandsItsSpotToTheController) {
   const HitCase& p = GetParam();
+  Ready(p.tool);
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
-    Ready(p.tool);
+    // After the first spot the scene's own completion test hands the tool back.
+    ASSERT_NE(Drag(p.tool), nullptr);
     PressOn(s->tool(p.tool));
-    MoveTo(Layout::SpotCentre(k));
+    MoveTo(s->SpotCentre(k));
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(*p.spots[j - 1], j <= k) << "spot " << j;
     EXPECT_FALSE(c->PimpleCirlces[k - 1]->activeSelf());
     EXPECT_EQ(Drag(p.tool), nullptr);
     Release();
-    Frames(30);
+    Frames(90);  // the tool's move or animation, then the spot's pop
   }
 }
 
@@ -125,7 +135,7 @@ TEST_P(SpaDragHitTest, DoneToolIgnoresItsZones) {
   *p.toolFlag = true;
   Ready(p.tool);
   PressOn(s->tool(p.tool));
-  for (int k = 1; k <= 3; ++k) MoveTo(Layout::SpotCentre(k));
+  for (int k = 1; k <= 3; ++k) MoveTo(s->SpotCentre(k));
   for (bool* f : p.spots) EXPECT_FALSE(*f);
   EXPECT_NE(Drag(p.tool), nullptr);
 }
@@ -136,42 +146,56 @@ TEST_P(SpaDragHitTest, OverlappingZonesAreBothDoneInSpotOrder) {
   c->DragItem_TargetOjects[1]->transform().localPosition = c->DragItem_TargetOjects[0]->transform().localPosition;
   Ready(p.tool);
   PressOn(s->tool(p.tool));
-  MoveTo(Layout::SpotCentre(1));
+  MoveTo(s->SpotCentre(1));
   EXPECT_TRUE(*p.spots[0]);
   EXPECT_TRUE(*p.spots[1]);
   EXPECT_FALSE(*p.spots[2]);
   EXPECT_FALSE(c->PimpleCirlces[0]->activeSelf());
   EXPECT_FALSE(c->PimpleCirlces[1]->activeSelf());
-  EXPECT_EQ(Local(p.tool), (eng::Vec3{p.place2.x, p.place2.y, 0}));
+  if (p.state2) {
+    EXPECT_EQ(s->animator(p.tool)->currentState(), p.state2);  // it started from place2 this frame
+  } else {
+    EXPECT_EQ(Local(p.tool), (eng::Vec3{p.place2.x, p.place2.y, 0}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spa, SpaDragHitTest,
     ::testing::Values(
-        HitCase{"Pimples", 1, {&GM::Pimple_1, &GM::Pimple_2, &GM::Pimple_3}, &GM::Item_1_Dragged, {-1, 1}},
+        HitCase{"Pimples", 1, {&GM::Pimple_1, &GM::Pimple_2, &GM::Pimple_3}, &GM::Item_1_Dragged, {-1, 1}, nullptr},
         HitCase{"Extraction", 2, {&GM::PimpleExtract_1, &GM::PimpleExtract_2, &GM::PimpleExtract_3},
-                &GM::Item_2_Dragged, {-2.27f, 2.6f}},
+                &GM::Item_2_Dragged, {-2.27f, 2.6f}, "PimpleExtract_Anim2"},
         HitCase{"Cream", 3, {&GM::CreamTool_1, &GM::CreamTool_2, &GM::CreamTool_3}, &GM::Item_3_Dragged,
-                {-2.37f, -5.43f}},
+                {-2.37f, -5.43f}, "CreamToolAnimation_2"},
         HitCase{"Foundation", 6, {&GM::FoundationBase_1, &GM::FoundationBase_2, &GM::FoundationBase_3},
-                &GM::Item_6_Dragged, {-2.7f, 5.75f}}),
+                &GM::Item_6_Dragged, {-2.7f, 5.75f}, "FoundationBase2_Animation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpaDragTest, ZoneEdgesAreOutsideTheZone) {
-  // Zone of spot 1: x from -3 to -2, y from 2 to 3.
-  const eng::Vec2 edges[] = {{-3, 2.5f}, {-2, 2.5f}, {-2.5f, 2}, {-2.5f, 3}};
+  const eng::Bounds zone = s->ZoneBounds(0);
+  const eng::Vec2 mid = zone.center();
+  struct Edge {
+    eng::Vec2 at, outside;  // a point on the edge, and one a little outside it
+  };
+  const Edge edges[] = {{{zone.min.x, mid.y}, {zone.min.x - 0.1f, mid.y}},
+                        {{zone.max.x, mid.y}, {zone.max.x + 0.1f, mid.y}},
+                        {{mid.x, zone.min.y}, {mid.x, zone.min.y - 0.1f}},
+                        {{mid.x, zone.max.y}, {mid.x, zone.max.y + 0.1f}}};
   Ready(1);
   PressOn(s->tool(1));
-  for (eng::Vec2 e : edges) {
-    SCOPED_TRACE(::testing::Message() << e.x << ", " << e.y);
-    AimExactly(Drag(1), e);
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(::testing::Message() << e.at.x << ", " << e.at.y);
+    MoveTo(e.outside);  // the pointer near the edge, so that an offset can land the tool on it exactly
+    AimExactly(Drag(1), e.at);
     Frames(1);
-    ASSERT_EQ(s->tool(1)->transform().position().x, e.x);
-    ASSERT_EQ(s->tool(1)->transform().position().y, e.y);
+    // The zone test takes the point itself; the tool's read-back passes through its holder's scale.
+    ASSERT_NEAR(s->tool(1)->transform().position().x, e.at.x, 1e-5);
+    ASSERT_NEAR(s->tool(1)->transform().position().y, e.at.y, 1e-5);
     EXPECT_FALSE(GM::Pimple_1);
   }
   // A hair inside counts.
-  AimExactly(Drag(1), {std::nextafter(-3.f, 0.f), 2.5f});
+  MoveTo(edges[0].outside);
+  AimExactly(Drag(1), {std::nextafter(zone.min.x, mid.x), mid.y});
   Frames(1);
   EXPECT_TRUE(GM::Pimple_1);
 }
@@ -179,7 +203,7 @@ TEST_F(SpaDragTest, ZoneEdgesAreOutsideTheZone) {
 TEST_F(SpaDragTest, HitToolStaysWhereTheHandlerPutItAndGetsNoRelease) {
   Ready(1);
   PressOn(s->tool(1));
-  MoveTo(Layout::SpotCentre(1));
+  MoveTo(s->SpotCentre(1));
   ASSERT_TRUE(GM::Pimple_1);
   const eng::Vec3 placed{-0.561f, 0.331f, 0};
   EXPECT_EQ(Local(1), placed);
@@ -195,7 +219,7 @@ TEST_F(SpaDragTest, HitToolStaysWhereTheHandlerPutItAndGetsNoRelease) {
   const eng::Vec3 settled = Local(1);
   EXPECT_NEAR(settled.x, -0.642f, 1e-5);
   PressOn(s->tool(1));
-  MoveTo(Layout::Away());
+  MoveTo(kAway);
   Release();
   EXPECT_EQ(Local(1), settled);
 }
@@ -203,18 +227,18 @@ TEST_F(SpaDragTest, HitToolStaysWhereTheHandlerPutItAndGetsNoRelease) {
 TEST_F(SpaDragTest, DoneSpotIsSkippedOnTheNextPass) {
   Ready(1);
   PressOn(s->tool(1));
-  MoveTo(Layout::SpotCentre(1));
+  MoveTo(s->SpotCentre(1));
   Release();
   Frames(30);
   ASSERT_EQ(s->audio.Plays("Buttons/2"), 1);
   c->PimpleCirlces[0]->SetActive(true);
   c->CheckAll_Pimple_DragItem1();
   PressOn(s->tool(1));
-  MoveTo(Layout::SpotCentre(1));
+  MoveTo(s->SpotCentre(1));
   EXPECT_EQ(s->audio.Plays("Buttons/2"), 1);
   EXPECT_TRUE(c->PimpleCirlces[0]->activeSelf());
   EXPECT_NE(Drag(1), nullptr);
-  MoveTo(Layout::SpotCentre(2));  // the drag is still live
+  MoveTo(s->SpotCentre(2));  // the drag is still live
   EXPECT_TRUE(GM::Pimple_2);
   EXPECT_EQ(s->audio.Plays("Buttons/2"), 2);
 }
@@ -237,13 +261,13 @@ TEST_F(SpaFoamTest, SoapFadesOnlyInsideTheFaceZoneWhetherMovedOrNot) {
   PressOn(s->tool(5));
   EXPECT_FLOAT_EQ(Soap(0), 0.95f);
   EXPECT_TRUE(c->DustImages_Obj->activeSelf());
-  MoveTo(Layout::FaceCentre());
+  MoveTo(s->FaceCentre());
   EXPECT_FALSE(c->DustImages_Obj->activeSelf());
   EXPECT_NEAR(Soap(0), 0.946f, 1e-6);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Soap(i), Soap(0) - 0.004f) << "image " << i;
   Frames(10);  // resting inside
   EXPECT_NEAR(Soap(0), 0.906f, 1e-5);
-  MoveTo(Layout::Away());
+  MoveTo(kAway);
   float paused = Soap(0);
   Frames(10);
   EXPECT_EQ(Soap(0), paused);
@@ -254,7 +278,7 @@ TEST_F(SpaFoamTest, SoapFadesOnlyInsideTheFaceZoneWhetherMovedOrNot) {
 
 TEST_F(SpaFoamTest, RubEndsOnceImageZeroIsAt0104OrLess) {
   PressOn(s->tool(5));
-  MoveTo(Layout::FaceCentre());
+  MoveTo(s->FaceCentre());
   Frames(210);  // 211 frames inside: image 0 at 0.106
   EXPECT_NEAR(Soap(0), 0.106f, 1e-4);
   EXPECT_FALSE(GM::FoamTool);
@@ -285,7 +309,7 @@ TEST_F(SpaFoamTest, RubSoundPlaysOncePerTreatmentAndAReleaseStopsIt) {
   ASSERT_TRUE(ASMR::PlayRubSound);
   PressOn(s->tool(5));
   EXPECT_EQ(s->audio.Plays("OtherzSounds/45"), 0);  // not yet inside
-  MoveTo(Layout::FaceCentre());
+  MoveTo(s->FaceCentre());
   Frames(5);
   EXPECT_EQ(s->audio.Plays("OtherzSounds/45"), 1);
   EXPECT_FALSE(ASMR::PlayRubSound);
@@ -294,7 +318,7 @@ TEST_F(SpaFoamTest, RubSoundPlaysOncePerTreatmentAndAReleaseStopsIt) {
   EXPECT_FALSE(SpaScene::Playing(&SoundController::OtherzSounds, 45));
   float before = Soap(0);
   PressOn(s->tool(5));
-  MoveTo(Layout::FaceCentre());
+  MoveTo(s->FaceCentre());
   Frames(5);
   EXPECT_EQ(s->audio.Plays("OtherzSounds/45"), 1);
   EXPECT_NEAR(Soap(0), before - 6 * 0.004f, 1e-5);

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/DesignSize.h"

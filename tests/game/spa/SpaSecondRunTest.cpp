@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "game/shell/GameManager.h"
 #include "game/spa/ASMR.h"

@@ -1,4 +1,4 @@
-#include "platform/gallery/FakeGallery.h"
+#include "platform/testing/FakeGallery.h"
 
 #include <filesystem>
 #include <utility>

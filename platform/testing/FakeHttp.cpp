@@ -1,4 +1,4 @@
-#include "platform/http/FakeHttp.h"
+#include "platform/testing/FakeHttp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ads/FakeAdNetwork.h"
+#include "platform/testing/FakeAdNetwork.h"
 
 namespace plat {
 
