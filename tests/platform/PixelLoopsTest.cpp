@@ -10,6 +10,7 @@
 
 #include "platform/sdl/PixelLoops.h"
 
+namespace pixel_loops_test {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -108,3 +109,4 @@ TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
 }
 
 }  // namespace
+}  // namespace pixel_loops_test
