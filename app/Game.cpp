@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/Allocator.h"
 #include "app/ContentDir.h"
 #include "app/Leftovers.h"
 #include "app/Signals.h"
@@ -94,6 +95,7 @@ Game::~Game() {
 }
 
 bool Game::Start(const eng::PlayScript::Start& header) {
+  TuneAllocator(!options_.headless);
   std::string error;
   std::string content = FindContentDir(error);
   if (content.empty()) {
@@ -127,9 +129,13 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   ro.windowHeight = options_.height;
   ro.contentDir = content;
   ro.iconFile = "art/characters/portrait_0.svg";   // the menu entry's icon too
-  if (kKeepsRastersOnDisk) ro.cacheDir = CacheFolder(data, folders.cache);
+  std::string cache = kKeepsRastersOnDisk ? CacheFolder(data, folders.cache) : "";
+  // A headless run on a fresh data folder (a test's, a replay's) keeps no
+  // rasters on disk: writing them costs more than the run draws, and nothing reads them again.
+  std::error_code ec;
+  if (!(options_.headless && !options_.dataDir.empty() && !fs::exists(cache, ec))) ro.cacheDir = cache;
   // The last good promotion downloads live beside the rasters: as safe to delete, asked about again next start.
-  if (!ro.cacheDir.empty()) keptAnswersDir_ = (fs::path(ro.cacheDir) / "downloads").string();
+  if (!cache.empty()) keptAnswersDir_ = (fs::path(cache) / "downloads").string();
   renderer_ = plat::SdlRenderer::Create(ro);
   if (!renderer_) return false;
   displayWatch_ = std::make_unique<plat::X11DisplayWatch>([this] { SaveAsTheDisplayGoes(); }, kDisplayLost);
@@ -353,7 +359,8 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-  return eng::WritePng(shot, path, error);
+  // Read back by tests and people, not kept: the fastest encoding, a little larger.
+  return eng::WritePng(shot, path, error, {.compressionLevel = 1, .subFilterOnly = true, .runLengthOnly = true});
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
@@ -440,6 +447,11 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   FinishSaves();
+  if (timing_)
+    eng::Log::Report("timing: renderer held at most " + std::to_string(renderer_->peakRasterBytes() >> 20) +
+                     " MB of rasters; at the end " + std::to_string(renderer_->rasterBytes() >> 20) + " MB in " +
+                     std::to_string(renderer_->rasterCount()) + " rasters, " +
+                     std::to_string(renderer_->openFonts()) + " font sizes open");
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   if (const std::string& error = plat::DisplayError(); !error.empty()) {

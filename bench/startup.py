@@ -6,7 +6,8 @@ then the next screen), headless and in a window under Xvfb, with a cold and a
 warm raster cache, and prints medians.  Headless frames are drawn only when
 read, so a headless switch is measured twice: as it runs (not drawn) and with
 --draw-every-frame (the first frame of the new scene drawn, as a screenshot
-right after the switch would).  Usage: bench/startup.py [RUNS]
+right after the switch would).  The window plays at the real pace
+(--real-time), drawing every frame as a player's window does.  Usage: bench/startup.py [RUNS]
 """
 import os
 import re
@@ -46,6 +47,8 @@ def series(label, args, windowed, runs, warm):
         for i in range(runs):
             data = shared if warm else tempfile.mkdtemp()
             if warm and i == 0:
+                # A headless run keeps rasters only in a cache folder that is there (one a window made).
+                os.makedirs(os.path.join(data, "cache"), exist_ok=True)
                 run(args, data, windowed)  # fills the raster cache
             f, s, r = run(args, data, windowed)
             firsts.append(f)
@@ -63,8 +66,9 @@ def main():
     series("headless, warm cache", ["--headless"], False, runs, True)
     series("headless drawn, cold cache", ["--headless", "--draw-every-frame"], False, runs, False)
     series("headless drawn, warm cache", ["--headless", "--draw-every-frame"], False, runs, True)
-    series("window (Xvfb), cold cache", [], True, runs, False)
-    series("window (Xvfb), warm cache", [], True, runs, True)
+    # At the real pace, so the window draws its frames as a player's does (unpaced it draws only those read).
+    series("window (Xvfb), cold cache", ["--real-time"], True, runs, False)
+    series("window (Xvfb), warm cache", ["--real-time"], True, runs, True)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -17,29 +17,76 @@ static bool ReadHead(const std::string& file, size_t max, std::string& out) {
   return true;
 }
 
+// Numbers of the tag read by hand: a regular expression built for every
+// picture a scene names was most of a scene load's time.
+static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The digits and dots at `at`, as a number; `at` moves past them.
+static bool ReadNumber(const std::string& s, size_t& at, bool sign, float& v) {
+  size_t from = at;
+  while (at < s.size() && ((s[at] >= '0' && s[at] <= '9') || s[at] == '.' || (sign && s[at] == '-'))) ++at;
+  if (at == from) return false;
+  v = std::strtof(s.substr(from, at - from).c_str(), nullptr);
+  return true;
+}
+
+static size_t SkipSpace(const std::string& s, size_t at) {
+  while (at < s.size() && IsSpace(s[at])) ++at;
+  return at;
+}
+
+// Where the value of the first `name` = " of the tag starts whose value `read`
+// accepts; `spaced`: the name must follow white space (so "stroke-width" is not "width").
+template <class Read>
+static bool ReadAttribute(const std::string& tag, const char* name, bool spaced, Read read) {
+  const size_t n = std::char_traits<char>::length(name);
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (spaced && (at == 0 || !IsSpace(tag[at - 1]))) continue;
+    size_t v = SkipSpace(tag, at + n);
+    if (v >= tag.size() || tag[v] != '=') continue;
+    v = SkipSpace(tag, v + 1);
+    if (v >= tag.size() || tag[v] != '"') continue;
+    if (read(++v)) return true;
+  }
+  return false;
+}
+
 static bool SvgSize(const std::string& head, Vec2& size) {
   size_t svg = head.find("<svg");
   if (svg == std::string::npos) return false;
   size_t end = head.find('>', svg);
   std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
-  auto attr = [&](const char* name, float& v) {
-    std::smatch m;
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)(px)?\"");
-    if (!std::regex_search(tag, m, re)) return false;
-    v = std::strtof(m[1].str().c_str(), nullptr);
-    return v > 0;
+  // A length: digits and dots, "px" at most, then the closing quote.
+  auto length = [&](const char* name, float& out) {
+    return ReadAttribute(tag, name, true, [&](size_t at) {
+      float v = 0;
+      if (!ReadNumber(tag, at, false, v)) return false;
+      if (tag.compare(at, 2, "px") == 0) at += 2;
+      if (at >= tag.size() || tag[at] != '"') return false;
+      out = v;
+      return true;
+    });
   };
   float w = 0, h = 0;
-  if (attr("width", w) && attr("height", h)) {
+  if (length("width", w) && w > 0 && length("height", h) && h > 0) {
     size = {w, h};
     return true;
   }
-  std::smatch m;
-  if (std::regex_search(tag, m, std::regex("viewBox\\s*=\\s*\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\""))) {
-    size = {std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr)};
+  // viewBox="x y width height", separated by spaces or commas.
+  return ReadAttribute(tag, "viewBox", false, [&](size_t at) {
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) {
+        size_t from = at;
+        while (at < tag.size() && (tag[at] == ' ' || tag[at] == ',')) ++at;
+        if (at == from) return false;
+      }
+      if (!ReadNumber(tag, at, i < 2, v[i])) return false;
+    }
+    if (at >= tag.size() || tag[at] != '"') return false;
+    size = {v[2], v[3]};
     return size.x > 0 && size.y > 0;
-  }
-  return false;
+  });
 }
 
 static uint32_t BigEndian32(const std::string& s, size_t at) {

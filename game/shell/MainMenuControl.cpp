@@ -45,11 +45,12 @@ void MainMenuControl::StartTitlePulse() {
 }
 
 eng::Routine MainMenuControl::delay() {
-  co_await eng::WaitForSeconds{5};
-  if (title) world().tweens().Restart(title.get(), "rotation");
-  co_await eng::WaitForSeconds{0.8f};
-  StartTitlePulse();
-  StartCoroutine(delay());
+  for (;;) {
+    co_await eng::WaitForSeconds{5};
+    if (title) world().tweens().Restart(title.get(), "rotation");
+    co_await eng::WaitForSeconds{0.8f};
+    StartTitlePulse();
+  }
 }
 
 void MainMenuControl::OpenOverlay(const char* target) {

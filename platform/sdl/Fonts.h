@@ -31,6 +31,7 @@ class Fonts {
   // kMaxOpen sizes the one used least lately is let go; a handle still held
   // (a draw measuring at one size and drawing at another) keeps its font open.
   FontHandle Get(const std::string& face, int px);
+  size_t openCount() const { return open_.size(); }
   // The font file of each face by its name: in MAKEOVER_FONT_DIR, else as
   // fontconfig finds the face itself (never another family standing in);
   // empty where it is absent.

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/io/Log.h"
+#include "platform/sdl/FlatPicture.h"
+#include "platform/sdl/GpuDevice.h"
 #include "platform/sdl/PictureRaster.h"
 #include "platform/sdl/WindowIdentity.h"
 
@@ -15,6 +17,8 @@ namespace plat {
 
 namespace {
 constexpr int kMaxRasterSide = 4096;
+// A picture of one colour is rasterised this small at any scale (a dimming shade over the screen).
+constexpr float kFlatRasterSide = 16;
 constexpr float kMinRasterScale = 1.f / 32;
 constexpr float kShakeAmplitude = 10;  // design pixels at the start of a shake
 // Shakes count frames, not wall time, so headless captures stay deterministic.
@@ -22,6 +26,13 @@ constexpr float kShakeFramesPerSecond = 60;
 constexpr int kMaxTextPx = 1000;  // output pixels; beyond it a glyph is larger than the screen
 // Rasters no frame has drawn for this long (a scene left behind) give their memory back.
 constexpr int kStaleFrames = 600;
+// Rasters held, in screens of the output's pixels (25 MB in a 540 x 960 window,
+// 100 MB at 1080 x 1920): a scene's pictures with room for the next one's.
+constexpr size_t kScreensOfRasters = 12;
+// A photo in a window of another size draws at design size, rasters no window
+// frame uses: the large ones (a backdrop, the figure) go as soon as drawn, so
+// the photo never holds a second screen's worth of them.
+constexpr size_t kPhotoRasterBytes = size_t(1) << 20;
 
 // A matrix gone wrong (a zero-size parent, a runaway tween) must not reach SDL as a size.
 bool Finite(const eng::Affine& m) { return std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty); }
@@ -123,7 +134,7 @@ bool SdlRenderer::OpenWindow() {
   if (!window_) return false;
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
   if (!options_.iconFile.empty()) SetWindowIcon(window_, (std::filesystem::path(options_.contentDir) / options_.iconFile).string());
-  if (!options_.forceSoftware) {
+  if (!options_.forceSoftware && HasGpuDevice()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;
     accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
@@ -181,6 +192,7 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   textures_.NextFrame(++frame_);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (options_.textureBudgetBytes == 0) textures_.SetBudget(kScreensOfRasters * 4 * size_t(ow) * size_t(oh));
   SDL_Rect f = view_.Viewport();
   std::vector<SDL_Rect> bars;  // the output outside the frame
   if (f.x > 0) bars.push_back({0, 0, f.x, oh});
@@ -308,6 +320,7 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
@@ -413,7 +426,8 @@ void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRa
 TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h) {
   w = h = 0;  // 0 x 0: a bitmap at its own size
   if (IsVectorPicture(s.path)) {
-    float k = BucketScale(std::max(m.ScaleX(), m.ScaleY()));
+    float k = Flat(s.path) ? kFlatRasterSide / std::max(s.sizePx.x, s.sizePx.y)
+                           : BucketScale(std::max(m.ScaleX(), m.ScaleY()));
     float side = std::max(s.sizePx.x, s.sizePx.y) * k;
     if (side > kMaxRasterSide) k *= kMaxRasterSide / side;
     w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
@@ -426,17 +440,35 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine&
               [&](int rw, int rh) { return Shaped(m, {0, 0, s.sizePx.x, s.sizePx.y}, rw, rh); });
 }
 
+bool SdlRenderer::Flat(const std::string& path) {
+  auto known = flat_.find(path);
+  if (known != flat_.end()) return known->second;
+  PictureFile picture;
+  std::string error;
+  bool flat = ReadPicture((std::filesystem::path(options_.contentDir) / path).string(), picture, error) &&
+              IsFlatPicture(picture.bytes);
+  return flat_.emplace(path, flat).first->second;
+}
+
 TiledRaster* SdlRenderer::Keep(const TextureKeyView& key, SDL_Surface* raster, bool fading,
                                const std::function<bool(int, int)>& shaped, std::weak_ptr<const void> owner) {
   raster = WithAlpha(raster);
   if (!raster) return nullptr;
   if (!textures_.Fits(size_t(raster->w) * size_t(raster->h) * (fading ? 8 : 4)))
     layer_->Settle();  // making room may free textures held draws use
+  size_t bytes = size_t(raster->w) * size_t(raster->h) * 4;
   TiledRaster r = TiledRaster::Build(
       raster, TiledRaster::kTile, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); }, fading,
       shaped(raster->w, raster->h));
   SDL_FreeSurface(raster);
-  return textures_.Put(key, std::move(r), std::move(owner));
+  TiledRaster* kept = textures_.Put(key, std::move(r), std::move(owner));
+  if (photo_ && bytes >= kPhotoRasterBytes) drawnOnce_ = kept;
+  return kept;
+}
+
+void SdlRenderer::LetGoOfPhotoRaster() {
+  if (drawnOnce_) textures_.Drop(drawnOnce_);
+  drawnOnce_ = nullptr;
 }
 
 SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
@@ -521,6 +553,7 @@ void SdlRenderer::DrawText(const eng::TextDraw& d) {
   SDL_FRect place{x, (d.box.y - h) * 0.5f, w, h};
   DrawRaster(
       *r, [&] { return WithAlpha(TextSurface(d, px, boxWidthPx)); }, place, place, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 float SdlRenderer::MeasureTextWidth(const eng::TextDraw& d) {
@@ -578,6 +611,7 @@ void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(ImageSurface(im)); }, place, place, m, d.color);
+  LetGoOfPhotoRaster();
 }
 
 SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {

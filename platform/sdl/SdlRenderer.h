@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL_rect.h>
@@ -32,7 +33,8 @@ struct SdlRendererOptions {
   std::string iconFile;     // SVG, relative to contentDir; empty: no icon
   std::string contentDir;  // sprite paths are relative to it
   std::string cacheDir;    // rasters kept on disk; empty: none
-  size_t textureBudgetBytes = size_t(256) << 20;
+  // Rasters kept in memory, faded copies included; 0: kScreensOfRasters screens of the output.
+  size_t textureBudgetBytes = 0;
   bool forceSoftware = false;       // a window on SDL's software renderer even with a GPU at hand
   bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
   bool drawChangesOnly = true;  // where the output keeps its pixels, a frame redraws only where it changed
@@ -82,6 +84,8 @@ class SdlRenderer : public eng::IRenderer {
   // Rasters held in memory and their bytes, faded copies included.
   size_t rasterCount() const { return textures_.count(); }
   size_t rasterBytes() const { return textures_.bytes(); }
+  size_t peakRasterBytes() const { return textures_.peakBytes(); }
+  size_t openFonts() const { return fonts_.openCount(); }
   // Whether the window's renderer runs on the GPU.
   bool accelerated() const { return accelerated_; }
   // Draws the current composed layer stands for (0: none).
@@ -105,6 +109,8 @@ class SdlRenderer : public eng::IRenderer {
   void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
+  // Whether the picture is one colour all over (FlatPicture.h), read once a path.
+  bool Flat(const std::string& path);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
   SDL_Surface* ImageSurface(const eng::Image& image);
   // `fading`: drawn faded from the start, so the pixels for its faded copies stay at hand;
@@ -114,6 +120,7 @@ class SdlRenderer : public eng::IRenderer {
   // Whether the raster drawn over `place` through m needs a shaped copy on this renderer.
   bool Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) const;
   SDL_Surface* WithAlpha(SDL_Surface* s);  // takes s; the tiles' own format
+  void LetGoOfPhotoRaster();  // the large raster just made for a photo, once drawn
   SDL_Texture* Upload(SDL_Surface* s, bool opaque, bool streaming);
   bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
@@ -129,6 +136,7 @@ class SdlRenderer : public eng::IRenderer {
   std::unique_ptr<StaticLayer> layer_;
   // While a photo is drawn: its picture, and the window's layer and view to go back to.
   SDL_Texture* photo_ = nullptr;
+  TiledRaster* drawnOnce_ = nullptr;  // made for the photo's draw under way
   std::unique_ptr<StaticLayer> windowLayer_;
   Letterbox windowView_;
   long frame_ = 0;
@@ -140,6 +148,7 @@ class SdlRenderer : public eng::IRenderer {
   DiskRasterCache disk_;
   Fonts fonts_;
   std::set<std::string> reported_;  // pictures whose failure was logged
+  std::unordered_map<std::string, bool> flat_;
   Stats stats_;
 };
 

@@ -32,6 +32,7 @@ TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster, st
   index_.emplace(order_.front().key, order_.begin());
   bytes_ += bytes;
   EvictOverBudget();
+  Grew();
   return &order_.front().raster;
 }
 
@@ -42,13 +43,20 @@ void TextureCache::Recount(TiledRaster* raster) {
       it->bytes = raster->bytes();
       order_.splice(order_.begin(), order_, it);
       EvictOverBudget();
+      Grew();
       return;
     }
+}
+
+void TextureCache::Drop(TiledRaster* raster) {
+  for (auto it = order_.begin(); it != order_.end(); ++it)
+    if (&it->raster == raster) return Evict(it);
 }
 
 void TextureCache::NextFrame(long frame) {
   frame_ = frame;
   while (!order_.empty() && frame_ - order_.back().lastFrame > staleFrames_) Evict(std::prev(order_.end()));
+  EvictOverBudget();
 }
 
 void TextureCache::Evict(std::list<Entry>::iterator it) {
@@ -58,7 +66,12 @@ void TextureCache::Evict(std::list<Entry>::iterator it) {
 }
 
 void TextureCache::EvictOverBudget() {
-  while (bytes_ > budget_ && order_.size() > 1) Evict(std::prev(order_.end()));
+  while (bytes_ > budget_ && !order_.empty() && order_.back().lastFrame < frame_ - 1) Evict(std::prev(order_.end()));
+}
+
+void TextureCache::SetBudget(size_t bytes) {
+  budget_ = bytes;
+  EvictOverBudget();
 }
 
 void TextureCache::Clear() {

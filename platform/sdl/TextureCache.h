@@ -35,6 +35,8 @@ struct TextureKey {
 
 // Rasters by key, least recently used first out once the byte budget is spent,
 // and out anyway when no frame has drawn them for a while (a scene left behind).
+// What the last two frames drew never leaves for the budget: frames that need
+// more than it holds go over it rather than rasterising the same pictures every frame.
 class TextureCache {
  public:
   TextureCache(size_t budgetBytes, int staleFrames) : budget_(budgetBytes), staleFrames_(staleFrames) {}
@@ -44,9 +46,11 @@ class TextureCache {
   // Marks it used this frame. An entry made from an object that has died since
   // is dropped instead: whatever lives at its address now is another picture.
   TiledRaster* Find(const TextureKeyView& key);
-  // The newest entry stays even when it alone exceeds the budget. `owner`: the
+  // `owner`: the
   // object the raster was made from, when the key names it by its address.
   TiledRaster* Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner = {});
+  // Lets go of `raster` (an entry) at once.
+  void Drop(TiledRaster* raster);
   // After `raster` (an entry) grew or shrank, e.g. by its faded copies.
   void Recount(TiledRaster* raster);
   // Starts frame `frame`: drops what has not been drawn for the stale span.
@@ -54,7 +58,9 @@ class TextureCache {
   void Clear();
   // Whether `extra` more bytes fit the budget, so that nothing has to leave for them.
   bool Fits(size_t extra) const { return bytes_ + extra <= budget_; }
+  void SetBudget(size_t bytes);
   size_t bytes() const { return bytes_; }
+  size_t peakBytes() const { return peak_; }  // the most held at once
   size_t count() const { return order_.size(); }
 
  private:
@@ -80,7 +86,8 @@ class TextureCache {
   };
   void Evict(std::list<Entry>::iterator it);
   void EvictOverBudget();
-  size_t budget_, bytes_ = 0;
+  void Grew() { peak_ = bytes_ > peak_ ? bytes_ : peak_; }
+  size_t budget_, bytes_ = 0, peak_ = 0;
   int staleFrames_;
   long frame_ = 0;
   std::list<Entry> order_;  // most recently used first

@@ -51,6 +51,22 @@ TEST(UserFoldersPlay, RelativeXdgFoldersAreIgnoredAndNothingLandsInTheCurrentFol
   EXPECT_EQ(fs::status(dir / "home/.cache").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+// A headless run on a fresh data folder writes no rasters nothing will read;
+// one on a folder whose cache a window made keeps adding to it.
+TEST(UserFoldersPlay, HeadlessKeepsRastersOnlyInACacheThatIsThere) {
+  test::TempDir dir;
+  std::ofstream(dir / "play.play") << "wait 1\nscreenshot shown.png\n";
+  for (bool cacheThere : {false, true}) {
+    fs::path data = dir / (cacheThere ? "used" : "fresh");
+    if (cacheThere) fs::create_directories(data / "cache");
+    std::string log = dir / "log";
+    std::string args = "--data-dir " + Quote(data) + " --script " + Quote(dir / "play.play") + " --screenshot-dir " +
+                       Quote(dir.str());
+    ASSERT_EQ(PlayQuickly(dir.str(), "", args, log), 0) << e2e::ReadFile(log);
+    EXPECT_EQ(CountRasters(data / "cache") > 0, cacheThere) << data;
+  }
+}
+
 // A user the password database does not know, with no HOME: the game asks where instead of using the current folder.
 struct Homeless {
   const char* what;

@@ -224,17 +224,30 @@ TEST_F(GalleryTest, FinishingWaitsForTheSavesUnderWayWithinABound) {
   {
     plat::DesktopGallery gallery({dir / "Pictures", false}, mainThread);
     gallery.SaveImage(GalleryGradient(4000, 6000), "Album", "Huge.png", nullptr);
+    // A second one queued behind it, so the writer is still busy when asked to
+    // finish even if a loaded machine lets the first end in the meantime.
+    gallery.SaveImage(GalleryGradient(4000, 6000), "Album", "Queued.png", nullptr);
     ASSERT_TRUE(WaitForTemporary(dir / "Pictures/Album", "Huge.png.")) << "the save never started writing";
     auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(gallery.FinishSaves(std::chrono::milliseconds(0)));
     finishing = std::chrono::steady_clock::now() - started;
   }
   EXPECT_LT(finishing, std::chrono::milliseconds(500)) << "nothing waits for the big one";
-  // It finishes alone, reporting to no one.
-  for (int i = 0; i < 400 && !fs::exists(dir / "Pictures/Album/Huge.png"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The save under way at the finish ends alone, reporting to no one, and the
+  // one queued behind it reports nothing either. (On a loaded machine the first
+  // may have ended, and said so, before the finish.)
   mainThread.Drain();
-  EXPECT_FALSE(eng::Log::Contains("Huge.png"));
+  bool firstEndedBefore = eng::Log::Contains("Huge.png");
+  std::string running = dir / (firstEndedBefore ? "Pictures/Album/Queued.png" : "Pictures/Album/Huge.png");
+  for (int i = 0; i < 100 && !fs::exists(running); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!firstEndedBefore) {
+    EXPECT_TRUE(fs::exists(running)) << "the save under way at the finish was not completed";
+  }
+  mainThread.Drain();
+  EXPECT_FALSE(eng::Log::Contains("Queued.png"));
+  if (!firstEndedBefore) {
+    EXPECT_FALSE(eng::Log::Contains("Huge.png"));
+  }
 }
 
 TEST_F(GalleryTest, AKillDuringASaveLeavesNoHalfPictureAndItsLeftoverGoesLater) {

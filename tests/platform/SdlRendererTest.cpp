@@ -546,3 +546,61 @@ TEST_F(SdlRendererTest, FramesDrawOnlyWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shade over the screen: one colour, half see-through. The second form adds
+// an empty rectangle, which draws nothing but is no longer known to be flat.
+TEST_F(SdlRendererTest, AOneColourPictureStretchedOverTheScreenDrawsAsItsFullSizeRasterWould) {
+  const std::string rect = "<rect x=\"0\" y=\"0\" width=\"8\" height=\"8\" fill=\"#3A2B3F\" fill-opacity=\"0.69\"/>\n";
+  const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n";
+  Write("art/shade.svg", head + rect + "</svg>\n");
+  Write("art/shade_plain.svg", head + rect + "<rect width=\"0\" height=\"0\"/>\n</svg>\n");
+  eng::Image shots[2];
+  size_t bytes[2];
+  for (int i = 0; i < 2; ++i) {
+    eng::Sprite quarters = SpriteOf("art/quarters.svg"), shade = SpriteOf(i ? "art/shade_plain.svg" : "art/shade.svg");
+    shade.sizePx = {8, 8};
+    auto r = Make();
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(quarters, {2, 0, 0, 2, 20, 30}));
+    r->DrawSprite(At(shade, {97, 0, 0, 97, -13, -21}));  // past every edge of the screen
+    r->EndFrame();
+    shots[i] = Capture(*r);
+    bytes[i] = r->rasterBytes();
+  }
+  EXPECT_TRUE(shots[0].pixels == shots[1].pixels);
+  EXPECT_LT(bytes[0] * 4, bytes[1]) << "the flat shade was rasterised at the screen's size";
+}
+
+}  // namespace
+
+namespace {
+
+// Three pictures a frame where the budget holds two: they stay while drawn, and go once they are not.
+TEST_F(SdlRendererTest, FramesThatNeedMoreThanTheBudgetKeepTheirRastersUntilTheyStopDrawingThem) {
+  plat::SdlRendererOptions o;
+  o.designSize = test::kTestScreen;
+  o.contentDir = dir.str();
+  o.textureBudgetBytes = 100'000;  // a 100 x 100 raster is 40,000 bytes
+  auto r = plat::SdlRenderer::Create(o);
+  ASSERT_TRUE(r);
+  Write("art/white2.svg", kWhite);
+  Write("art/white3.svg", kWhite);
+  eng::Sprite a = SpriteOf("art/white.svg"), b = SpriteOf("art/white2.svg"), c = SpriteOf("art/white3.svg");
+  for (int frame = 0; frame < 3; ++frame) {
+    r->BeginFrame(kClear);
+    for (const eng::Sprite* s : {&a, &b, &c}) r->DrawSprite(At(*s, {1, 0, 0, 1, 10, 10}));
+    r->EndFrame();
+  }
+  EXPECT_EQ(r->stats().rasterised, 3) << "rasterised again every frame";
+  for (int frame = 0; frame < 3; ++frame) {
+    r->BeginFrame(kClear);
+    r->DrawSprite(At(a, {1, 0, 0, 1, 10, 10}));
+    r->EndFrame();
+  }
+  EXPECT_EQ(r->stats().rasterised, 3);
+  EXPECT_LE(r->rasterBytes(), o.textureBudgetBytes) << "pictures no longer drawn stayed over the budget";
+}
+
+}  // namespace

@@ -73,3 +73,44 @@ TEST(AssetInfoTest, AWellFormedWavGivesItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SvgHead {
+  const char* tag;
+  float w, h;  // 0: refused
+};
+
+class SvgSizeTest : public ::testing::TestWithParam<SvgHead> {};
+
+TEST_P(SvgSizeTest, ComesFromWidthAndHeightElseTheViewBox) {
+  test::TempDir dir;
+  std::string file = dir / "picture.svg";
+  std::ofstream(file, std::ios::binary) << "<?xml version=\"1.0\"?>\n" << GetParam().tag << "<rect/></svg>";
+  eng::Vec2 size;
+  std::string error;
+  bool ok = eng::ReadPictureSize(file, size, error);
+  if (GetParam().w == 0) {
+    EXPECT_FALSE(ok) << size.x << " x " << size.y;
+    EXPECT_NE(error.find("not an SVG with a width and height"), std::string::npos) << error;
+    return;
+  }
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(size.x, GetParam().w);
+  EXPECT_EQ(size.y, GetParam().h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, SvgSizeTest,
+    ::testing::Values(SvgHead{"<svg width=\"620\" height=\"1300\">", 620, 1300},
+                      SvgHead{"<svg\n  width = \"12.5px\"\theight=\"8\" viewBox=\"0 0 1 1\">", 12.5f, 8},
+                      // Not the stroke's width, nor a width in another unit.
+                      SvgHead{"<svg stroke-width=\"3\" width=\"40\" height=\"20\">", 40, 20},
+                      SvgHead{"<svg width=\"100%\" height=\"50\" viewBox=\"-4 -4.5 30, 60\">", 30, 60},
+                      SvgHead{"<svg viewBox=\"0,0 8 8\">", 8, 8},
+                      SvgHead{"<svg width=\"0\" height=\"10\">", 0, 0},
+                      SvgHead{"<svg viewBox=\"0 0 8\">", 0, 0},
+                      SvgHead{"<svg viewBox=\"0 0 -8 8\">", 0, 0},
+                      SvgHead{"<svgwidth=\"8\" height=\"8\">", 0, 0}));
+
+}  // namespace
