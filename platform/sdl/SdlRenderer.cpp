@@ -199,6 +199,8 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   if (f.x + f.w < ow) bars.push_back({f.x + f.w, 0, ow - f.x - f.w, oh});
   if (f.y > 0) bars.push_back({f.x, 0, f.w, f.y});
   if (f.y + f.h < oh) bars.push_back({f.x, f.y + f.h, f.w, oh - f.y - f.h});
+  // The software renderer's textures and output are plain memory our own loops draw into.
+  layer_->DrawInto(accelerated_ || !options_.ownPixelLoops ? nullptr : target_ ? target_ : SDL_GetWindowSurface(window_));
   layer_->Begin({To255(clear.r), To255(clear.g), To255(clear.b), 255}, f, bars);
 }
 
@@ -507,8 +509,10 @@ SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
 SDL_Texture* SdlRenderer::Upload(SDL_Surface* s, bool opaque, bool streaming) {
   uint32_t format = opaque ? opaqueFormat_ : alphaFormat_;
   SDL_Surface* pixels = s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+  // On the software renderer every texture is streaming, so our own loops can read its pixels.
+  const bool readable = streaming || !accelerated_;
   SDL_Texture* t = pixels ? SDL_CreateTexture(renderer_, format,
-                                              streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                              readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                               s->w, s->h)
                           : nullptr;
   if (t && SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) SDL_DestroyTexture(t), t = nullptr;

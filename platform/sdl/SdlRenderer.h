@@ -38,6 +38,7 @@ struct SdlRendererOptions {
   bool forceSoftware = false;       // a window on SDL's software renderer even with a GPU at hand
   bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
   bool drawChangesOnly = true;  // where the output keeps its pixels, a frame redraws only where it changed
+  bool ownPixelLoops = true;    // plain draws on the software renderer through our own loops (off: all through SDL)
 };
 
 // The engine's renderer over SDL: a letterboxed window (on the GPU when the

@@ -1,5 +1,6 @@
 #include "platform/sdl/StaticLayer.h"
 
+#include "platform/sdl/DirectDraw.h"
 #include "platform/sdl/FrameDamage.h"
 
 #include <SDL2/SDL.h>
@@ -247,6 +248,7 @@ void StaticLayer::ClearOutput() {
 }
 
 void StaticLayer::Execute(const DrawCommand& c) {
+  if (DrawDirectly(renderer_, output_, c)) return;
   if (!SameRect(c.clip, appliedClip_)) {
     SDL_RenderSetClipRect(renderer_, &c.clip);
     appliedClip_ = c.clip;

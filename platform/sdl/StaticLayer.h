@@ -6,6 +6,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plat {
@@ -62,6 +63,9 @@ class StaticLayer {
   void Finish();
   // The layer's current run of draws (0: none), for tests and benchmarks.
   size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
+  // Where plain draws may go straight with our own loops (the software
+  // renderer's output surface); null: everything through SDL.
+  void DrawInto(SDL_Surface* output) { output_ = output; }
   // The output lost what it showed (an expose, a new surface): the next frame is drawn whole.
   void Invalidate() { drawnBefore_ = false; }
   // Whether the last finished frame was drawn whole; else `damage()` is what it drew again.
@@ -80,6 +84,7 @@ class StaticLayer {
   bool BuildLayer();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* output_ = nullptr;
   uint32_t format_;
   bool enabled_;
   SDL_Texture* layer_ = nullptr;

@@ -1,5 +1,6 @@
 // Frames drawn only where they changed look exactly like frames drawn from
-// scratch: the shipped screens, played for a while, compared frame by frame.
+// scratch, and frames drawn by our own pixel loops exactly like SDL's: the
+// shipped screens, played for a while, compared frame by frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,19 +50,36 @@ class DrawChangesOnlyTest : public ::testing::Test {
     eng::TypeRegistry::Instance().ResetAllStatics();
     sdl_ = std::make_unique<plat::SdlApp>(false);
     ASSERT_TRUE(sdl_->ok());
-    changes_ = Make(true);
-    whole_ = Make(false);
+    Use(Make(true, true), Make(false, true));
+  }
+
+  void Use(std::unique_ptr<plat::SdlRenderer> a, std::unique_ptr<plat::SdlRenderer> b) {
+    changes_ = std::move(a);
+    whole_ = std::move(b);
     ASSERT_TRUE(changes_ && whole_);
     both_ = std::make_unique<Both>(*changes_, *whole_);
   }
 
-  std::unique_ptr<plat::SdlRenderer> Make(bool changesOnly) {
+  std::unique_ptr<plat::SdlRenderer> Make(bool changesOnly, bool ownLoops) {
     plat::SdlRendererOptions o;
     o.designSize = game::kDesignSize;
     o.contentDir = content_;
     o.drawChangesOnly = changesOnly;
     o.composeStaticLayers = changesOnly;  // the other draws each frame from its first draw
+    o.ownPixelLoops = ownLoops;
     return plat::SdlRenderer::Create(o);
+  }
+
+  void PlayShippedScreens(int minPartial) {
+    eng::Engine world(content_, "", {.renderer = both_.get()});
+    world.rendering().SetDesignSize(game::kDesignSize);
+    int partial = 0;
+    for (const char* scene : {"02_MainMenu", "04_CharacterSelection", "05_Spa", "06_Dressup"}) {
+      SCOPED_TRACE(scene);
+      ASSERT_TRUE(world.LoadSceneNow(scene));
+      partial += PlayAndCompare(world, 40);
+    }
+    EXPECT_GE(partial, minPartial) << "hardly a frame drew only what changed";
   }
 
   // Plays `frames` frames of the world, comparing every one; the frames that drew only a part.
@@ -73,7 +91,7 @@ class DrawChangesOnlyTest : public ::testing::Test {
       eng::Image a, b;
       EXPECT_TRUE(changes_->Capture(a) && whole_->Capture(b));
       if (a.pixels != b.pixels) {
-        ADD_FAILURE() << "frame " << i << " differs from the frame drawn from scratch";
+        ADD_FAILURE() << "frame " << i << " differs from the frame drawn the other way";
         return partial;
       }
       partial += changes_->drewWhole() ? 0 : 1;
@@ -87,16 +105,12 @@ class DrawChangesOnlyTest : public ::testing::Test {
   std::unique_ptr<Both> both_;
 };
 
-TEST_F(DrawChangesOnlyTest, ShippedScreensLookAlikeDrawnEitherWay) {
-  eng::Engine world(content_, "", {.renderer = both_.get()});
-  world.rendering().SetDesignSize(game::kDesignSize);
-  int partial = 0;
-  for (const char* scene : {"02_MainMenu", "04_CharacterSelection", "05_Spa", "06_Dressup"}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(world.LoadSceneNow(scene));
-    partial += PlayAndCompare(world, 40);
-  }
-  EXPECT_GT(partial, 40) << "hardly a frame drew only what changed";
+TEST_F(DrawChangesOnlyTest, ShippedScreensLookAlikeDrawnEitherWay) { PlayShippedScreens(41); }
+
+// Changes only through our loops against whole frames through SDL's.
+TEST_F(DrawChangesOnlyTest, OwnPixelLoopsDrawWhatSdlDraws) {
+  Use(Make(true, true), Make(false, false));
+  PlayShippedScreens(0);
 }
 
 }  // namespace

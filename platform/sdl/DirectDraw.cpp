@@ -1,0 +1,70 @@
+#include "platform/sdl/DirectDraw.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/PixelLoops.h"
+
+namespace plat {
+
+namespace {
+
+bool Plain(const DrawCommand& c) {
+  return !c.turned && c.flip == 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+         (c.blend == SDL_BLENDMODE_NONE || c.blend == SDL_BLENDMODE_BLEND);
+}
+
+// The formats our loops read as SDL would: a copy between one format, a blend
+// of alpha in the top byte over the same colour channels.
+bool Readable(uint32_t texture, SDL_BlendMode blend, const SDL_PixelFormat& out) {
+  if (out.BytesPerPixel != 4) return false;
+  if (blend == SDL_BLENDMODE_NONE) return texture == out.format;
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  return SDL_PixelFormatEnumToMasks(texture, &bpp, &r, &g, &b, &a) && bpp == 32 && a == 0xff000000u &&
+         r == out.Rmask && g == out.Gmask && b == out.Bmask;
+}
+
+Pixels At(void* pixels, int pitch, const SDL_Rect& r) {
+  auto* row = static_cast<uint8_t*>(pixels) + long(r.y) * pitch;
+  return {reinterpret_cast<uint32_t*>(row) + r.x, pitch, r.w, r.h};
+}
+
+}  // namespace
+
+bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c) {
+  if (!output || !Plain(c) || SDL_GetRenderTarget(renderer) != nullptr) return false;
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      !Readable(format, c.blend, *output->format))
+    return false;
+  const SDL_Rect whole{0, 0, output->w, output->h};
+  SDL_Rect clip, dst, src = c.src;
+  if (!SDL_IntersectRect(&c.clip, &whole, &clip)) return true;  // nothing of it shows
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+  const bool scaled = src.w != c.dst.w || src.h != c.dst.h;
+  if (!SDL_IntersectRect(&c.dst, &clip, &dst)) return true;
+  if (scaled) {
+    // SDL resamples a cut scaled draw from a rounded part of the source: left to it.
+    if (dst.w != c.dst.w || dst.h != c.dst.h || src.w < 2 || src.h < 2) return false;
+  } else {
+    src = {src.x + dst.x - c.dst.x, src.y + dst.y - c.dst.y, dst.w, dst.h};
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(renderer);  // what SDL holds back lands first
+  if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
+  const Pixels from = At(pixels, pitch, src), to = At(output->pixels, output->pitch, dst);
+  if (scaled)
+    StretchPixels(from, to, c.blend == SDL_BLENDMODE_BLEND);
+  else if (c.blend == SDL_BLENDMODE_BLEND)
+    BlendPixels(from, to);
+  else
+    CopyPixels(from, to);
+  if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+  SDL_UnlockTexture(c.texture);
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+// Our copy, blend and stretch loops against SDL's software renderer doing the
+// same draw: every pixel must come out the same, bit for bit.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "platform/sdl/PixelLoops.h"
+
+namespace pixel_loops_test {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Make(int w, int h, uint32_t format) {
+  return {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), &SDL_FreeSurface};
+}
+
+plat::Pixels View(SDL_Surface* s, SDL_Rect r) {
+  auto* at = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + long(r.y) * s->pitch) + r.x;
+  return {at, s->pitch, r.w, r.h};
+}
+
+// Random colours; alpha mostly 0 or 255 in runs (as in art), else anything.
+Surface Noise(int w, int h, uint32_t format, unsigned seed) {
+  Surface s = Make(w, h, format);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = View(s.get(), {0, y, w, 1}).at;
+    for (int x = 0; x < w; ++x) {
+      uint32_t c = rng() & 0xffffff, pick = rng() % 8;
+      uint32_t a = pick < 3 ? 0 : pick < 6 ? 255 : rng() & 0xff;
+      if (x % 9 < 4 && y % 7 < 3) a = (x + y) % 2 ? 0 : 255;  // whole runs of four alike
+      row[x] = a << 24 | c;
+    }
+  }
+  return s;
+}
+
+// SDL's software renderer copying `part` of src to `to` on a copy of dst.
+Surface SdlDraws(SDL_Surface* src, SDL_Rect part, SDL_Surface* dst, SDL_Rect to, bool blend) {
+  Surface out = Make(dst->w, dst->h, dst->format->format);
+  std::memcpy(out->pixels, dst->pixels, size_t(dst->h) * dst->pitch);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(out.get());
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, src);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r, t, &part, &to);
+  SDL_RenderFlush(r);
+  SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(r);
+  return out;
+}
+
+// The first pixel that differs, or -1.
+long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if (View(a, {x, y, 1, 1}).at[0] != View(b, {x, y, 1, 1}).at[0]) return long(y) * a->w + x;
+  return -1;
+}
+
+using Loop = void (*)(const plat::Pixels&, const plat::Pixels&, bool);
+void Blend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::BlendPixels(s, d); }
+void PortableBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::portable::BlendPixels(s, d); }
+void Copy(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::CopyPixels(s, d); }
+
+struct Case {
+  const char* name;
+  SDL_Rect part, to;
+};
+
+// Same size, shrunk, grown, one way only, odd widths, the smallest source.
+const Case kCases[] = {
+    {"same size", {3, 5, 61, 37}, {10, 20, 61, 37}},
+    {"shrunk a little", {0, 0, 128, 128}, {17, 9, 97, 101}},
+    {"halved", {8, 4, 100, 90}, {0, 0, 50, 45}},
+    {"grown", {20, 30, 33, 21}, {5, 7, 151, 77}},
+    {"wider only", {0, 0, 64, 64}, {40, 3, 93, 64}},
+    {"taller, narrower", {1, 1, 126, 50}, {2, 2, 63, 139}},
+    {"two by two", {40, 40, 2, 2}, {30, 30, 7, 5}},
+    {"one row of a tile", {0, 77, 128, 3}, {100, 150, 91, 2}},
+};
+
+TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
+  Surface tile = Noise(128, 128, SDL_PIXELFORMAT_ARGB8888, 1);
+  Surface opaqueTile = Make(128, 128, SDL_PIXELFORMAT_RGB888);
+  SDL_SetSurfaceBlendMode(tile.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(tile.get(), nullptr, opaqueTile.get(), nullptr);
+  Surface frame = Noise(260, 240, SDL_PIXELFORMAT_RGB888, 2);
+  for (const Case& c : kCases)
+    for (bool blend : {true, false}) {
+      SDL_Surface* src = blend ? tile.get() : opaqueTile.get();
+      Surface want = SdlDraws(src, c.part, frame.get(), c.to, blend);
+      const bool scaled = c.part.w != c.to.w || c.part.h != c.to.h;
+      const Loop loops[] = {scaled ? Loop(plat::StretchPixels) : blend ? Blend : Copy,
+                            scaled ? Loop(plat::portable::StretchPixels) : blend ? PortableBlend : Copy};
+      for (Loop loop : loops) {
+        Surface got = Make(frame->w, frame->h, frame->format->format);
+        std::memcpy(got->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
+        loop(View(src, c.part), View(got.get(), c.to), blend);
+        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
+            << c.name << (blend ? ", blended" : ", copied") << (loop == loops[0] ? "" : ", portable loop");
+      }
+    }
+}
+
+}  // namespace
+}  // namespace pixel_loops_test
