@@ -46,6 +46,13 @@ endfunction()
 function(makeover_test_program target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ALONE")
   makeover_precompile(${target} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  # The code under test is built at the libraries' level; the tests' own code
+  # (expectations, fixtures) needs neither full optimisation nor variable-level
+  # debug information, which are nearly half their compile time (line tables
+  # stay for a failure's backtrace; the debug preset has it all).
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
   if(NOT DEFINED CMAKE_UNITY_BUILD OR CMAKE_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,12 +12,17 @@ namespace eng {
 
 namespace {
 
-// Reads at most `limit` bytes; false on a read error.
-bool ReadUpTo(int fd, size_t limit, std::string& text) {
-  text.resize(limit);
+// Reads at most `limit` bytes into a buffer sized to what fstat said (plus one,
+// to see a file that grew), so a generous cap costs nothing; false on a read error.
+bool ReadUpTo(int fd, size_t expected, size_t limit, std::string& text) {
+  text.resize(std::min(expected + 1, limit));
   size_t got = 0;
-  while (got < limit) {
-    ssize_t n = ::read(fd, text.data() + got, limit - got);
+  for (;;) {
+    if (got == text.size()) {
+      if (got == limit) break;
+      text.resize(std::min(limit, got * 2));
+    }
+    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
@@ -52,7 +58,7 @@ DataFileRead ReadDataFile(const std::string& path, size_t maxBytes, std::string&
     result = DataFileRead::NotRegular;
   } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
     result = DataFileRead::TooLarge;
-  } else if (!ReadUpTo(fd, maxBytes + 1, text)) {
+  } else if (!ReadUpTo(fd, static_cast<size_t>(st.st_size), maxBytes + 1, text)) {
     error = std::strerror(errno);
     result = DataFileRead::Unreadable;
   } else if (text.size() > maxBytes) {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// How reading a small data file of ours (settings, the ad fill file) went.
+// How reading a data file of ours (settings, the ad fill file, a kept download, a cached raster) went.
 enum class DataFileRead {
   Read,        // `text` holds the whole file
   Missing,     // nothing at the path

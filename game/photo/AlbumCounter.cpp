@@ -7,6 +7,7 @@ namespace game {
 void AlbumCounter::Describe(eng::TypeBuilder<AlbumCounter>& t) {
   t.Field("Viewer", &AlbumCounter::Viewer)
       .Field("Label", &AlbumCounter::Label)
+      .Field("Pill", &AlbumCounter::Pill)
       .Field("Previous", &AlbumCounter::Previous)
       .Field("Next", &AlbumCounter::Next);
 }
@@ -25,6 +26,7 @@ void AlbumCounter::Update() {
     std::string words = Caption(Viewer->a, count);
     if (Label->text != words) Label->text = words;
   }
+  if (Pill && Pill->enabled() != (count > 0)) Pill->SetEnabled(count > 0);
   for (eng::Button* arrow : {Previous.get(), Next.get()})
     if (arrow) arrow->interactable = count > 1;
 }

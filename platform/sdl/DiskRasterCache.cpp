@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataFile.h"
 #include "engine/io/Log.h"
 #include "platform/sdl/RasterFile.h"
 
@@ -71,20 +72,6 @@ bool IsRaster(const fs::path& p) { return p.extension() == kExtension || IsOldRa
 // Old-format rasters are never read again, and the cap does not count them: they go.
 void RemoveOldFormat(const std::string& dir) { RemoveFiles(dir, IsOldRaster); }
 
-// One read into a buffer of the file's size: rasters run to megabytes.
-bool ReadWhole(const std::string& file, std::string& bytes) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return false;
-  bool ok = std::fseek(in, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(in) : -1;
-  ok = size > 0 && std::fseek(in, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes.resize(size_t(size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
-  }
-  std::fclose(in);
-  return ok;
-}
 }  // namespace
 
 // Counted and trimmed on the writer's thread only; failures are handed to the main thread.
@@ -138,11 +125,11 @@ std::string DiskRasterCache::FileFor(uint64_t contentHash, int w, int h) const {
 SDL_Surface* DiskRasterCache::Load(uint64_t contentHash, int w, int h) const {
   if (dir_.empty()) return nullptr;
   std::string file = FileFor(contentHash, w, h);
+  // Read as our data files are: a FIFO or a device planted there is never waited on.
+  std::string bytes, error;
+  if (eng::ReadDataFile(file, MaxRasterFileBytes(w, h), bytes, error) != eng::DataFileRead::Read) return nullptr;
   std::error_code ec;
-  if (!fs::exists(file, ec)) return nullptr;
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used: trimmed last
-  std::string bytes;
-  if (!ReadWhole(file, bytes)) return nullptr;
   return DecodeRasterFile(bytes, w, h);  // damaged: a miss, and the fresh raster overwrites it
 }
 

@@ -103,6 +103,8 @@ bool ReadHeader(const std::string& bytes, Header& h) {
 
 }  // namespace
 
+size_t MaxRasterFileBytes(int w, int h) { return kHeader + size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 8; }
+
 uint64_t RasterChecksum(const unsigned char* data, size_t size) {
   constexpr uint64_t k1 = 0x9E3779B185EBCA87ull, k2 = 0xC2B2AE3D27D4EB4Full;
   uint64_t lane[4] = {k1 + k2, k2, 0, 0 - k1};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,10 @@ bool EncodeRasterFile(SDL_Surface* raster, std::string& bytes, std::string& erro
 // The surface the bytes hold, in the pixel format it was stored in; nullptr
 // when they are not a whole, undamaged raster of `w` x `h`.
 SDL_Surface* DecodeRasterFile(const std::string& bytes, int w, int h);
+
+// The most bytes a file of a `w` x `h` raster can hold: each token covers at
+// least one pixel and costs at most its own word and that pixel's.
+size_t MaxRasterFileBytes(int w, int h);
 
 // Fast 64-bit checksum (four interleaved multiply-rotate lanes).
 uint64_t RasterChecksum(const unsigned char* data, size_t size);

@@ -35,7 +35,9 @@ TABS_Y = 278
 PANEL = (816, 915)
 PANEL_Y = -278
 PANEL_RIBBON_H = round(170 * 0.85)
-NAME_PANEL_Y = -10
+# Low enough that its card (panel_small.svg's starts 10 of 420 px down) stays
+# under the top of the flag card (panel.svg's starts 70 of 1100 px down).
+NAME_PANEL_Y = -65
 
 
 def flag_sprite(i):

@@ -175,8 +175,8 @@ def grid(cat, k_step, ui):
          "Item_Sprites": [it["art"] for it in items],
          "Button_Objs": ["#item_%s_%d" % (g, k) for k in range(len(items))],
          "CurrentStep": "#" + step_id(k_step),
-         "SelectedImage": ui["item_frame_selected"], "PreviousImage": ui["item_frame"],
-         "CurrentCharacter": "#item_%s_0" % g},
+         # No button starts out chosen: the first item is hers to pick like the rest.
+         "SelectedImage": ui["item_frame_selected"], "PreviousImage": ui["item_frame"]},
         {"type": "Load_Iconz", "Iconz_Objs": ["#thumb_%s_%d" % (g, k) for k in range(len(items))],
          "Iconz_Sprites": [it["thumb"] for it in items]},
     ], children=buttons, position=(round((width - VIEW[0]) / 2), 0), active=False, oid="grid_" + g)

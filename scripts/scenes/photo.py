@@ -174,11 +174,13 @@ def _one_by_one(prefix):
     viewer = "#" + prefix + "Viewer"
     previous = prefix + "Previous"
     following = prefix + "Next"
+    # The label is wider than the pill: with no pictures its words stand alone, the pill hidden.
     counter = obj("Counter", [image(art("photo/counter_pill.svg"), (240, 88), raycast=False)], children=[
-        obj("Label", [text("", (220, 70), font_size=46),
+        obj("Label", [text("", (560, 70), font_size=46),
                       {"type": "AlbumCounter", "Viewer": viewer, "Label": "#" + prefix + "CounterLabel",
-                       "Previous": "#" + previous, "Next": "#" + following}], position=(0, 2),
-            oid=prefix + "CounterLabel")], position=(0, COUNTER_Y - PHOTO_Y))
+                       "Pill": "#" + prefix + "CounterPill", "Previous": "#" + previous, "Next": "#" + following}],
+            position=(0, 2), oid=prefix + "CounterLabel")], position=(0, COUNTER_Y - PHOTO_Y),
+        oid=prefix + "CounterPill")
     return obj("OneByOne", [{"type": "AlbumImages", "isOneByOne": True, "ScreenImg": "#" + prefix + "Picture"}],
                children=[
                    picture,

@@ -46,6 +46,10 @@ TEST(PlayScripts, DressupPlaysThroughTheStepsAndTheCompetitionIntoTheSpa) {
   PlayScenario({{"dressup.play", "06_Dressup"}});
 }
 
+TEST(PlayScripts, DressupFirstItemsArePickedLikeTheOthers) {
+  PlayScenario({{"dressup_first_items.play", "06_Dressup"}});
+}
+
 TEST(PlayScripts, DressupReloadsItselfAndGoesHome) { PlayScenario({{"dressup_exits.play", "06_Dressup"}}); }
 
 TEST(PlayScripts, TheBackKeyClosesWhatIsOpenElseGoesHomeButLeavesTheMainMenu) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "platform/sdl/DiskRasterCache.h"
 #include "tests/support/TestWorld.h"
@@ -40,6 +45,23 @@ TEST(DiskRasterCacheTest, StaysUnderItsCapDroppingTheLeastRecentlyUsed) {
   EXPECT_NE(newest, nullptr) << "the last raster written was trimmed";
   SDL_FreeSurface(newest);
   EXPECT_EQ(again.Load(0, 64, 64), nullptr) << "the oldest raster outlived the cap";
+}
+
+TEST(DiskRasterCacheTest, AFifoInPlaceOfARasterIsAMissNotAWait) {
+  test::TempDir dir;
+  { plat::DiskRasterCache(dir / "cache").Store(7, 64, 64, Noise(7)); }
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(dir / "cache")) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  fs::remove(files[0]);
+  ASSERT_EQ(::mkfifo(files[0].c_str(), 0644), 0);
+
+  plat::DiskRasterCache cache(dir / "cache");
+  auto load = std::async(std::launch::async, [&] { return cache.Load(7, 64, 64); });
+  bool waited = load.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+  if (waited) ::close(::open(files[0].c_str(), O_WRONLY | O_NONBLOCK));  // lets the stuck reader go
+  EXPECT_FALSE(waited) << "the cache waited on a FIFO for a writer";
+  EXPECT_EQ(load.get(), nullptr);
 }
 
 }  // namespace

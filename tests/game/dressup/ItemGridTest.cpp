@@ -138,12 +138,16 @@ TEST_F(ItemGridTest, EyesBlinkOutlivesTheSceneButNotTheProcess) {
   EXPECT_FALSE(Load_Buttonz::EyesBlink);
 }
 
-// The button that starts selected cannot be pressed; the pressed one grows to
-// 1.1 with the selected frame and stops taking presses, the one before shrinks back.
+// No button starts out chosen, so the first is pressed like any other; the
+// pressed one grows to 1.1 with the selected frame and stops taking presses,
+// the one before shrinks back.
 TEST_F(ItemGridTest, HighlightEasesByTenTimesTheFrameTime) {
   Load_Buttonz* g = s->grids[0][0];
   eng::GameObject* first = g->Button_Objs[0].get();
   eng::GameObject* second = g->Button_Objs[1].get();
+  ASSERT_TRUE(s->button(first)->enabled());
+  s->Tap(0, 0, 0);
+  Frames(30);
   EXPECT_FALSE(s->button(first)->enabled());
   s->Tap(0, 0, 1);
   Frames(1);  // 1/60 s: a sixth of the gap closes

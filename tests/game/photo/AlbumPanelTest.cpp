@@ -16,6 +16,8 @@
 #include "game/photo/AlbumImages.h"
 #include "game/photo/AlbumStrip.h"
 #include "game/photo/GallerySaving.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/testing/FakeGallery.h"
 #include "tests/game/ShippedSceneTest.h"
 
@@ -122,7 +124,14 @@ TEST_F(AlbumPanelTest, TheCounterTheArrowsAndTheMarkFollowThePictureShown) {
   EXPECT_FALSE(HintShown()) << "the strip has thumbnails";
 }
 
+// The counter's words on one line within what frames them: the pill when it
+// shows, else the label's own box.
 TEST_F(AlbumPanelTest, OnePictureFadesTheArrowsAndNoneSaysSo) {
+  if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  plat::SdlRendererOptions options;
+  options.designSize = {1080, 1920};
+  auto measure = plat::SdlRenderer::Create(options);
+  ASSERT_TRUE(measure);
   struct Case {
     int pictures;
     const char* counter;
@@ -135,6 +144,14 @@ TEST_F(AlbumPanelTest, OnePictureFadesTheArrowsAndNoneSaysSo) {
     EXPECT_EQ(Counter(), c.counter);
     EXPECT_FALSE(ArrowsLive()) << "nothing to step to";
     EXPECT_EQ(HintShown(), c.hint);
+    const eng::Text& label = *Get<eng::Text>("OneByOne/Counter/Label");
+    const eng::UIImage& pill = *Get<eng::UIImage>("OneByOne/Counter");
+    eng::TextDraw words;
+    words.text = label.text;
+    words.font = eng::FontName(label.font);
+    words.sizePx = label.fontSize;
+    EXPECT_EQ(pill.enabled(), c.pictures > 0);
+    EXPECT_LE(measure->MeasureTextWidth(words), pill.enabled() ? pill.size.x - 40 : label.size.x);
     world.Find("AlbumCanvas")->SetActive(false);
   }
 }
