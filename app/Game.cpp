@@ -190,7 +190,8 @@ bool Game::Start(const eng::PlayScript::Start& header) {
       r->EndFrame();
     });
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
-  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame || options_.realTime);
+  world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
+  if (options_.realTime && !header.realTimeLater) KeepPace();
 
   world_->random().Seed(seed);
   header.StoreSettings(world_->settings());
@@ -400,6 +401,19 @@ void Game::WindowFrame(bool draw) {
   ReportTiming(world_->sceneName(), started);
 }
 
+// Each step ends no earlier than its due time, every frame drawn and shown, as a player's window does.
+void Game::KeepPace() {
+  pace_.emplace(FrameSeconds());
+  world_->rendering().SetDrawEveryFrame(true);
+}
+
+// A script's set-up played as fast as it can; what follows, at the pace asked for.
+void Game::StartRealTime() {
+  if (!options_.realTime || pace_) return;
+  KeepPace();
+  eng::Log::Report("playing at the clock's pace from here");
+}
+
 void Game::LeaveAndReturn() {
   SDL_Event e{};
   e.type = SDL_APP_WILLENTERBACKGROUND;
@@ -437,7 +451,6 @@ int Game::Run() {
   if (!options_.script.empty() && !LoadScript(script)) return 2;
   if (!options_.fps) options_.fps = script.start().fps;
   if (!Start(script.start())) return 2;
-  if (options_.realTime) pace_.emplace(FrameSeconds());
   CatchTerminationSignals();
   int status = 0;
   try {

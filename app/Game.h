@@ -46,6 +46,7 @@ class Game : public eng::ScriptHost {
   float FrameSeconds() const override { return 1.f / static_cast<float>(options_.fps.value_or(60)); }
   bool Screenshot(const std::string& file, std::string& error) override;
   void LeaveAndReturn() override;
+  void StartRealTime() override;
 
  private:
   bool Start(const eng::PlayScript::Start& header);
@@ -63,6 +64,7 @@ class Game : public eng::ScriptHost {
   void SaveAsTheDisplayGoes();
   std::string ScreenshotPath(const std::string& file);
   void ReportTiming(const std::string& scene, double loadStartedMs);
+  void KeepPace();
 
   Options options_;
   std::unique_ptr<eng::FileLock> dataLock_;  // first in, last out: held until the world has saved
@@ -81,7 +83,7 @@ class Game : public eng::ScriptHost {
   std::unique_ptr<eng::PlayScriptRecorder> recorder_;
   std::unique_ptr<eng::RecordingGallery> recordingGallery_;
   std::unique_ptr<eng::RecordingHttp> recordingHttp_;
-  std::optional<RealTimePace> pace_;  // --real-time
+  std::optional<RealTimePace> pace_;  // --real-time, from the start or from a script's real-time line
   bool timing_ = false;         // MAKEOVER_TIMING=1: start-up and scene switch times on the console
   bool firstFrameDone_ = false;
   std::string lastScene_;

@@ -102,7 +102,8 @@ const OptionSpec kOptions[] = {
      SetText<&Options::script>},
     {"--real-time", nullptr, nullptr, "--script", false,
      "with --script in a window: play at the real pace of --fps, drawing every\n"
-     "frame as a player's window does (without it a window's script runs unpaced)",
+     "frame as a player's window does, from the script's real-time line if it has\n"
+     "one (without it a window's script runs unpaced)",
      SetFlag<&Options::realTime>},
     {"--seed", nullptr, "N", nullptr, false, "seed of the game's random draws", SetSeed},
     {"--fps", nullptr, "N", nullptr, false, "frames per second of the fixed step (default 60)", SetFps},

@@ -26,6 +26,8 @@ class ScriptHost {
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
   // The player switches to another app and comes back (a phone's home button).
   virtual void LeaveAndReturn() {}
+  // From here on a run asked to keep the clock's pace keeps it; others are not touched.
+  virtual void StartRealTime() {}
 };
 
 // A play script: one command a line, '#' starts a comment. Drives the game as a
@@ -47,6 +49,7 @@ class PlayScript {
     std::string scene;  // empty: not said
     std::optional<int> fps;
     std::vector<std::pair<std::string, std::variant<int, std::string>>> settings;  // stored before the first scene
+    bool realTimeLater = false;  // a `real-time` line: the commands before it play as fast as they can
     void StoreSettings(Settings& settings) const;
   };
 

@@ -103,6 +103,11 @@ bool ReadFps(const ScriptWords& a, ScriptReading& r, std::string& why) {
   return true;
 }
 
+bool ReadRealTime(const ScriptWords&, ScriptReading& r, std::string&) {
+  r.start.realTimeLater = true;
+  return true;
+}
+
 bool ReadSetting(const ScriptWords& a, ScriptReading& r, std::string& why) {
   if (a[2] == "text") {
     r.start.settings.emplace_back(a[1], a[3]);
@@ -165,6 +170,9 @@ constexpr ScriptCommand kCommands[] = {
      "step frames, in real time, until no download is under way (at most 30 s)", nullptr, steps::WaitInRealTime},
     {"wait-active", 1, 1, "wait-active PATH", "step frames, in real time, until the object is active (at most 30 s)",
      nullptr, steps::WaitInRealTime},
+    {"real-time", 0, 0, "real-time",
+     "a run started with --real-time keeps the clock's pace and draws every frame from here (before: unpaced)",
+     ReadRealTime, steps::StartRealTime},
     {"screenshot", 1, 1, "screenshot FILE.png", "draw a frame and save it (relative names: see --screenshot-dir)",
      nullptr, steps::Screenshot},
     {"pick-file", 1, 1, "pick-file PATH", "answer the gallery pick that waits, or else the next one", nullptr,

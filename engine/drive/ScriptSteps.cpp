@@ -301,6 +301,11 @@ bool WaitInRealTime(ScriptRun& r, const ScriptWords& a, std::string& failure) {
   return true;
 }
 
+bool StartRealTime(ScriptRun& r, const ScriptWords&, std::string&) {
+  r.host.StartRealTime();
+  return true;
+}
+
 bool Screenshot(ScriptRun& r, const ScriptWords& a, std::string& failure) {
   std::string error;
   if (r.host.Screenshot(a[1], error)) return true;

@@ -33,6 +33,7 @@ bool ExpectText(ScriptRun& r, const ScriptWords& a, std::string& failure);
 bool ExpectPicture(ScriptRun& r, const ScriptWords& a, std::string& failure);
 bool ExpectNear(ScriptRun& r, const ScriptWords& a, std::string& failure);
 bool WaitInRealTime(ScriptRun& r, const ScriptWords& a, std::string& failure);  // wait-downloads, wait-active
+bool StartRealTime(ScriptRun& r, const ScriptWords& a, std::string& failure);  // real-time
 bool Screenshot(ScriptRun& r, const ScriptWords& a, std::string& failure);
 bool Pick(ScriptRun& r, const ScriptWords& a, std::string& failure);  // pick-file, pick-cancel
 bool AdFill(ScriptRun& r, const ScriptWords& a, std::string& failure);

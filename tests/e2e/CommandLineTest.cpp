@@ -90,6 +90,16 @@ TEST(CommandLine, TakesGnuOptionForms) {
   EXPECT_NE(help.find("  -V, --version"), std::string::npos) << help;
 }
 
+// Only a window's run asked to keep the clock's pace starts it at a script's real-time line.
+TEST(CommandLine, ARealTimeLineLeavesAnUnpacedRunUnpaced) {
+  test::TempDir dir;
+  std::ofstream(dir / "paced.play") << "wait 0.5\nreal-time\nwait 0.5\nexpect-scene 04_CharacterSelection\n";
+  auto [status, log] = RunProgram(dir, "--headless --data-dir " + Quote(dir / "data") +
+                                           " --scene 04_CharacterSelection --script " + Quote(dir / "paced.play"));
+  EXPECT_EQ(status, 0) << log;
+  EXPECT_EQ(log.find("clock's pace"), std::string::npos) << log;
+}
+
 // The README's synopsis is the one --help prints, so it names every option there is.
 TEST(CommandLine, ReadmeShowsTheSynopsisOfHelp) {
   test::TempDir dir;

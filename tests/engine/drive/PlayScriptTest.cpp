@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"expect_text_without_text", "expect-text Score\n", "wrong number of arguments for expect-text"},
         ParseCase{"expect_near_not_a_coordinate", "expect-near A 1 y 3\n", "t.play:1: \"y\" is not a coordinate"},
         ParseCase{"expect_near_negative_tolerance", "expect-near A 1 2 -3\n",
-                  "t.play:1: \"-3\" is not a tolerance >= 0"}),
+                  "t.play:1: \"-3\" is not a tolerance >= 0"},
+        ParseCase{"real_time_with_a_word", "real-time 30\n", "t.play:1: wrong number of arguments for real-time"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
@@ -103,6 +104,7 @@ TEST(PlayScriptHeader, SaysHowTheScriptStarts) {
   EXPECT_EQ(s.start().seed, 18446744073709551615u);
   EXPECT_EQ(s.start().scene, "05_Spa");
   EXPECT_EQ(s.start().fps, 30);
+  EXPECT_FALSE(s.start().realTimeLater) << "without a real-time line a paced run keeps the pace from the start";
   eng::Engine world;
   s.start().StoreSettings(world.settings());
   EXPECT_EQ(world.settings().GetInt("Volume"), -2);
@@ -130,8 +132,10 @@ class Host : public eng::ScriptHost {
     error = "no renderer";
     return false;
   }
+  void StartRealTime() override { realTimeFrom.push_back(frames); }
   eng::Runtime& world;
   int frames = 0;
+  std::vector<int> realTimeFrom;  // the frames the script's real-time lines came after
 };
 
 // A game with one sound list, "Fx".
@@ -181,6 +185,16 @@ TEST_F(PlayScriptRunTest, DragMovesOverFramesAndExpectationsReportWhatWasFound) 
   EXPECT_TRUE(eng::Log::Contains("no object named \"Missing\""));
   EXPECT_EQ(Run("move-to 5 6 over 1e30\n"), 1);
   EXPECT_TRUE(eng::Log::Contains("expected \"over SECONDS\" (0 to 3600)"));
+}
+
+TEST_F(PlayScriptRunTest, TheRealTimeLineTellsTheHostWhereThePaceStarts) {
+  eng::PlayScript s;
+  std::string error;
+  ASSERT_TRUE(s.Parse("fps 10\nwait 0.3\nreal-time\nframes 2\n", "t.play", error)) << error;
+  EXPECT_TRUE(s.start().realTimeLater);
+  EXPECT_EQ(s.Run(world, host), 0);
+  EXPECT_EQ(host.realTimeFrom, std::vector<int>{3});
+  EXPECT_EQ(host.frames, 5);
 }
 
 TEST_F(PlayScriptRunTest, SoundExpectationsAskTheGamesSoundLists) {
