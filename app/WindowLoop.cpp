@@ -1,8 +1,7 @@
 #include "app/WindowLoop.h"
 
-#include <SDL2/SDL_timer.h>
-
 #include <chrono>
+#include <thread>
 
 #include "app/Signals.h"
 #include "platform/sdl/SdlEvents.h"
@@ -33,7 +32,9 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
     events.Pump();
     auto now = Clock::now();
     if (now < due) {
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+      // To the due time exactly: a wait cut to whole milliseconds wakes early and
+      // polls the display again for the rest.
+      std::this_thread::sleep_until(due);
       continue;
     }
     if (now - due > kMostBehind * length) due = now;

@@ -7,6 +7,7 @@ namespace eng {
 
 class Component;
 class GameObject;
+class Renderer;
 class Transform;
 struct TypeInfo;
 
@@ -56,6 +57,9 @@ class Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // This component as a drawn one, else null: asked of every component every
+  // frame, where a dynamic_cast compares type names.
+  virtual Renderer* AsRenderer() { return nullptr; }
   // Engine-driven motion (animators, particles, audio state) after the frame's routines.
   virtual void Animate(float /*dt*/) {}
 

@@ -15,7 +15,7 @@ namespace eng {
 Affine RenderSystem::CanvasToScreen() const { return {1, 0, 0, -1, designSize_.x * 0.5f, designSize_.y * 0.5f}; }
 
 static Renderer* LiveRenderer(const std::unique_ptr<Component>& c) {
-  auto* r = dynamic_cast<Renderer*>(c.get());
+  Renderer* r = c->AsRenderer();
   return r && r->isActiveAndEnabled() ? r : nullptr;
 }
 

@@ -17,6 +17,7 @@ class Renderer : public Component {
   virtual void EndChildren(IRenderer&) {}
   // The colour fades and tints act on; null when the renderer has none.
   virtual Color* tint() { return nullptr; }
+  Renderer* AsRenderer() final { return this; }
   static void Describe(TypeBuilder<Renderer>& t) { t.Field("sortingOrder", &Renderer::sortingOrder); }
 };
 

@@ -57,6 +57,8 @@ void SerialWorker::PostAfter(std::chrono::milliseconds delay, std::function<void
 
 void SerialWorker::WaitIdle() {
   std::unique_lock lock(state_->mutex);
+  // Asked every frame by some: with nothing queued the worker sleeps on, unwoken.
+  if (state_->Idle()) return;
   ++state_->hurry;
   state_->wake.notify_all();
   state_->idle.wait(lock, [this] { return state_->Idle(); });

@@ -9,10 +9,12 @@
 namespace plat {
 
 bool IsVectorPicture(const std::string& file) {
+  // Asked for every drawn picture each frame: compared in place, nothing copied.
+  constexpr char kExt[] = ".svg";
   if (file.size() < 4) return false;
-  std::string ext = file.substr(file.size() - 4);
-  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".svg";
+  for (size_t i = 0; i < 4; ++i)
+    if (std::tolower(static_cast<unsigned char>(file[file.size() - 4 + i])) != kExt[i]) return false;
+  return true;
 }
 
 bool ReadPicture(const std::string& file, PictureFile& out, std::string& error) {
