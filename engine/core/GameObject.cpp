@@ -85,10 +85,14 @@ void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg) {
   try {
     h.call(c, arg);
   } catch (...) {
-    std::string type = c.type() ? c.type()->name : "?";
-    Log::Error(c.gameObject()->Path() + ": " + type + ": handler " + h.name + " threw " +
-               DescribeFailure(std::current_exception()) + "; the game goes on");
+    ReportThrown(c, "handler " + h.name);
   }
+}
+
+void ReportThrown(const Component& c, const std::string& what) {
+  std::string type = c.type() ? c.type()->name : "?";
+  Log::Error(c.gameObject()->Path() + ": " + type + ": " + what + " threw " +
+             DescribeFailure(std::current_exception()) + "; the game goes on");
 }
 
 std::string GameObject::Path() const {

@@ -19,6 +19,8 @@ class World;
 void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg);
 // The text of a caught exception, for such reports.
 std::string DescribeFailure(const std::exception_ptr& failure);
+// From inside a catch: reports that `what` (e.g. "handler Tap") of `c` threw, and that the game goes on.
+void ReportThrown(const Component& c, const std::string& what);
 
 class GameObject {
  public:

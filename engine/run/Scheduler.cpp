@@ -63,9 +63,7 @@ void Scheduler::RunCall(Component& owner, const std::function<void()>& run) {
   try {
     run();
   } catch (...) {
-    std::string type = owner.type() ? owner.type()->name : "?";
-    Log::Error(owner.gameObject()->Path() + ": " + type + ": timed call threw " +
-               DescribeFailure(std::current_exception()) + "; the game goes on");
+    ReportThrown(owner, "timed call");
   }
 }
 
