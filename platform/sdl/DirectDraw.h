@@ -7,10 +7,14 @@ struct SDL_Surface;
 namespace plat {
 
 // Draws a plain copy or blend of a texture straight into the software
-// renderer's output with our own loops, which give SDL's pixels faster.
+// renderer's output with our own loops, which give SDL's pixels faster, within
+// `cut` (null: all of it). A scaled draw cut there writes what it writes whole.
 // False, having drawn nothing, for what is left to SDL: a tint or fade, a
-// turn or flip, a scaled draw cut by its clip, another render target, a
-// texture that cannot be read.
-bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c);
+// turn or flip, a scaled draw cut by its own clip (SDL samples it elsewhere
+// then), another render target, a texture that cannot be read.
+bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut = nullptr);
+
+// Whether DrawDirectly draws `c` when no other render target is set.
+bool DrawsDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c);
 
 }  // namespace plat

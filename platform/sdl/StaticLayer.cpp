@@ -95,6 +95,7 @@ void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vecto
 
 void StaticLayer::Draw(const DrawCommand& c) {
   cur_.push_back(c);
+  cur_.back().direct = DrawsDirectly(renderer_, output_, c);
   if (deferred_) return;
   if (!enabled_) return Execute(c);
   if (!holding_) return Execute(c);
@@ -156,10 +157,7 @@ void StaticLayer::DrawDamage() {
     appliedClip_ = {-1, -1, -1, -1};
     for (const DrawCommand& c : cur_) {
       SDL_Rect b = DrawBounds(c), cut{0, 0, 0, 0};
-      if (!SDL_IntersectRect(&b, &r, &cut)) continue;
-      DrawCommand part = c;
-      SDL_IntersectRect(&c.clip, &r, &part.clip);
-      Execute(part);
+      if (SDL_IntersectRect(&b, &r, &cut)) Execute(c, &r);
     }
   }
 }
@@ -247,11 +245,13 @@ void StaticLayer::ClearOutput() {
   SDL_RenderFillRects(renderer_, bars_.data(), int(bars_.size()));
 }
 
-void StaticLayer::Execute(const DrawCommand& c) {
-  if (DrawDirectly(renderer_, output_, c)) return;
-  if (!SameRect(c.clip, appliedClip_)) {
-    SDL_RenderSetClipRect(renderer_, &c.clip);
-    appliedClip_ = c.clip;
+void StaticLayer::Execute(const DrawCommand& c, const SDL_Rect* cut) {
+  if (DrawDirectly(renderer_, output_, c, cut)) return;
+  SDL_Rect clip = c.clip;
+  if (cut && !SDL_IntersectRect(&c.clip, cut, &clip)) return;
+  if (!SameRect(clip, appliedClip_)) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    appliedClip_ = clip;
   }
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);

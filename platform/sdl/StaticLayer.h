@@ -32,6 +32,8 @@ struct DrawCommand {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{0, 0, 0, 0};
+  // Our own loops draw it (set as the frame records it; it follows from the rest).
+  bool direct = false;
   bool operator==(const DrawCommand& o) const;
 };
 
@@ -73,7 +75,8 @@ class StaticLayer {
   const std::vector<SDL_Rect>& damage() const { return damage_; }
 
  private:
-  void Execute(const DrawCommand& c);
+  // `cut`: the rectangle this pass draws (null: all the draw's clip lets through).
+  void Execute(const DrawCommand& c, const SDL_Rect* cut = nullptr);
   void DrawDamage();
   void DrawWhole();
   void DrawComposed();
