@@ -56,7 +56,8 @@ bool DrawsDirectly(SDL_Renderer*, SDL_Surface* output, const DrawCommand& c) {
   return Ours(output, c, &tw, &th) && Drawable(output, c, tw, th);
 }
 
-bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut) {
+bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut,
+                  StretchedCopies* copies) {
   int tw = 0, th = 0;
   if (!Ours(output, c, &tw, &th) || SDL_GetRenderTarget(renderer) != nullptr) return false;
   const SDL_Rect whole{0, 0, output->w, output->h};
@@ -72,8 +73,11 @@ bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand
   SDL_RenderFlush(renderer);  // what SDL holds back lands first
   if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
   if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
-  const Pixels from = At(pixels, pitch, src), to = At(output->pixels, output->pitch, dst);
-  if (scaled)
+  const Pixels to = At(output->pixels, output->pitch, dst);
+  Pixels from = At(pixels, pitch, src);
+  const Pixels* kept = scaled && copies ? copies->Find({c.texture, c.serial, c.src, c.dst.w, c.dst.h}, from) : nullptr;
+  if (kept) from = At(kept->at, kept->pitch, {dst.x - c.dst.x, dst.y - c.dst.y, dst.w, dst.h});
+  if (scaled && !kept)
     StretchPixels(from, Stretch{c.dst.w, c.dst.h, dst.x - c.dst.x, dst.y - c.dst.y}, to, c.blend == SDL_BLENDMODE_BLEND);
   else if (c.blend == SDL_BLENDMODE_BLEND)
     BlendPixels(from, to);

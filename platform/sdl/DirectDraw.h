@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/sdl/StaticLayer.h"
+#include "platform/sdl/StretchedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -11,8 +12,10 @@ namespace plat {
 // `cut` (null: all of it). A scaled draw cut there writes what it writes whole.
 // False, having drawn nothing, for what is left to SDL: a tint or fade, a
 // turn or flip, a scaled draw cut by its own clip (SDL samples it elsewhere
-// then), another render target, a texture that cannot be read.
-bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut = nullptr);
+// then), another render target, a texture that cannot be read. `copies`, where
+// given, keeps scaled draws that come back.
+bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut = nullptr,
+                  StretchedCopies* copies = nullptr);
 
 // Whether DrawDirectly draws `c` when no other render target is set.
 bool DrawsDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c);

@@ -17,6 +17,8 @@ constexpr size_t kMinSharedDraws = 2;
 // its changes cost more to find and draw than the whole frame from the composed layer.
 constexpr double kWholeShare = 0.5;
 constexpr int kBusyFrames = 3, kWholeFrames = 30;
+// Copies of scaled draws held, in screens of the output's pixels (4 MB in a 540 x 960 window).
+constexpr size_t kScreensOfStretchedCopies = 2;
 uintptr_t gNextSerial = 1;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -62,8 +64,14 @@ StaticLayer::~StaticLayer() {
   if (layer_) SDL_DestroyTexture(layer_);
 }
 
+void StaticLayer::DrawInto(SDL_Surface* output) {
+  output_ = output;
+  stretched_.SetBudget(output ? kScreensOfStretchedCopies * 4 * size_t(output->w) * size_t(output->h) : 0);
+}
+
 void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vector<SDL_Rect>& bars) {
   Finish();
+  stretched_.NextFrame();
   finished_ = false;
   cur_.clear();
   clear_ = clear;
@@ -246,7 +254,7 @@ void StaticLayer::ClearOutput() {
 }
 
 void StaticLayer::Execute(const DrawCommand& c, const SDL_Rect* cut) {
-  if (DrawDirectly(renderer_, output_, c, cut)) return;
+  if (DrawDirectly(renderer_, output_, c, cut, &stretched_)) return;
   SDL_Rect clip = c.clip;
   if (cut && !SDL_IntersectRect(&c.clip, cut, &clip)) return;
   if (!SameRect(clip, appliedClip_)) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/StretchedCopies.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -67,7 +69,7 @@ class StaticLayer {
   size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
   // Where plain draws may go straight with our own loops (the software
   // renderer's output surface); null: everything through SDL.
-  void DrawInto(SDL_Surface* output) { output_ = output; }
+  void DrawInto(SDL_Surface* output);
   // The output lost what it showed (an expose, a new surface): the next frame is drawn whole.
   void Invalidate() { drawnBefore_ = false; }
   // Whether the last finished frame was drawn whole; else `damage()` is what it drew again.
@@ -88,6 +90,7 @@ class StaticLayer {
 
   SDL_Renderer* renderer_;
   SDL_Surface* output_ = nullptr;
+  StretchedCopies stretched_;
   uint32_t format_;
   bool enabled_;
   SDL_Texture* layer_ = nullptr;

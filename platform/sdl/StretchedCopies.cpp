@@ -1,0 +1,50 @@
+#include "platform/sdl/StretchedCopies.h"
+
+namespace plat {
+
+namespace {
+// A draw unused this long is let go (a pulse's sizes come round within a few seconds).
+constexpr long kKeptFrames = 300;
+// How often the unused ones are looked for.
+constexpr long kSweepFrames = 60;
+
+size_t Mix(size_t h, uint64_t v) { return (h ^ size_t(v)) * 1099511628211ull; }
+}  // namespace
+
+bool StretchedCopies::Key::operator==(const Key& o) const {
+  return texture == o.texture && serial == o.serial && SDL_RectEquals(&src, &o.src) && w == o.w && h == o.h;
+}
+
+size_t StretchedCopies::Hash::operator()(const Key& k) const {
+  size_t h = Mix(Mix(14695981039346656037ull, reinterpret_cast<uintptr_t>(k.texture)), k.serial);
+  h = Mix(Mix(h, uint64_t(uint32_t(k.src.x)) << 32 | uint32_t(k.src.y)), uint64_t(uint32_t(k.src.w)) << 32 | uint32_t(k.src.h));
+  return Mix(h, uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
+}
+
+const Pixels* StretchedCopies::Find(const Key& key, const Pixels& src) {
+  auto [it, first] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  e.frame = frame_;
+  if (!e.pixels.empty()) return &e.view;
+  // The first sight only marks it: most sizes of a scale in motion never come back.
+  const size_t need = size_t(key.w) * size_t(key.h) * 4;
+  if (first || bytes_ + need > budget_) return nullptr;
+  e.pixels.resize(size_t(key.w) * size_t(key.h));
+  e.view = {e.pixels.data(), key.w * 4, key.w, key.h};
+  StretchPixels(src, e.view, false);
+  bytes_ += need;
+  return &e.view;
+}
+
+void StretchedCopies::NextFrame() {
+  if (++frame_ % kSweepFrames != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (frame_ - it->second.frame > kKeptFrames) {
+      bytes_ -= it->second.pixels.size() * 4;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL2/SDL_rect.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/PixelLoops.h"
+
+struct SDL_Texture;
+
+namespace plat {
+
+// Scaled draws that come back (a backdrop redrawn around a moving piece, a
+// pulsing title going through the same sizes each beat) are stretched once
+// into a copy at their size and blended from it after. The copy holds exactly
+// what the stretch loop writes, so a frame's pixels never depend on whether a
+// copy was at hand.
+class StretchedCopies {
+ public:
+  struct Key {
+    SDL_Texture* texture = nullptr;
+    uintptr_t serial = 0;  // the texture's pixels: a rewritten texture never passes for the old one
+    SDL_Rect src{0, 0, 0, 0};
+    int w = 0, h = 0;  // the stretched size
+    bool operator==(const Key& o) const;
+  };
+
+  // The copy of `src` (the pixels of key.src) stretched to key.w x key.h: kept
+  // from before, else made now when the draw came back within a while and the
+  // copies fit their bytes (the first kept stay: a cycle of sizes larger than
+  // the budget would otherwise push out each copy before its next use).
+  // Null: stretch it directly.
+  const Pixels* Find(const Key& key, const Pixels& src);
+  // A frame starts: copies left unused for long give their memory back.
+  void NextFrame();
+  void SetBudget(size_t bytes) { budget_ = bytes; }
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Hash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    long frame = 0;  // last drawn
+    std::vector<uint32_t> pixels;
+    Pixels view;
+  };
+  std::unordered_map<Key, Entry, Hash> entries_;
+  long frame_ = 0;
+  size_t bytes_ = 0, budget_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// Copies of scaled draws that come back: what the stretch writes, kept within their bytes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/StretchedCopies.h"
+
+namespace {
+
+struct Raster {
+  std::vector<uint32_t> pixels;
+  plat::Pixels view;
+  Raster(int w, int h, uint32_t seed) : pixels(size_t(w) * h) {
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint32_t(i * 2654435761u + seed) | 0xff000000u;
+    view = {pixels.data(), w * 4, w, h};
+  }
+};
+
+TEST(StretchedCopiesTest, ADrawThatComesBackIsStretchedOnceAndKeptWithinItsBytes) {
+  Raster tile(16, 16, 1);
+  plat::StretchedCopies copies;
+  copies.SetBudget(2 * 11 * 13 * 4);
+  auto* texture = reinterpret_cast<SDL_Texture*>(uintptr_t(8));
+  const plat::StretchedCopies::Key key{texture, 1, {0, 0, 16, 16}, 11, 13};
+  EXPECT_EQ(copies.Find(key, tile.view), nullptr) << "a size seen once is not worth a copy";
+  copies.NextFrame();
+  const plat::Pixels* kept = copies.Find(key, tile.view);
+  ASSERT_NE(kept, nullptr);
+  Raster want(11, 13, 0);
+  plat::StretchPixels(tile.view, want.view, false);
+  EXPECT_EQ(std::vector<uint32_t>(kept->at, kept->at + 11 * 13), want.pixels);
+  EXPECT_EQ(copies.Find(key, tile.view), kept);
+
+  plat::StretchedCopies::Key rewritten = key, other = key;
+  rewritten.serial = 2;
+  other.src = {2, 2, 14, 14};
+  copies.Find(rewritten, tile.view);
+  EXPECT_NE(copies.Find(rewritten, tile.view), kept) << "new pixels in the texture make a new copy";
+  copies.Find(other, tile.view);
+  EXPECT_EQ(copies.Find(other, tile.view), nullptr) << "past the budget";
+  EXPECT_EQ(copies.bytes(), size_t(2 * 11 * 13 * 4));
+  for (int i = 0; i < 400; ++i) copies.NextFrame();
+  EXPECT_EQ(copies.bytes(), 0u) << "copies unused for long are let go";
+}
+
+}  // namespace
