@@ -1,5 +1,7 @@
 #include "platform/sdl/StretchedCopies.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 constexpr long kKeptFrames = 300;
 // How often the unused ones are looked for.
 constexpr long kSweepFrames = 60;
+// Copies unused this long make room for new ones; fresher ones stay, so a
+// cycle of sizes larger than the budget keeps the copies it has instead of
+// pushing out each one before its next use.
+constexpr long kMakesRoomFrames = 60;
 
 size_t Mix(size_t h, uint64_t v) { return (h ^ size_t(v)) * 1099511628211ull; }
 }  // namespace
@@ -24,16 +30,38 @@ size_t StretchedCopies::Hash::operator()(const Key& k) const {
 const Pixels* StretchedCopies::Find(const Key& key, const Pixels& src) {
   auto [it, first] = entries_.try_emplace(key);
   Entry& e = it->second;
+  // Only a draw from an earlier frame counts as come back: a frame draws a
+  // scaled tile once for every changed rectangle it reaches, and most sizes
+  // of a scale in motion never come back.
+  const bool cameBack = !first && e.frame < frame_;
   e.frame = frame_;
   if (!e.pixels.empty()) return &e.view;
-  // The first sight only marks it: most sizes of a scale in motion never come back.
   const size_t need = size_t(key.w) * size_t(key.h) * 4;
-  if (first || bytes_ + need > budget_) return nullptr;
+  if (!cameBack || (bytes_ + need > budget_ && !MakeRoom(need))) return nullptr;
   e.pixels.resize(size_t(key.w) * size_t(key.h));
   e.view = {e.pixels.data(), key.w * 4, key.w, key.h};
   StretchPixels(src, e.view, false);
   bytes_ += need;
   return &e.view;
+}
+
+// The copies unused longest go first, as long as they are unused for a while; once a frame.
+bool StretchedCopies::MakeRoom(size_t need) {
+  if (roomFrame_ == frame_) return false;
+  roomFrame_ = frame_;
+  std::vector<std::pair<long, const Key*>> stale;
+  for (const auto& [key, e] : entries_)
+    if (!e.pixels.empty() && frame_ - e.frame > kMakesRoomFrames) stale.emplace_back(e.frame, &key);
+  std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [frame, key] : stale) {
+    if (bytes_ + need <= budget_) break;
+    Entry& e = entries_.at(*key);
+    bytes_ -= e.pixels.size() * 4;
+    e.pixels = {};
+  }
+  if (bytes_ + need > budget_) return false;
+  roomFrame_ = -1;  // room was made: the next copy may look again
+  return true;
 }
 
 void StretchedCopies::NextFrame() {

@@ -28,10 +28,8 @@ class StretchedCopies {
   };
 
   // The copy of `src` (the pixels of key.src) stretched to key.w x key.h: kept
-  // from before, else made now when the draw came back within a while and the
-  // copies fit their bytes (the first kept stay: a cycle of sizes larger than
-  // the budget would otherwise push out each copy before its next use).
-  // Null: stretch it directly.
+  // from before, else made now when the draw came back from an earlier frame
+  // and the copies fit their bytes. Null: stretch it directly.
   const Pixels* Find(const Key& key, const Pixels& src);
   // A frame starts: copies left unused for long give their memory back.
   void NextFrame();
@@ -47,8 +45,9 @@ class StretchedCopies {
     std::vector<uint32_t> pixels;
     Pixels view;
   };
+  bool MakeRoom(size_t need);
   std::unordered_map<Key, Entry, Hash> entries_;
-  long frame_ = 0;
+  long frame_ = 0, roomFrame_ = -1;
   size_t bytes_ = 0, budget_ = 0;
 };
 
