@@ -53,15 +53,15 @@ bool StretchedCopies::MakeRoom(size_t need) {
   for (const auto& [key, e] : entries_)
     if (!e.pixels.empty() && frame_ - e.frame > kMakesRoomFrames) stale.emplace_back(e.frame, &key);
   std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // An eighth of the budget beyond what is needed, so the next copies of this frame fit without another look.
+  const size_t goal = budget_ - std::min(budget_, need + budget_ / 8);
   for (const auto& [frame, key] : stale) {
-    if (bytes_ + need <= budget_) break;
+    if (bytes_ <= goal) break;
     Entry& e = entries_.at(*key);
     bytes_ -= e.pixels.size() * 4;
     e.pixels = {};
   }
-  if (bytes_ + need > budget_) return false;
-  roomFrame_ = -1;  // room was made: the next copy may look again
-  return true;
+  return bytes_ + need <= budget_;
 }
 
 void StretchedCopies::NextFrame() {
