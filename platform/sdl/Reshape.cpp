@@ -178,7 +178,17 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
     if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) return 0;
     return Bilinear(p, stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
   };
+  // Alpha in the top byte and no tint (the tiles' usual form): the colour
+  // channels are the three low bytes in any order, taken alike.
+  const bool topAlpha = ch.a == 24 && !tinted;
   auto finish = [&](uint32_t c) {
+    if (topAlpha) {
+      const uint32_t a = c >> 24;
+      if (a == 255 && plain) return c;
+      const std::array<uint8_t, 256>& u = unpremultiplied[a];
+      return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
+             Times(a, tints[3]) << 24;
+    }
     return plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, tinted, unpremultiplied);
   };
   for (int j = 0; j < box.h; ++j) {
