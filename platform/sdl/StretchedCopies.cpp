@@ -45,10 +45,12 @@ const Pixels* StretchedCopies::Find(const Key& key, const Pixels& src) {
   return &e.view;
 }
 
-// The copies unused longest go first, as long as they are unused for a while; once a frame.
+// The copies unused longest go first, as long as they are unused for a while.
+// Looked for at most once a frame, and after a look that found too little, only
+// once the copies kept then may have gone unused long enough.
 bool StretchedCopies::MakeRoom(size_t need) {
-  if (roomFrame_ == frame_) return false;
-  roomFrame_ = frame_;
+  if (frame_ < nextLook_) return false;
+  nextLook_ = frame_ + 1;
   std::vector<std::pair<long, const Key*>> stale;
   for (const auto& [key, e] : entries_)
     if (!e.pixels.empty() && frame_ - e.frame > kMakesRoomFrames) stale.emplace_back(e.frame, &key);
@@ -61,7 +63,9 @@ bool StretchedCopies::MakeRoom(size_t need) {
     bytes_ -= e.pixels.size() * 4;
     e.pixels = {};
   }
-  return bytes_ + need <= budget_;
+  if (bytes_ + need <= budget_) return true;
+  nextLook_ = frame_ + kMakesRoomFrames / 4;
+  return false;
 }
 
 void StretchedCopies::NextFrame() {

@@ -47,7 +47,7 @@ class StretchedCopies {
   };
   bool MakeRoom(size_t need);
   std::unordered_map<Key, Entry, Hash> entries_;
-  long frame_ = 0, roomFrame_ = -1;
+  long frame_ = 0, nextLook_ = 0;
   size_t bytes_ = 0, budget_ = 0;
 };
 
