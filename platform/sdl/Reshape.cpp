@@ -141,9 +141,12 @@ PremultipliedPart PremultipliedPart::Cut(const SDL_Rect& within) const {
   return p;
 }
 
-SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint) {
+SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint,
+                     std::vector<uint32_t>* memory) {
   if (src.pixels.empty() || box.w <= 0 || box.h <= 0) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, src.format);
+  if (memory) memory->resize(size_t(box.w) * size_t(box.h));  // every pixel is written below
+  SDL_Surface* out = memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), box.w, box.h, 32, box.w * 4, src.format)
+                            : SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, src.format);
   if (!out) return nullptr;
   const SDL_PixelFormat* f = out->format;
   const Channels ch{f->Rshift, f->Gshift, f->Bshift, f->Ashift};
