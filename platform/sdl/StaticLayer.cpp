@@ -17,8 +17,8 @@ constexpr size_t kMinSharedDraws = 2;
 // its changes cost more to find and draw than the whole frame from the composed layer.
 constexpr double kWholeShare = 0.5;
 constexpr int kBusyFrames = 3, kWholeFrames = 30;
-// Copies of scaled draws held, in screens of the output's pixels (4 MB in a 540 x 960 window).
-constexpr size_t kScreensOfStretchedCopies = 2;
+// Copies of scaled draws held, in screens of the output's pixels (2 MB in a 540 x 960 window).
+constexpr size_t kScreensOfStretchedCopies = 1;
 uintptr_t gNextSerial = 1;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

@@ -5,8 +5,8 @@
 namespace plat {
 
 namespace {
-// A draw unused this long is let go (a pulse's sizes come round within a few seconds).
-constexpr long kKeptFrames = 300;
+// A draw unused this long is let go (a pulse's sizes come round within a second or two).
+constexpr long kKeptFrames = 120;
 // How often the unused ones are looked for.
 constexpr long kSweepFrames = 60;
 // Copies unused this long make room for new ones; fresher ones stay, so a
