@@ -14,7 +14,8 @@ constexpr long kSweepFrames = 60;
 // pushing out each one before its next use.
 constexpr long kMakesRoomFrames = 60;
 
-size_t Mix(size_t h, uint64_t v) { return (h ^ size_t(v)) * 1099511628211ull; }
+// 64-bit FNV-1a steps on every target: size_t is 32 bits in the page and would cut the constants.
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 }  // namespace
 
 bool StretchedCopies::Key::operator==(const Key& o) const {
@@ -22,9 +23,10 @@ bool StretchedCopies::Key::operator==(const Key& o) const {
 }
 
 size_t StretchedCopies::Hash::operator()(const Key& k) const {
-  size_t h = Mix(Mix(14695981039346656037ull, reinterpret_cast<uintptr_t>(k.texture)), k.serial);
+  uint64_t h = Mix(Mix(14695981039346656037ull, reinterpret_cast<uintptr_t>(k.texture)), k.serial);
   h = Mix(Mix(h, uint64_t(uint32_t(k.src.x)) << 32 | uint32_t(k.src.y)), uint64_t(uint32_t(k.src.w)) << 32 | uint32_t(k.src.h));
-  return Mix(h, uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
+  h = Mix(h, uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
+  return size_t(h ^ (h >> 32));
 }
 
 const Pixels* StretchedCopies::Find(const Key& key, const Pixels& src) {
