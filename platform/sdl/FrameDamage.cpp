@@ -44,7 +44,7 @@ size_t Hash(const DrawCommand& c) {
   h = Mix(Mix(h, reinterpret_cast<uintptr_t>(c.texture)), c.serial);
   h = HashRect(HashRect(HashRect(h, c.src), c.dst), c.clip);
   h = Mix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24 |
-                 uint64_t(c.flip) << 32 | uint64_t(c.turned) << 40);
+                 uint64_t(c.flip) << 32 | uint64_t(c.turned) << 40 | uint64_t(c.fade) << 48);
   for (const SDL_FPoint& p : c.corners) {
     uint32_t x = 0, y = 0;
     std::memcpy(&x, &p.x, 4);

@@ -1,6 +1,7 @@
 #include "platform/sdl/StaticLayer.h"
 
 #include "platform/sdl/DirectDraw.h"
+#include "platform/sdl/FadedPart.h"
 #include "platform/sdl/FrameDamage.h"
 
 #include <SDL2/SDL.h>
@@ -49,7 +50,7 @@ void MarkTextureChanged(SDL_Texture* t) {
 bool DrawCommand::operator==(const DrawCommand& o) const {
   return texture == o.texture && serial == o.serial && SameRect(src, o.src) && SameRect(dst, o.dst) &&
          turned == o.turned && SameCorners(*this, o) &&
-         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && SameRect(clip, o.clip);
+         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && fade == o.fade && blend == o.blend && SameRect(clip, o.clip);
 }
 
 StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled, bool incremental)
@@ -253,6 +254,7 @@ void StaticLayer::Execute(const DrawCommand& c) {
     SDL_RenderSetClipRect(renderer_, &c.clip);
     appliedClip_ = c.clip;
   }
+  if (c.fade != 0) return DrawFadedPart(renderer_, c);
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);
   SDL_SetTextureBlendMode(c.texture, c.blend);

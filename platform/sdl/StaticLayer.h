@@ -30,6 +30,9 @@ struct DrawCommand {
   SDL_FPoint corners[4]{};
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
+  // 1 to kFadeLevels - 1: blended with its alpha faded to that level on the
+  // way, as from a faded copy (`a` then 255); 0: as it is.
+  uint8_t fade = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{0, 0, 0, 0};
   bool operator==(const DrawCommand& o) const;
