@@ -151,13 +151,17 @@ void StaticLayer::DrawDamage() {
     return DrawComposed();
   }
   for (const SDL_Rect& r : damage_) {
+    hidden_.Find(cur_, r);  // a backdrop under a backdrop costs a copy for nothing
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderFillRect(renderer_, &r);
     appliedClip_ = {-1, -1, -1, -1};
-    for (const DrawCommand& c : cur_) {
+    if (!hidden_.clearHidden) {
+      SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    for (size_t i = 0; i < cur_.size(); ++i) {
+      const DrawCommand& c = cur_[i];
       SDL_Rect b = DrawBounds(c), cut{0, 0, 0, 0};
-      if (!SDL_IntersectRect(&b, &r, &cut)) continue;
+      if (hidden_.hidden[i] || !SDL_IntersectRect(&b, &r, &cut)) continue;
       DrawCommand part = c;
       SDL_IntersectRect(&c.clip, &r, &part.clip);
       Execute(part);

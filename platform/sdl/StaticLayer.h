@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/HiddenDraws.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -114,6 +116,7 @@ class StaticLayer {
   int busyFrames_ = 0;       // frames in a row that changed much
   int wholeFramesLeft_ = 0;  // frames to draw whole before drawing only changes again
   std::vector<SDL_Rect> damage_;
+  HiddenDraws hidden_;
   SDL_Color shownClear_{0, 0, 0, 0};
   SDL_Rect shownFrame_{0, 0, 0, 0};
   std::vector<SDL_Rect> shownBars_;
