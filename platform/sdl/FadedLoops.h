@@ -22,6 +22,12 @@ void CopyFadedPixels(const Pixels& src, const Pixels& dst, int level, uint32_t a
 // without transparent pixels), every pixel counts as opaque.
 void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque);
 
+// The loops behind it, for comparing: four pixels at a time, and one.
+#if defined(__SSE2__)
+namespace sse2 {
+void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque);
+}  // namespace sse2
+#endif
 namespace portable {
 void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque);
 }  // namespace portable

@@ -9,6 +9,13 @@
 #define PIXEL_INLINE inline __attribute__((always_inline))
 #endif
 
+// Eight pixels at a time where the processor has AVX2, chosen as the game runs.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define PIXEL_AVX2 1
+#include <immintrin.h>
+#define PIXEL_INLINE_AVX2 inline __attribute__((always_inline, target("avx2")))
+#endif
+
 namespace plat::pixel {
 
 inline uint32_t Channel(uint32_t p, int k) { return (p >> (8 * k)) & 0xff; }
@@ -55,6 +62,43 @@ PIXEL_INLINE void Blend4(__m128i s, uint32_t* to) {
   const __m128i lo = Blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
   const __m128i hi = Blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+#if defined(PIXEL_AVX2)
+// Blend2 on two pixels in each half.
+PIXEL_INLINE_AVX2 __m256i Blend2x2(__m256i s, __m256i d) {
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+  const __m256i ofAlpha = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i srcWeight = _mm256_or_si256(alpha, ofAlpha);
+  const __m256i dstWeight = _mm256_xor_si256(alpha, _mm256_set1_epi16(255));
+  __m256i mixed = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, srcWeight), 8),
+                                   _mm256_srli_epi16(_mm256_mullo_epi16(d, dstWeight), 8));
+  const __m256i clear = _mm256_cmpeq_epi16(alpha, _mm256_setzero_si256());
+  const __m256i solid = _mm256_cmpeq_epi16(alpha, _mm256_set1_epi16(255));
+  mixed = _mm256_blendv_epi8(mixed, s, solid);
+  return _mm256_blendv_epi8(mixed, d, clear);
+}
+
+// Blend4 on eight pixels (unpacking and packing within each half keeps their order).
+PIXEL_INLINE_AVX2 void Blend8(__m256i s, uint32_t* to) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha = _mm256_srli_epi32(s, 24);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), s);
+    return;
+  }
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+  const __m256i lo = Blend2x2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+  const __m256i hi = Blend2x2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_packus_epi16(lo, hi));
+}
+
+// Whether this processor runs the AVX2 loops.
+inline bool HasAvx2() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return has;
 }
 #endif
 

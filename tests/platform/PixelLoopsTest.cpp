@@ -131,13 +131,16 @@ TEST(PixelLoopsTest, FadedBlendDrawsAsSdlDrawsTheFadedCopy) {
         for (int x = 0; x < kW; ++x) to[x] = (from[x] & 0xffffff) | alpha << 24;
       }
       Surface want = SdlDraws(copy.get(), whole, frame.get(), whole, true);
-      for (FadedLoop loop : {FadedLoop(plat::BlendFadedPixels), FadedLoop(plat::portable::BlendFadedPixels)}) {
+      for (FadedLoop loop : {FadedLoop(plat::BlendFadedPixels), FadedLoop(plat::sse2::BlendFadedPixels),
+                             FadedLoop(plat::portable::BlendFadedPixels)}) {
         Surface got = Make(kW, kH, frame->format->format);
         std::memcpy(got->pixels, frame->pixels, size_t(kH) * frame->pitch);
         loop(View(opaque ? opaqueTile.get() : tile.get(), whole), View(got.get(), whole), level, opaque);
         EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
             << "level " << level << (opaque ? ", opaque tile" : "")
-            << (loop == FadedLoop(plat::BlendFadedPixels) ? "" : ", portable loop");
+            << (loop == FadedLoop(plat::BlendFadedPixels)    ? ""
+                : loop == FadedLoop(plat::sse2::BlendFadedPixels) ? ", four at a time"
+                                                                  : ", portable loop");
       }
     }
 }
