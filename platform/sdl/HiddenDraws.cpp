@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/StaticLayer.h"
 
 namespace plat {
@@ -39,12 +38,13 @@ bool HiddenDraws::Covered(const SDL_Rect& a, const std::vector<SDL_Rect>& by) {
   return false;
 }
 
-void HiddenDraws::Find(const std::vector<DrawCommand>& draws, const SDL_Rect& area) {
+void HiddenDraws::Find(const std::vector<DrawCommand>& draws, const std::vector<SDL_Rect>& bounds,
+                       const SDL_Rect& area) {
   hidden.assign(draws.size(), 0);
   above_.clear();  // what the opaque copies drawn later write of the area
   for (size_t i = draws.size(); i-- > 0;) {
-    SDL_Rect b = DrawBounds(draws[i]), cut{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&b, &area, &cut)) continue;
+    SDL_Rect cut{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&bounds[i], &area, &cut)) continue;
     if (Covered(cut, above_)) {
       hidden[i] = 1;
       continue;

@@ -150,8 +150,10 @@ void StaticLayer::DrawDamage() {
     busyFrames_ = 0;
     return DrawComposed();
   }
+  bounds_.resize(cur_.size());
+  for (size_t i = 0; i < cur_.size(); ++i) bounds_[i] = DrawBounds(cur_[i]);
   for (const SDL_Rect& r : damage_) {
-    hidden_.Find(cur_, r);  // a backdrop under a backdrop costs a copy for nothing
+    hidden_.Find(cur_, bounds_, r);  // a backdrop under a backdrop costs a copy for nothing
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = {-1, -1, -1, -1};
     if (!hidden_.clearHidden) {
@@ -160,8 +162,7 @@ void StaticLayer::DrawDamage() {
     }
     for (size_t i = 0; i < cur_.size(); ++i) {
       const DrawCommand& c = cur_[i];
-      SDL_Rect b = DrawBounds(c), cut{0, 0, 0, 0};
-      if (hidden_.hidden[i] || !SDL_IntersectRect(&b, &r, &cut)) continue;
+      if (hidden_.hidden[i] || !SDL_HasIntersection(&bounds_[i], &r)) continue;
       DrawCommand part = c;
       SDL_IntersectRect(&c.clip, &r, &part.clip);
       Execute(part);

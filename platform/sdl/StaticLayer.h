@@ -116,6 +116,7 @@ class StaticLayer {
   int busyFrames_ = 0;       // frames in a row that changed much
   int wholeFramesLeft_ = 0;  // frames to draw whole before drawing only changes again
   std::vector<SDL_Rect> damage_;
+  std::vector<SDL_Rect> bounds_;  // of this frame's draws, while its changes are drawn
   HiddenDraws hidden_;
   SDL_Color shownClear_{0, 0, 0, 0};
   SDL_Rect shownFrame_{0, 0, 0, 0};

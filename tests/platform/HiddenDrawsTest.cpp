@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/HiddenDraws.h"
 #include "platform/sdl/StaticLayer.h"
 
@@ -53,14 +54,16 @@ TEST(HiddenDrawsTest, OnlyWhatLaterPlainCopiesOverwriteIsHidden) {
       clipped,                   // 6: only its clip counts: the top 60 rows
       Opaque(200, 200, 10, 10),  // 7: outside the area
   };
+  std::vector<SDL_Rect> bounds;
+  for (const plat::DrawCommand& c : draws) bounds.push_back(plat::DrawBounds(c));
   plat::HiddenDraws h;
-  h.Find(draws, {0, 0, 100, 100});
+  h.Find(draws, bounds, {0, 0, 100, 100});
   EXPECT_EQ(h.hidden, (std::vector<char>{1, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(h.clearHidden);
-  h.Find(draws, {0, 0, 150, 100});  // wider than the backdrop: the fill shows at the side
+  h.Find(draws, bounds, {0, 0, 150, 100});  // wider than the backdrop: the fill shows at the side
   EXPECT_EQ(h.hidden, (std::vector<char>{1, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(h.clearHidden);
-  h.Find(draws, {0, 0, 100, 50});  // inside the clipped copy: everything before it hidden
+  h.Find(draws, bounds, {0, 0, 100, 50});  // inside the clipped copy: everything before it hidden
   EXPECT_EQ(h.hidden, (std::vector<char>{1, 1, 1, 1, 1, 1, 0, 0}));
   EXPECT_TRUE(h.clearHidden);
 }
