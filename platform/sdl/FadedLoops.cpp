@@ -1,14 +1,9 @@
 #include "platform/sdl/FadedLoops.h"
 
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/WideLoops.h"
 
 namespace plat {
-
-namespace {
-
-uint32_t Faded(uint32_t p, int level) { return (p & 0xffffffu) | FadedAlpha(p >> 24, level) << 24; }
-
-}  // namespace
 
 void CopyFadedPixels(const Pixels& src, const Pixels& dst, int level, uint32_t alphaMask, int alphaShift,
                      bool opaque) {
@@ -30,7 +25,7 @@ void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaq
   for (int y = 0; y < dst.h; ++y) {
     const uint32_t* s = src.Row(y);
     uint32_t* d = dst.Row(y);
-    for (int x = 0; x < dst.w; ++x) d[x] = pixel::BlendedPixel(Faded(s[x] | solid, level), d[x]);
+    for (int x = 0; x < dst.w; ++x) d[x] = pixel::BlendedPixel(FadedPixel(s[x] | solid, level), d[x]);
   }
 }
 
@@ -55,38 +50,15 @@ void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaq
       const __m128i alpha = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(p, 24), times), 6);
       pixel::Blend4(_mm_or_si128(_mm_and_si128(p, colour), _mm_slli_epi32(alpha, 24)), d + x);
     }
-    for (; x < dst.w; ++x) d[x] = pixel::BlendedPixel(Faded(s[x] | solid, level), d[x]);
+    for (; x < dst.w; ++x) d[x] = pixel::BlendedPixel(FadedPixel(s[x] | solid, level), d[x]);
   }
 }
 
 }  // namespace sse2
 
-#if defined(PIXEL_AVX2)
-namespace {
-
-__attribute__((target("avx2"))) void BlendFadedAvx2(const Pixels& src, const Pixels& dst, int level, bool opaque) {
-  const __m256i times = _mm256_set1_epi32(level), colour = _mm256_set1_epi32(0xffffff);
-  const uint32_t solid = opaque ? 0xff000000u : 0;
-  const __m256i solid8 = _mm256_set1_epi32(int(solid));
-  for (int y = 0; y < dst.h; ++y) {
-    const uint32_t* s = src.Row(y);
-    uint32_t* d = dst.Row(y);
-    int x = 0;
-    for (; x + 8 <= dst.w; x += 8) {
-      const __m256i p = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)), solid8);
-      const __m256i alpha = _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(p, 24), times), 6);
-      pixel::Blend8(_mm256_or_si256(_mm256_and_si256(p, colour), _mm256_slli_epi32(alpha, 24)), d + x);
-    }
-    for (; x < dst.w; ++x) d[x] = pixel::BlendedPixel(Faded(s[x] | solid, level), d[x]);
-  }
-}
-
-}  // namespace
-#endif
-
 void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque) {
 #if defined(PIXEL_AVX2)
-  if (pixel::HasAvx2()) return BlendFadedAvx2(src, dst, level, opaque);
+  if (pixel::HasAvx2()) return avx2::BlendFadedPixels(src, dst, level, opaque);
 #endif
   sse2::BlendFadedPixels(src, dst, level, opaque);
 }

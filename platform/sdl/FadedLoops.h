@@ -10,6 +10,8 @@ namespace plat {
 constexpr int kFadeLevels = 64;
 
 inline uint32_t FadedAlpha(uint32_t alpha, int level) { return alpha * uint32_t(level) / kFadeLevels; }
+// A pixel with its alpha in the top byte, faded.
+inline uint32_t FadedPixel(uint32_t p, int level) { return (p & 0xffffffu) | FadedAlpha(p >> 24, level) << 24; }
 
 // dst = src with the alpha in `alphaMask` (at `alphaShift`) faded to `level`;
 // `opaque`: src has no alpha channel there, so every pixel counts as opaque.
@@ -22,7 +24,8 @@ void CopyFadedPixels(const Pixels& src, const Pixels& dst, int level, uint32_t a
 // without transparent pixels), every pixel counts as opaque.
 void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque);
 
-// The loops behind it, for comparing: four pixels at a time, and one.
+// The loops behind it, for comparing: four pixels at a time (eight where the
+// processor has AVX2, WideLoops.h), and one.
 #if defined(__SSE2__)
 namespace sse2 {
 void BlendFadedPixels(const Pixels& src, const Pixels& dst, int level, bool opaque);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/WideLoops.h"
 
 namespace plat {
 
@@ -138,6 +139,7 @@ void CopyPixels(const Pixels& src, const Pixels& dst) {
 
 #if defined(__SSE2__)
 
+namespace sse2 {
 void BlendPixels(const Pixels& src, const Pixels& dst) {
   for (int y = 0; y < dst.h; ++y) {
     const uint32_t* s = src.Row(y);
@@ -146,6 +148,14 @@ void BlendPixels(const Pixels& src, const Pixels& dst) {
     for (; x + 4 <= dst.w; x += 4) Blend4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), d + x);
     for (; x < dst.w; ++x) d[x] = BlendedPixel(s[x], d[x]);
   }
+}
+}  // namespace sse2
+
+void BlendPixels(const Pixels& src, const Pixels& dst) {
+#if defined(PIXEL_AVX2)
+  if (pixel::HasAvx2()) return avx2::BlendPixels(src, dst);
+#endif
+  sse2::BlendPixels(src, dst);
 }
 
 // Rows first, kept whole in 16 bits, then across: the same sums as StretchedPixel.

@@ -34,7 +34,7 @@ Surface Noise(int w, int h, uint32_t format, unsigned seed) {
     for (int x = 0; x < w; ++x) {
       uint32_t c = rng() & 0xffffff, pick = rng() % 8;
       uint32_t a = pick < 3 ? 0 : pick < 6 ? 255 : rng() & 0xff;
-      if (x % 9 < 4 && y % 7 < 3) a = (x + y) % 2 ? 0 : 255;  // whole runs of four alike
+      if (x % 17 < 8 && y % 7 < 3) a = (x / 17 + y) % 2 ? 0 : 255;  // runs of eight alike, clear or solid
       row[x] = a << 24 | c;
     }
   }
@@ -66,6 +66,7 @@ long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
 
 using Loop = void (*)(const plat::Pixels&, const plat::Pixels&, bool);
 void Blend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::BlendPixels(s, d); }
+void FourAtATimeBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::sse2::BlendPixels(s, d); }
 void PortableBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::portable::BlendPixels(s, d); }
 void Copy(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::CopyPixels(s, d); }
 
@@ -98,13 +99,14 @@ TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
       Surface want = SdlDraws(src, c.part, frame.get(), c.to, blend);
       const bool scaled = c.part.w != c.to.w || c.part.h != c.to.h;
       const Loop loops[] = {scaled ? Loop(plat::StretchPixels) : blend ? Blend : Copy,
+                            scaled ? Loop(plat::StretchPixels) : blend ? FourAtATimeBlend : Copy,
                             scaled ? Loop(plat::portable::StretchPixels) : blend ? PortableBlend : Copy};
-      for (Loop loop : loops) {
+      const char* const names[] = {"", ", four at a time", ", portable loop"};
+      for (int k = 0; k < 3; ++k) {
         Surface got = Make(frame->w, frame->h, frame->format->format);
         std::memcpy(got->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
-        loop(View(src, c.part), View(got.get(), c.to), blend);
-        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
-            << c.name << (blend ? ", blended" : ", copied") << (loop == loops[0] ? "" : ", portable loop");
+        loops[k](View(src, c.part), View(got.get(), c.to), blend);
+        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1) << c.name << (blend ? ", blended" : ", copied") << names[k];
       }
     }
 }
