@@ -50,7 +50,8 @@ void MarkTextureChanged(SDL_Texture* t) {
 bool DrawCommand::operator==(const DrawCommand& o) const {
   return texture == o.texture && serial == o.serial && SameRect(src, o.src) && SameRect(dst, o.dst) &&
          turned == o.turned && SameCorners(*this, o) &&
-         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && fade == o.fade && blend == o.blend && SameRect(clip, o.clip);
+         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && fade == o.fade && blend == o.blend &&
+         SameRect(clip, o.clip);
 }
 
 StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled, bool incremental)

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/HiddenDraws.h"
 #include "platform/sdl/StaticLayer.h"
@@ -40,7 +42,8 @@ TEST(HiddenDrawsTest, RectanglesCoverOnlyWhenNoPixelIsLeft) {
 TEST(HiddenDrawsTest, OnlyWhatLaterPlainCopiesOverwriteIsHidden) {
   plat::DrawCommand turned = Opaque(0, 0, 100, 100), flipped = Opaque(0, 0, 100, 100);
   turned.turned = true;
-  turned.corners[0] = {0, 0}, turned.corners[1] = {100, 0}, turned.corners[2] = {100, 100}, turned.corners[3] = {0, 100};
+  const SDL_FPoint square[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  std::copy(square, square + 4, turned.corners);
   flipped.flip = SDL_FLIP_HORIZONTAL;
   plat::DrawCommand clipped = Opaque(0, 0, 100, 100);
   clipped.clip = {0, 0, 100, 60};

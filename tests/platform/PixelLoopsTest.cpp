@@ -106,7 +106,8 @@ TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
         Surface got = Make(frame->w, frame->h, frame->format->format);
         std::memcpy(got->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
         loops[k](View(src, c.part), View(got.get(), c.to), blend);
-        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1) << c.name << (blend ? ", blended" : ", copied") << names[k];
+        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
+            << c.name << (blend ? ", blended" : ", copied") << names[k];
       }
     }
 }
