@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/FadedLoops.h"
 #include "platform/sdl/PixelLoops.h"
 
 namespace plat {
@@ -33,7 +34,9 @@ Pixels At(void* pixels, int pitch, const SDL_Rect& r) {
 bool Drawable(SDL_Surface* output, const DrawCommand& c, int tw, int th) {
   const SDL_Rect& src = c.src;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) return false;
-  if (src.w == c.dst.w && src.h == c.dst.h) return true;
+  const bool scaled = src.w != c.dst.w || src.h != c.dst.h;
+  if (c.fade != 0 && (scaled || c.blend != SDL_BLENDMODE_BLEND)) return false;  // faded as it blends only
+  if (!scaled) return true;
   // SDL resamples a scaled draw its own clip cuts from a rounded part of the source: left to it.
   const SDL_Rect whole{0, 0, output->w, output->h};
   SDL_Rect clip, shown;
@@ -41,25 +44,31 @@ bool Drawable(SDL_Surface* output, const DrawCommand& c, int tw, int th) {
          SDL_IntersectRect(&c.dst, &clip, &shown) && SDL_RectEquals(&shown, &c.dst);
 }
 
-// A plain draw of a texture our loops can read, into an output they can write.
-bool Ours(SDL_Surface* output, const DrawCommand& c, int* tw, int* th) {
+// A plain draw of a texture our loops can read, into an output they can write;
+// `opaqueFade`: an opaque tile faded, its spare byte counted as opaque alpha.
+bool Ours(SDL_Surface* output, const DrawCommand& c, int* tw, int* th, bool* opaqueFade) {
   Uint32 format = 0;
   int access = 0;
-  return output && Plain(c) && SDL_QueryTexture(c.texture, &format, &access, tw, th) == 0 &&
-         access == SDL_TEXTUREACCESS_STREAMING && Readable(format, c.blend, *output->format);
+  if (!output || !Plain(c) || SDL_QueryTexture(c.texture, &format, &access, tw, th) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return false;
+  *opaqueFade = c.fade != 0 && format == output->format->format && !SDL_ISPIXELFORMAT_ALPHA(format);
+  return *opaqueFade || Readable(format, c.blend, *output->format);
 }
 
 }  // namespace
 
 bool DrawsDirectly(SDL_Renderer*, SDL_Surface* output, const DrawCommand& c) {
   int tw = 0, th = 0;
-  return Ours(output, c, &tw, &th) && Drawable(output, c, tw, th);
+  bool opaqueFade = false;
+  return Ours(output, c, &tw, &th, &opaqueFade) && Drawable(output, c, tw, th);
 }
 
 bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect* cut,
                   StretchedCopies* copies) {
   int tw = 0, th = 0;
-  if (!Ours(output, c, &tw, &th) || SDL_GetRenderTarget(renderer) != nullptr) return false;
+  bool opaqueFade = false;
+  if (!Ours(output, c, &tw, &th, &opaqueFade) || SDL_GetRenderTarget(renderer) != nullptr) return false;
   const SDL_Rect whole{0, 0, output->w, output->h};
   SDL_Rect clip, dst;
   if (!SDL_IntersectRect(&c.clip, &whole, &clip) || (cut && !SDL_IntersectRect(&clip, cut, &clip)))
@@ -79,6 +88,8 @@ bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand
   if (kept) from = At(kept->at, kept->pitch, {dst.x - c.dst.x, dst.y - c.dst.y, dst.w, dst.h});
   if (scaled && !kept)
     StretchPixels(from, Stretch{c.dst.w, c.dst.h, dst.x - c.dst.x, dst.y - c.dst.y}, to, c.blend == SDL_BLENDMODE_BLEND);
+  else if (c.fade != 0)
+    BlendFadedPixels(from, to, c.fade, opaqueFade);
   else if (c.blend == SDL_BLENDMODE_BLEND)
     BlendPixels(from, to);
   else
