@@ -1,0 +1,99 @@
+#include "platform/sdl/RasterAhead.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/sdl/DiskRasterCache.h"
+#include "platform/sdl/PictureRaster.h"
+
+namespace plat {
+
+MadeRaster MakeRaster(const RasterSource& source, const std::string& path, int w, int h) {
+  MadeRaster made;
+  std::string file = (std::filesystem::path(source.contentDir) / path).string();
+  PictureFile picture;
+  std::string error;
+  if (!ReadPicture(file, picture, error)) {
+    made.errorKey = path;
+    made.error = "picture " + path + ": " + error + " (" + file + ")";
+    return made;
+  }
+  made.vector = picture.vector;
+  made.hash = HashBytes(picture.bytes);
+  if (picture.vector && source.disk && (made.raster = source.disk->Load(made.hash, w, h))) {
+    made.fromDisk = true;
+    return made;
+  }
+  SDL_Surface* raster = RasterisePicture(picture, w, h, error);
+  if (!raster) {
+    made.errorKey = path;
+    made.error = "picture " + path + ": " + error;
+    return made;
+  }
+  // Kept in the tiles' format, so a disk hit goes to the tiles unconverted.
+  made.raster = raster->format->format == source.format ? raster : SDL_ConvertSurfaceFormat(raster, source.format, 0);
+  if (!made.raster) {
+    made.errorKey = "convert";
+    made.error = std::string("renderer: cannot convert a raster: ") + SDL_GetError();
+  }
+  if (made.raster != raster) SDL_FreeSurface(raster);
+  return made;
+}
+
+struct RasterAhead::Slot {
+  std::string path;
+  int w, h;
+  MadeRaster made;
+  bool taken = false;
+  bool Is(const std::string& p, int pw, int ph) const { return !taken && w == pw && h == ph && path == p; }
+  ~Slot() {
+    if (made.raster) SDL_FreeSurface(made.raster);
+  }
+};
+
+RasterAhead::RasterAhead(RasterSource source)
+    : source_(std::move(source)), makers_(eng::SideBySide::WorkersFor(std::thread::hardware_concurrency())) {}
+
+RasterAhead::~RasterAhead() = default;
+
+void RasterAhead::Want(const std::string& path, int w, int h) {
+  for (const auto& s : slots_)
+    if (s->Is(path, w, h)) return;
+  slots_.push_back(std::make_shared<Slot>(Slot{path, w, h, {}, false}));
+}
+
+void RasterAhead::Start() {
+  // The largest take longest: started first, the rest fit in beside them.
+  std::stable_sort(slots_.begin(), slots_.end(),
+                   [](const auto& a, const auto& b) { return int64_t(a->w) * a->h > int64_t(b->w) * b->h; });
+  std::vector<std::function<void()>> pieces;
+  for (const auto& s : slots_)
+    pieces.push_back([s, source = &source_] { s->made = MakeRaster(*source, s->path, s->w, s->h); });
+  makers_.Start(std::move(pieces));
+  started_ = slots_.size();
+}
+
+MadeRaster RasterAhead::Take(const std::string& path, int w, int h) {
+  for (size_t i = 0; i < started_; ++i)
+    if (slots_[i]->Is(path, w, h)) {
+      makers_.Wait(i);
+      Slot& s = *slots_[i];
+      MadeRaster made = std::move(s.made);
+      s.made.raster = nullptr;
+      s.taken = true;  // a second draw of it (a faded copy's reload) makes it again
+      return made;
+    }
+  return MakeRaster(source_, path, w, h);
+}
+
+void RasterAhead::Drop() {
+  makers_.Start({});
+  slots_.clear();
+  started_ = 0;
+}
+
+}  // namespace plat
