@@ -351,8 +351,11 @@ TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {
   auto r = Make();
   r->BeginFrame(kClear);
   for (float k : {1.05f, 1.2f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 1);
-  r->DrawSprite(At(s, {1.5f, 0, 0, 1.5f, 200, 300}));
+  r->BeginFrame(kClear);
+  for (float k : {1.05f, 1.5f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 2);
 }
 
