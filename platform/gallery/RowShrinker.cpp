@@ -37,15 +37,26 @@ size_t RowShrinker::BytesFor(int srcWidth, int srcHeight, int channels, int widt
          (size_t(srcWidth) + srcHeight + width + height) * (sizeof(float) + sizeof(Taps));
 }
 
-void RowShrinker::Narrow(const unsigned char* row) {
-  const size_t C = size_t(channels_);
-  for (size_t j = 0; j < across_.size(); ++j) {
-    const Taps& t = across_[j];
+// The channel count known when compiled: the sums stay in registers (a decode's
+// hottest loop). The same additions in the same order as any other count.
+template <size_t C>
+static void NarrowRow(const std::vector<RowShrinker::Taps>& across, const unsigned char* row, float* out) {
+  for (const RowShrinker::Taps& t : across) {
     const unsigned char* in = row + size_t(t.first) * C;
-    float* o = narrowed_.data() + j * C;
-    std::fill(o, o + C, 0.f);
-    for (size_t i = 0; i < t.weights.size(); ++i)
-      for (size_t c = 0; c < C; ++c) o[c] += t.weights[i] * in[i * C + c];
+    const float* w = t.weights.data();
+    float sum[C] = {};
+    for (size_t i = 0, n = t.weights.size(); i < n; ++i)
+      for (size_t c = 0; c < C; ++c) sum[c] += w[i] * in[i * C + c];
+    for (size_t c = 0; c < C; ++c) *out++ = sum[c];
+  }
+}
+
+void RowShrinker::Narrow(const unsigned char* row) {
+  switch (channels_) {
+    case 1: return NarrowRow<1>(across_, row, narrowed_.data());
+    case 2: return NarrowRow<2>(across_, row, narrowed_.data());
+    case 3: return NarrowRow<3>(across_, row, narrowed_.data());
+    default: return NarrowRow<4>(across_, row, narrowed_.data());
   }
 }
 
