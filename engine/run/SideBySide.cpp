@@ -16,11 +16,13 @@ struct SideBySide::Batch {
   enum class State : unsigned char { Waiting, Running, Done };
   std::vector<std::function<void()>> pieces;
   std::vector<State> states;
+  std::vector<bool> collected;
   std::mutex mutex;
   std::condition_variable done;
   size_t next = 0;  // pieces before it have been taken
 
-  explicit Batch(std::vector<std::function<void()>> p) : pieces(std::move(p)), states(pieces.size(), State::Waiting) {}
+  explicit Batch(std::vector<std::function<void()>> p)
+      : pieces(std::move(p)), states(pieces.size(), State::Waiting), collected(pieces.size(), false) {}
 
   // Runs piece i, already marked as running by the caller, then tells the waiters.
   void Run(size_t i, std::unique_lock<std::mutex>& lock) {
@@ -68,12 +70,40 @@ void SideBySide::Wait(size_t i) {
   if (!batch_ || i >= batch_->states.size()) return;
   Batch& b = *batch_;
   std::unique_lock lock(b.mutex);
+  b.collected[i] = true;
   if (b.states[i] == Batch::State::Waiting) {
     b.states[i] = Batch::State::Running;
     b.Run(i, lock);
     return;
   }
   b.done.wait(lock, [&] { return b.states[i] == Batch::State::Done; });
+}
+
+size_t SideBySide::Collect() {
+  if (!batch_) return kNone;
+  Batch& b = *batch_;
+  std::unique_lock lock(b.mutex);
+  for (;;) {
+    size_t waiting = kNone;
+    bool running = false;
+    for (size_t i = 0; i < b.states.size(); ++i) {
+      if (b.collected[i]) continue;
+      if (b.states[i] == Batch::State::Done) {
+        b.collected[i] = true;
+        return i;
+      }
+      if (b.states[i] == Batch::State::Waiting && waiting == kNone) waiting = i;
+      running |= b.states[i] == Batch::State::Running;
+    }
+    if (waiting != kNone) {
+      b.states[waiting] = Batch::State::Running;
+      b.collected[waiting] = true;
+      b.Run(waiting, lock);
+      return waiting;
+    }
+    if (!running) return kNone;
+    b.done.wait(lock);
+  }
 }
 
 }  // namespace eng

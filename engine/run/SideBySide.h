@@ -26,6 +26,11 @@ class SideBySide {
   void Start(std::vector<std::function<void()>> pieces);
   // Returns once piece `i` of the current batch has run (here, if no worker had taken it).
   void Wait(size_t i);
+  // A piece of the current batch that has run and was not waited for or
+  // collected before: the first to finish, or one run here when none has yet.
+  // kNone once every piece is.
+  static constexpr size_t kNone = size_t(-1);
+  size_t Collect();
 
   // Threads for a machine of this many cores: one core stays the caller's.
   static int WorkersFor(unsigned cores);

@@ -60,10 +60,11 @@ RasterAhead::RasterAhead(RasterSource source)
 
 RasterAhead::~RasterAhead() = default;
 
-void RasterAhead::Want(const std::string& path, int w, int h) {
+bool RasterAhead::Want(const std::string& path, int w, int h) {
   for (const auto& s : slots_)
-    if (s->Is(path, w, h)) return;
+    if (s->Is(path, w, h)) return false;
   slots_.push_back(std::make_shared<Slot>(Slot{path, w, h, {}, false}));
+  return true;
 }
 
 void RasterAhead::Start() {
@@ -88,6 +89,19 @@ MadeRaster RasterAhead::Take(const std::string& path, int w, int h) {
       return made;
     }
   return MakeRaster(source_, path, w, h);
+}
+
+bool RasterAhead::TakeFinished(std::string& path, int& w, int& h, MadeRaster& made) {
+  for (size_t i; (i = makers_.Collect()) != eng::SideBySide::kNone;) {
+    Slot& s = *slots_[i];
+    if (!s.made.raster) continue;
+    path = s.path, w = s.w, h = s.h;
+    made = std::move(s.made);
+    s.made.raster = nullptr;
+    s.taken = true;
+    return true;
+  }
+  return false;
 }
 
 void RasterAhead::Drop() {

@@ -41,11 +41,15 @@ class RasterAhead {
   RasterAhead(const RasterAhead&) = delete;
   RasterAhead& operator=(const RasterAhead&) = delete;
 
-  void Want(const std::string& path, int w, int h);
+  // False when it was wanted already.
+  bool Want(const std::string& path, int w, int h);
   // Starts making what was wanted, the largest first.
   void Start();
   // The raster made ahead (waited for), or made here when it was not wanted.
   MadeRaster Take(const std::string& path, int w, int h);
+  // A raster wanted and made, the first to finish, with what it was wanted as;
+  // false once all are taken. Failures stay for Take, to be told in the order drawn.
+  bool TakeFinished(std::string& path, int& w, int& h, MadeRaster& made);
   // Forgets what was wanted and not taken.
   void Drop();
 

@@ -272,9 +272,24 @@ void SdlRenderer::DrawHeld() {
   wanting_ = false;
   clips_ = clips;
   ahead_->Start();
+  KeepFinished();
   held_.PlayOnce(*this);
   ahead_->Drop();
+  wanted_.clear();
   holding_ = true;
+}
+
+// Each raster is cut into tiles as soon as it is made, while the others are still being made.
+void SdlRenderer::KeepFinished() {
+  std::string path;
+  int w = 0, h = 0;
+  MadeRaster made;
+  while (ahead_->TakeFinished(path, w, h, made)) {
+    auto use = std::find_if(wanted_.begin(), wanted_.end(),
+                            [&](const Wanted& u) { return u.w == w && u.h == h && u.path == path; });
+    Keep({TextureKeyView::Picture, path, {}, w, h}, Received(made, w, h), use->fading,
+         [&](int rw, int rh) { return Shaped(use->m, {0, 0, use->size.x, use->size.y}, rw, rh); });
+  }
 }
 
 // ---- drawing ----
@@ -349,7 +364,9 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   int w = 0, h = 0;
   if (wanting_) {
     RasterSize(s, m, w, h);
-    if (!textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) && !reported_.count(s.path)) ahead_->Want(s.path, w, h);
+    if (!textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) && !reported_.count(s.path) &&
+        ahead_->Want(s.path, w, h))
+      wanted_.push_back({s.path, w, h, m, s.sizePx, d.color.a < 1});
     return;
   }
   TiledRaster* r = SpriteTexture(s, m, d.color.a < 1, w, h);
@@ -521,6 +538,10 @@ SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
 
 SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
   MadeRaster made = ahead_->Take(path, w, h);
+  return Received(made, w, h);
+}
+
+SDL_Surface* SdlRenderer::Received(MadeRaster& made, int w, int h) {
   if (!made.raster) {
     ErrorOnce(made.errorKey, made.error);
     return nullptr;

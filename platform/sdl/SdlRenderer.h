@@ -110,6 +110,7 @@ class SdlRenderer : public eng::IRenderer {
   template <class Draw>
   bool Hold(const Draw& d);
   void DrawHeld();
+  void KeepFinished();
   // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
@@ -119,6 +120,8 @@ class SdlRenderer : public eng::IRenderer {
   void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
                 const eng::Affine& m, eng::Color c);
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
+  // A raster made for a picture, counted and kept on disk; null after its error line.
+  SDL_Surface* Received(MadeRaster& made, int w, int h);
   // Whether the picture is one colour all over (FlatPicture.h), read once a path.
   bool Flat(const std::string& path);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
@@ -160,6 +163,15 @@ class SdlRenderer : public eng::IRenderer {
   eng::FrameTape held_;
   bool holding_ = false;  // draws go to held_
   bool wanting_ = false;  // the held draws are gone through for the pictures they need, nothing drawn
+  // How the held draws first use each picture made ahead, to cut it into tiles as it comes.
+  struct Wanted {
+    std::string path;
+    int w, h;
+    eng::Affine m;
+    eng::Vec2 size;
+    bool fading;
+  };
+  std::vector<Wanted> wanted_;
   Fonts fonts_;
   std::set<std::string> reported_;  // pictures whose failure was logged
   std::unordered_map<std::string, bool> flat_;

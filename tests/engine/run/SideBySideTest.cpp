@@ -1,5 +1,5 @@
 // Pieces of work side by side: each runs once, its result is there when it is
-// waited for, whoever runs it, and a new batch drops what no one took.
+// waited for or collected, whoever runs it, and a new batch drops what no one took.
 #include "engine/run/SideBySide.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,25 @@ TEST(SideBySide, EachPieceRunsOnceAndItsResultIsThereWhenWaitedFor) {
       EXPECT_EQ(results[size_t(i)], i * i);
     }
     EXPECT_EQ(runs, 60);
+  }
+}
+
+TEST(SideBySide, CollectingHandsOutEachPieceNotWaitedForOnceWithItsResult) {
+  for (int workers : {0, 3}) {
+    SCOPED_TRACE(workers);
+    eng::SideBySide side(workers);
+    std::vector<int> results(20, -1);
+    std::atomic<int> runs{0};
+    side.Start(Pieces(20, results, runs));
+    side.Wait(5);
+    std::vector<int> handed(20, 0);
+    for (size_t i; (i = side.Collect()) != eng::SideBySide::kNone;) {
+      ASSERT_LT(i, 20u);
+      ++handed[i];
+      EXPECT_EQ(results[i], int(i * i));
+    }
+    for (size_t i = 0; i < 20; ++i) EXPECT_EQ(handed[i], i == 5 ? 0 : 1) << i;
+    EXPECT_EQ(runs, 20);
   }
 }
 
