@@ -360,8 +360,8 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-  // Read back by tests and people, not kept: the fastest encoding, a little larger.
-  return eng::WritePng(shot, path, error, {.compressionLevel = 1, .subFilterOnly = true, .runLengthOnly = true});
+  // Read back by tests and people, not kept: the fastest encoding, bands of the frame deflated side by side.
+  return eng::WritePng(shot, path, error, {.strips = 4});
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
