@@ -73,7 +73,11 @@ void RasterAhead::Start() {
                    [](const auto& a, const auto& b) { return int64_t(a->w) * a->h > int64_t(b->w) * b->h; });
   std::vector<std::function<void()>> pieces;
   for (const auto& s : slots_)
-    pieces.push_back([s, source = &source_] { s->made = MakeRaster(*source, s->path, s->w, s->h); });
+    pieces.push_back([s, source = &source_, caller = std::this_thread::get_id()] {
+      s->made = MakeRaster(*source, s->path, s->w, s->h);
+      // SDL keeps an error line per thread and frees it only for threads of its own.
+      if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
+    });
   makers_.Start(std::move(pieces));
   started_ = slots_.size();
 }
