@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/drive/PlayScriptRecorder.h"
+#include "engine/run/Time.h"
 #include "engine/drive/RecordingGallery.h"
 #include "engine/drive/RecordingHttp.h"
 #include "engine/drive/ScriptCommands.h"
@@ -460,11 +461,15 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   FinishSaves();
-  if (timing_)
+  if (timing_) {
+    const eng::Time& t = world_->time();
+    eng::Log::Report("timing: played " + std::to_string(t.frameCount) + " frames, " +
+                     std::to_string(t.unscaledTime) + " s of game time, in " + std::to_string(SinceStartMs()) + " ms");
     eng::Log::Report("timing: renderer held at most " + std::to_string(renderer_->peakRasterBytes() >> 20) +
                      " MB of rasters; at the end " + std::to_string(renderer_->rasterBytes() >> 20) + " MB in " +
                      std::to_string(renderer_->rasterCount()) + " rasters, " +
                      std::to_string(renderer_->openFonts()) + " font sizes open");
+  }
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   if (const std::string& error = plat::DisplayError(); !error.empty()) {
