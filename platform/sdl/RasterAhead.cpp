@@ -12,6 +12,34 @@
 
 namespace plat {
 
+namespace {
+// SDL_image's rasters are RGBA bytes and the tiles mostly ARGB words: the same
+// pixels with red and blue swapped, done in place rather than into a copy of a
+// screen-sized raster. Takes `raster`; null when it cannot be converted.
+SDL_Surface* InFormat(SDL_Surface* raster, uint32_t format) {
+  if (raster->format->format == format) return raster;
+  SDL_Surface* out = nullptr;
+  if (raster->format->format == SDL_PIXELFORMAT_ABGR8888 && format == SDL_PIXELFORMAT_ARGB8888 &&
+      !(raster->flags & SDL_PREALLOC) && !SDL_MUSTLOCK(raster) &&
+      (out = SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels, raster->w, raster->h, 32, raster->pitch, format))) {
+    for (int y = 0; y < raster->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raster->pixels) + size_t(y) * raster->pitch);
+      for (int x = 0; x < raster->w; ++x) {
+        Uint32 p = row[x];
+        row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      }
+    }
+    // The pixels change hands: `out` frees them as `raster` would have.
+    out->flags = (out->flags & ~SDL_PREALLOC) | (raster->flags & SDL_SIMD_ALIGNED);
+    raster->flags |= SDL_PREALLOC;
+  } else {
+    out = SDL_ConvertSurfaceFormat(raster, format, 0);
+  }
+  SDL_FreeSurface(raster);
+  return out;
+}
+}  // namespace
+
 MadeRaster MakeRaster(const RasterSource& source, const std::string& path, int w, int h) {
   MadeRaster made;
   std::string file = (std::filesystem::path(source.contentDir) / path).string();
@@ -35,12 +63,10 @@ MadeRaster MakeRaster(const RasterSource& source, const std::string& path, int w
     return made;
   }
   // Kept in the tiles' format, so a disk hit goes to the tiles unconverted.
-  made.raster = raster->format->format == source.format ? raster : SDL_ConvertSurfaceFormat(raster, source.format, 0);
-  if (!made.raster) {
+  if (!(made.raster = InFormat(raster, source.format))) {
     made.errorKey = "convert";
     made.error = std::string("renderer: cannot convert a raster: ") + SDL_GetError();
   }
-  if (made.raster != raster) SDL_FreeSurface(raster);
   return made;
 }
 
