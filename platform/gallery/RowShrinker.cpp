@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 std::vector<RowShrinker::Taps> RowShrinker::BoxTaps(int n, int m) {
@@ -51,12 +55,36 @@ static void NarrowRow(const std::vector<RowShrinker::Taps>& across, const unsign
   }
 }
 
+#if defined(__SSE2__)
+// Four channels fill one register: the same products and sums, lane by lane.
+static void NarrowRow4(const std::vector<RowShrinker::Taps>& across, const unsigned char* row, float* out) {
+  const __m128i zero = _mm_setzero_si128();
+  for (const RowShrinker::Taps& t : across) {
+    const unsigned char* in = row + size_t(t.first) * 4;
+    const float* w = t.weights.data();
+    __m128 sum = _mm_setzero_ps();
+    for (size_t i = 0, n = t.weights.size(); i < n; ++i) {
+      int pixel;
+      std::memcpy(&pixel, in + i * 4, 4);
+      __m128i channels = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero);
+      sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(w[i]), _mm_cvtepi32_ps(channels)));
+    }
+    _mm_storeu_ps(out, sum);
+    out += 4;
+  }
+}
+#endif
+
 void RowShrinker::Narrow(const unsigned char* row) {
   switch (channels_) {
     case 1: return NarrowRow<1>(across_, row, narrowed_.data());
     case 2: return NarrowRow<2>(across_, row, narrowed_.data());
     case 3: return NarrowRow<3>(across_, row, narrowed_.data());
+#if defined(__SSE2__)
+    default: return NarrowRow4(across_, row, narrowed_.data());
+#else
     default: return NarrowRow<4>(across_, row, narrowed_.data());
+#endif
   }
 }
 
