@@ -364,8 +364,9 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   int w = 0, h = 0;
   if (wanting_) {
     RasterSize(s, m, w, h);
-    if (!textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) && !reported_.count(s.path) &&
-        ahead_->Want(s.path, w, h))
+    // Vector art only: SDL_image's bitmap readers write its shared set-up flags as they start.
+    if (IsVectorPicture(s.path) && !textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) &&
+        !reported_.count(s.path) && ahead_->Want(s.path, w, h))
       wanted_.push_back({s.path, w, h, m, s.sizePx, d.color.a < 1});
     return;
   }
