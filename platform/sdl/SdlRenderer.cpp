@@ -86,8 +86,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 }
 
 SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
-    : options_(options),
-      textures_(options.textureBudgetBytes, kStaleFrames), disk_(options.cacheDir) {}
+    : options_(options), textures_(options.textureBudgetBytes, kStaleFrames), disk_(options.cacheDir) {}
 
 // The window's pixels are gone when it is uncovered or gets a new surface: the next frame is drawn whole.
 int SdlRenderer::WatchWindow(void* self, SDL_Event* e) {
