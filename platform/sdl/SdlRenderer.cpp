@@ -309,7 +309,13 @@ bool SdlRenderer::Visible(const eng::Affine& m, SDL_FRect local) const {
 
 void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m,
                            eng::Color c) {
-  if (!Visible(m, local)) return;
+  DrawCommand cmd;
+  if (Quad(t, src, local, m, c, cmd)) layer_->Draw(cmd);
+}
+
+bool SdlRenderer::Quad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c,
+                       DrawCommand& cmd) const {
+  if (!Visible(m, local)) return false;
   // A negative determinant is a mirror: a vertical flip, then the rotation.
   bool mirrored = m.a * m.d - m.b * m.c < 0;
   double angle = m.RotationDegrees();
@@ -320,7 +326,6 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     flip = mirrored ? SDL_FLIP_HORIZONTAL : (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
   }
   if (std::abs(angle) < 0.01) angle = 0;
-  DrawCommand cmd;
   cmd.texture = t;
   cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(t));
   cmd.src = src;
@@ -334,7 +339,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     eng::Vec2 a = m.Apply({local.x, local.y}), b = m.Apply({local.x + local.w, local.y + local.h});
     int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
     int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return false;
     // The software renderer's rotating path copies through temporary surfaces: plain copies avoid it.
     cmd.dst = {x0, y0, x1 - x0, y1 - y0};
   } else {
@@ -345,7 +350,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
                                   m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
     for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, corners[i].y};
   }
-  layer_->Draw(cmd);
+  return true;
 }
 
 void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
@@ -361,15 +366,17 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
   int w = 0, h = 0;
+  // Pixels for faded copies are kept only where SDL will draw the fade.
+  const bool fading = d.color.a < 1 && !FadesAsItBlends(d.color);
   if (wanting_) {
     RasterSize(s, m, w, h);
     // Vector art only: SDL_image's bitmap readers write its shared set-up flags as they start.
     if (IsVectorPicture(s.path) && !textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) &&
         !reported_.count(s.path) && ahead_->Want(s.path, w, h))
-      wanted_.push_back({s.path, w, h, m, s.sizePx, d.color.a < 1});
+      wanted_.push_back({s.path, w, h, m, s.sizePx, fading});
     return;
   }
-  TiledRaster* r = SpriteTexture(s, m, d.color.a < 1, w, h);
+  TiledRaster* r = SpriteTexture(s, m, fading, w, h);
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
@@ -379,21 +386,49 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
                              SDL_FRect local, const eng::Affine& m, eng::Color c) {
   if (DrawShaped(r, reload, place, local, m, c)) return;
-  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  const int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  const bool fading = level < TiledRaster::kFadeLevels && level > 0;
+  const bool fadedAsBlended = fading && FadesAsItBlends(c);
   const FadedCopy* faded = nullptr;
-  if (level < TiledRaster::kFadeLevels && level > 0) {
-    size_t before = r.bytes();
-    faded = r.Fade(
-        level, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); },
-        [this] { layer_->Settle(); });  // held draws use the copy about to be rewritten
-    if (r.bytes() != before) {
-      if (!textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
-      textures_.Recount(&r);
+  bool copyTried = false;
+  for (size_t i = 0; i < r.tiles.size(); ++i) {
+    DrawCommand cmd;
+    if (!TileQuad(r.tiles[i], r, place, local, m, c, cmd)) continue;
+    if (fadedAsBlended && !cmd.turned && cmd.flip == 0 && cmd.src.w == cmd.dst.w && cmd.src.h == cmd.dst.h) {
+      cmd.a = 255;
+      cmd.fade = uint8_t(level);
+    } else if (fading) {
+      if (!copyTried) faded = FadedCopyOf(r, level, reload), copyTried = true;
+      if (faded) {  // else SDL fades it as it draws
+        cmd.texture = faded->tiles[i];
+        cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(cmd.texture));
+        cmd.a = 255;
+      }
     }
+    layer_->Draw(cmd);
   }
-  if (faded) c.a = 1;
-  for (size_t i = 0; i < r.tiles.size(); ++i)
-    DrawTile(r.tiles[i], faded ? faded->tiles[i] : r.tiles[i].texture, r, place, local, m, c);
+}
+
+const FadedCopy* SdlRenderer::FadedCopyOf(TiledRaster& r, int level, const std::function<SDL_Surface*()>& reload) {
+  size_t before = r.bytes();
+  const FadedCopy* faded = r.Fade(
+      level, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); },
+      [this] { layer_->Settle(); });  // held draws use the copy about to be rewritten
+  if (r.bytes() != before) {
+    if (!textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
+    textures_.Recount(&r);
+  }
+  return faded;
+}
+
+// Our own loops fade a plain blend as they draw it: no faded copy is made for
+// the tiles drawn at their own size. Photos drawn into a picture of their own
+// go through SDL.
+bool SdlRenderer::FadesAsItBlends(eng::Color c) const {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  return !accelerated_ && options_.ownPixelLoops && !photo_ && To255(c.r) == 255 && To255(c.g) == 255 &&
+         To255(c.b) == 255 && SDL_PixelFormatEnumToMasks(alphaFormat_, &bpp, &r, &g, &b, &a) && a == 0xff000000u;
 }
 
 bool SdlRenderer::Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) const {
@@ -456,24 +491,24 @@ bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>
   return true;
 }
 
-void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place,
-                           SDL_FRect local, const eng::Affine& m, eng::Color c) {
+bool SdlRenderer::TileQuad(const RasterTile& tile, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
+                           const eng::Affine& m, eng::Color c, DrawCommand& cmd) const {
   float kx = r.fullW / place.w, ky = r.fullH / place.h;
   const SDL_Rect& k = tile.rect;
   float x0 = std::max(local.x, place.x + k.x / kx), y0 = std::max(local.y, place.y + k.y / ky);
   float x1 = std::min(local.x + local.w, place.x + (k.x + k.w) / kx);
   float y1 = std::min(local.y + local.h, place.y + (k.y + k.h) / ky);
-  if (x1 <= x0 || y1 <= y0) return;
+  if (x1 <= x0 || y1 <= y0) return false;
   SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
   SDL_Rect src{std::max(0, int(std::lround((x0 - place.x) * kx)) - k.x),
                std::max(0, int(std::lround((y0 - place.y) * ky)) - k.y), std::max(1, int(std::lround(part.w * kx))),
                std::max(1, int(std::lround(part.h * ky)))};
   src.w = std::min(src.w, k.w - src.x);
   src.h = std::min(src.h, k.h - src.y);
-  if (src.w <= 0 || src.h <= 0) return;
-  bool copy = tile.opaque && c.a >= 1 && t == tile.texture;
-  SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  DrawQuad(t, src, part, m, c);
+  if (src.w <= 0 || src.h <= 0) return false;
+  if (!Quad(tile.texture, src, part, m, c, cmd)) return false;
+  cmd.blend = tile.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  return true;
 }
 
 TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h) {

@@ -111,14 +111,19 @@ class SdlRenderer : public eng::IRenderer {
   bool Hold(const Draw& d);
   void DrawHeld();
   void KeepFinished();
-  // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
+  // Draws the part `local` of a raster laid over `place` (local coordinates), faded at alpha levels.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
   // A turned or mirrored draw made from a copy at output resolution, on the software renderer.
   bool DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
-  void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
-                const eng::Affine& m, eng::Color c);
+  // The draw of one tile's share of `local` (false: none of it shows).
+  bool TileQuad(const RasterTile& tile, const TiledRaster& r, SDL_FRect place, SDL_FRect local, const eng::Affine& m,
+                eng::Color c, DrawCommand& cmd) const;
+  // The raster's copy at this alpha level, made or rewritten as needed (null: none can be made).
+  const FadedCopy* FadedCopyOf(TiledRaster& r, int level, const std::function<SDL_Surface*()>& reload);
+  // Whether a draw in this colour, faded, is faded by our own loops where its tiles go unscaled.
+  bool FadesAsItBlends(eng::Color c) const;
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
   // A raster made for a picture, counted and kept on disk; null after its error line.
   SDL_Surface* Received(MadeRaster& made, int w, int h);
@@ -138,6 +143,9 @@ class SdlRenderer : public eng::IRenderer {
   bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
   void DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c);
+  // The same draw, made and not drawn (false: nothing of it shows).
+  bool Quad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c,
+            DrawCommand& cmd) const;
   void ErrorOnce(const std::string& key, const std::string& line);
 
   SdlRendererOptions options_;
