@@ -392,9 +392,25 @@ TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {
   auto r = Make();
   r->BeginFrame(kClear);
   for (float k : {1.05f, 1.2f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 1);
-  r->DrawSprite(At(s, {1.5f, 0, 0, 1.5f, 200, 300}));
+  r->BeginFrame(kClear);
+  for (float k : {1.05f, 1.5f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 2);
+}
+
+// Headless, draws are held to the frame's end; the frame goes on meanwhile
+// (routines at its end, a scene switch) and may let go of a sprite it drew.
+TEST_F(SdlRendererTest, ASpriteLetGoOfBeforeTheFrameEndsStillDrawsAsItWas) {
+  auto r = Make();
+  eng::Sprite sprite = SpriteOf("art/quarters.svg");
+  r->BeginFrame(kClear);
+  r->DrawSprite(At(sprite, {1, 0, 0, 1, 200, 300}));
+  sprite = SpriteOf("art/missing.svg");  // where it lived, another sprite now
+  r->EndFrame();
+  EXPECT_PRED2(Same, Pixel(Capture(*r), 225, 325), kRed);
+  EXPECT_EQ(ErrorsAbout("art/missing.svg"), 0);
 }
 
 TEST_F(SdlRendererTest, ClipCutsDrawingUntilPopped) {
