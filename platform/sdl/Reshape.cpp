@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/TapSpan.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -60,6 +62,15 @@ const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
 
 inline uint32_t Times(uint32_t v, uint32_t k) { return ((v * k + 128) * 257) >> 16; }  // v * k / 255, rounded
 
+// A premultiplied sample in the tiles' usual form back to straight alpha, its alpha times `alpha` / 255.
+inline uint32_t TopAlphaStraight(uint32_t c, uint32_t alpha, const std::array<std::array<uint8_t, 256>, 256>& table) {
+  const uint32_t a = c >> 24;
+  if (a == 255 && alpha == 255) return c;
+  const std::array<uint8_t, 256>& u = table[a];
+  return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
+         Times(a, alpha) << 24;
+}
+
 struct Channels {
   int r, g, b, a;  // shifts
 };
@@ -93,6 +104,18 @@ std::pair<int, int> Span(const float e0[4], const float de[4], float floor, int 
 }
 
 }  // namespace
+
+void TapSpan(const TapWalk& walk, int n, uint32_t* out) {
+  const auto& unpremultiplied = Unpremultiplied();
+  int64_t u = walk.u, v = walk.v;
+  for (int i = 0; i < n; ++i, u += walk.du, v += walk.dv) {
+    const uint32_t* p = walk.pixels + size_t(v >> 16) * walk.stride + size_t(u >> 16);
+    uint32_t c = (p[0] | p[1] | p[walk.stride] | p[walk.stride + 1]) == 0
+                     ? 0
+                     : Bilinear(p, walk.stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
+    out[i] = c ? TopAlphaStraight(c, walk.alpha, unpremultiplied) : 0;
+  }
+}
 
 PremultipliedPart PremultipliedPart::Of(SDL_Surface* raster, const SDL_Rect& part) {
   PremultipliedPart p;
@@ -189,13 +212,7 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
   // channels are the three low bytes in any order, taken alike.
   const bool topAlpha = ch.a == 24 && !tinted;
   auto finish = [&](uint32_t c) {
-    if (topAlpha) {
-      const uint32_t a = c >> 24;
-      if (a == 255 && plain) return c;
-      const std::array<uint8_t, 256>& u = unpremultiplied[a];
-      return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
-             Times(a, tints[3]) << 24;
-    }
+    if (topAlpha) return TopAlphaStraight(c, tints[3], unpremultiplied);
     return plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, tinted, unpremultiplied);
   };
   for (int j = cy; j < cy + made.h; ++j) {
@@ -225,9 +242,19 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
     };
     edge(first, std::max(first, inFirst));
     int64_t iu = u + du * inFirst, iv = v + dv * inFirst;
-    for (int i = inFirst; i < inLast; ++i, iu += du, iv += dv) {
-      uint32_t c = tap(iu, iv);
-      at(i) = c ? finish(c) : 0;
+    if (topAlpha && inFirst < inLast) {
+      TapWalk walk{pixels, stride, src.part.h + 2, iu, iv, du, dv, tints[3]};
+      int done = 0;
+#if defined(PIXEL_AVX2)
+      if (pixel::HasAvx2()) done = avx2::TapSpan(walk, inLast - inFirst, &at(inFirst));
+#endif
+      walk.u += du * done, walk.v += dv * done;
+      TapSpan(walk, inLast - inFirst - done, &at(inFirst) + done);
+    } else {
+      for (int i = inFirst; i < inLast; ++i, iu += du, iv += dv) {
+        uint32_t c = tap(iu, iv);
+        at(i) = c ? finish(c) : 0;
+      }
     }
     edge(std::max(first, inLast), last);
   }
