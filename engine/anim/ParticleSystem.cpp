@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PictureChanges.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -109,6 +110,7 @@ void ParticleSystem::EmitFor(float from, float to) {
 
 void ParticleSystem::Animate(float dt) {
   Run& r = *run_;
+  if (r.emitting || !r.particles.empty()) PictureChanges::Mark();
   for (Particle& p : r.particles) {
     p.age += dt;
     p.velocity = p.velocity + gravity * dt;

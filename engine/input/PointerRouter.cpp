@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/BoxCollider2D.h"
@@ -116,6 +117,7 @@ void PointerRouter::DoRelease(Vec2 at) {
 }
 
 void PointerRouter::Process() {
+  if (!queue_.empty() || down_) PictureChanges::Mark();  // the handlers are game code
   while (!queue_.empty()) {
     Event e = queue_.front();
     queue_.pop_front();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
@@ -45,10 +46,14 @@ void RenderSystem::DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen)
 void RenderSystem::Draw(IRenderer& out) {
   drewLastFrame_ = drawEveryFrame_ || frameRequested_;
   frameRequested_ = false;
-  if (drewLastFrame_)
-    DrawScene(out);
-  else
-    out.SkipFrame();
+  if (!drewLastFrame_) return out.SkipFrame();
+  // Nothing that decides the picture changed since the last frame built: it is
+  // that frame again, which an output that still shows it need not be told.
+  bool same = built_ && PictureChanges::count() == drawnAtChange_ && !captureWanted_;
+  if (same && out.RepeatFrame()) return;
+  drawnAtChange_ = PictureChanges::count();
+  built_ = true;
+  DrawScene(out);
 }
 
 void RenderSystem::DrawScene(IRenderer& out) {

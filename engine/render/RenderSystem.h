@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
@@ -42,7 +43,10 @@ class RenderSystem {
   long captureFrame() const { return captureFrame_; }
   // The screen in design pixels: the game says its size at start (SetDesignSize).
   Vec2 designSize() const { return designSize_; }
-  void SetDesignSize(Vec2 size) { designSize_ = size; }
+  void SetDesignSize(Vec2 size) {
+    designSize_ = size;
+    built_ = false;
+  }
   // Canvas pixels (origin at the screen centre, y up) to screen pixels.
   Affine CanvasToScreen() const;
 
@@ -60,6 +64,8 @@ class RenderSystem {
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;
   bool captureWanted_ = false;
+  uint64_t drawnAtChange_ = 0;  // PictureChanges' count when the last frame was built
+  bool built_ = false;
   ImageRef capture_;
   long captureFrame_ = -1;
   struct Queued {

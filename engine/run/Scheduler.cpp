@@ -1,5 +1,7 @@
 #include "engine/run/Scheduler.h"
 
+#include "engine/core/PictureChanges.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +47,7 @@ void Scheduler::Start(Component* owner, Routine routine) {
 void Scheduler::Resume(size_t i) {
   Routine::Handle h = routines_[i].handle;
   h.promise().wait = {};
+  PictureChanges::Mark();  // game code: it may change anything
   ++depth_;
   h.resume();
   --depth_;
@@ -60,6 +63,7 @@ void Scheduler::ReportFailure(const Entry& e) {
 }
 
 void Scheduler::RunCall(Component& owner, const std::function<void()>& run) {
+  PictureChanges::Mark();
   try {
     run();
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/PictureChanges.h"
 
 namespace eng {
 
@@ -40,6 +41,7 @@ void Button::OnDisable() {
 
 void Button::Animate(float dt) {
   if (!press_->popping) return;
+  PictureChanges::Mark();
   Vec3& s = transform()->localScale;
   if (press_->down) {
     s = press_->rest * kPressedScale;

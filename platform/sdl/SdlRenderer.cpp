@@ -216,6 +216,15 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+// The output keeps the last frame unless it was turned into a photo, moved by
+// a shake or resized; the raster cache counts drawn frames only, so nothing it
+// holds grows stale while the picture stands still.
+bool SdlRenderer::RepeatFrame() {
+  disk_.ReportFailures();
+  bool still = !photo_ && shakeFramesLeft_ == 0 && shakeOffset_ == eng::Vec2{} && letterbox() == view_;
+  return still && layer_->Repeat();
+}
+
 void SdlRenderer::SkipFrame() {
   if (shakeFramesLeft_ > 0) --shakeFramesLeft_;
 }
