@@ -191,6 +191,7 @@ bool Game::Start(const eng::PlayScript::Start& header) {
     });
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
   world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
+  world_->rendering().SetCheckRepeats(options_.checkStillFrames);
   if (options_.realTime && !header.realTimeLater) KeepPace();
 
   world_->random().Seed(seed);
@@ -460,6 +461,9 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   FinishSaves();
+  if (options_.checkStillFrames)
+    eng::Log::Report("still frames checked against their drawing anew: " +
+                     std::to_string(world_->rendering().repeatsChecked()));
   if (timing_)
     eng::Log::Report("timing: renderer held at most " + std::to_string(renderer_->peakRasterBytes() >> 20) +
                      " MB of rasters; at the end " + std::to_string(renderer_->rasterBytes() >> 20) + " MB in " +

@@ -19,6 +19,7 @@ void PointerRouter::Back() { queue_.push_back({Kind::Back, position_}); }
 bool PointerRouter::Wheel(Vec2 screen, float notches) {
   PointerTarget* view = ui_.Hit(screen).dragTaker;
   if (!view) return false;
+  PictureChanges::Mark();
   view->OnWheel(notches);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawRecorder.h"
 #include "engine/render/Renderer.h"
 #include "engine/run/Time.h"
 
@@ -50,10 +51,29 @@ void RenderSystem::Draw(IRenderer& out) {
   // Nothing that decides the picture changed since the last frame built: it is
   // that frame again, which an output that still shows it need not be told.
   bool same = built_ && PictureChanges::count() == drawnAtChange_ && !captureWanted_;
-  if (same && out.RepeatFrame()) return;
+  if (same && out.RepeatFrame()) return CheckRepeat(out);
   drawnAtChange_ = PictureChanges::count();
   built_ = true;
-  DrawScene(out);
+  Build(out);
+}
+
+void RenderSystem::Build(IRenderer& out) {
+  if (!checkRepeats_) return DrawScene(out);
+  DrawRecorder recorder(&out, out);
+  DrawScene(recorder);
+  builtDraws_ = recorder.lines();
+}
+
+void RenderSystem::CheckRepeat(IRenderer& out) {
+  if (!checkRepeats_) return;
+  ++repeatsChecked_;
+  DrawRecorder anew(nullptr, out);
+  DrawScene(anew);
+  std::string difference = DrawRecorder::FirstDifference(builtDraws_, anew.lines());
+  if (difference.empty()) return;
+  Log::Error("frame " + std::to_string(world_.time().frameCount) +
+             " was shown again unchanged, but built anew it differs at " + difference);
+  builtDraws_ = anew.lines();
 }
 
 void RenderSystem::DrawScene(IRenderer& out) {

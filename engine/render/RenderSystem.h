@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
@@ -28,6 +29,10 @@ class RenderSystem {
   void Redraw(IRenderer& out) { DrawScene(out); }
   // Whether every frame is drawn (the default) or only the requested ones.
   void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  // Each frame shown again unchanged is also built anew and compared with the
+  // frame it repeats; a difference (a change nothing counted) is an error line.
+  void SetCheckRepeats(bool check) { checkRepeats_ = check; }
+  long repeatsChecked() const { return repeatsChecked_; }
   // The screen will be read at the end of this frame: asked before the frame's drawing
   // (in an update, a routine, a timed call), this frame is drawn; asked after it, the next one.
   void RequestFrame() { frameRequested_ = true; }
@@ -58,6 +63,8 @@ class RenderSystem {
   enum class Layers { All, Game, OverTheGame };
   void DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers);
   void Keep(ImageRef photo);
+  void Build(IRenderer& out);
+  void CheckRepeat(IRenderer& out);
   Runtime& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
@@ -66,6 +73,9 @@ class RenderSystem {
   bool captureWanted_ = false;
   uint64_t drawnAtChange_ = 0;  // PictureChanges' count when the last frame was built
   bool built_ = false;
+  bool checkRepeats_ = false;
+  long repeatsChecked_ = 0;
+  std::vector<std::string> builtDraws_;  // the last frame built, when repeats are checked
   ImageRef capture_;
   long captureFrame_ = -1;
   struct Queued {
