@@ -184,11 +184,13 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   world_->rendering().SetDesignSize(game::kDesignSize);
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
   // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.
-  if (!options_.headless)
+  if (!options_.headless) {
     events_->OnExposedWhilePaused([this, r] {
       world_->rendering().Redraw(*r);
       r->EndFrame();
     });
+    events_->SkipQuietLooks(r->window());
+  }
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
   world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
   world_->rendering().SetCheckRepeats(options_.checkStillFrames);

@@ -29,14 +29,14 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
       due = Clock::now();
       continue;
     }
-    events.Pump();
     auto now = Clock::now();
     if (now < due) {
-      // To the due time exactly: a wait cut to whole milliseconds wakes early and
-      // polls the display again for the rest.
+      // To the due time exactly: a wait cut to whole milliseconds wakes early.
       std::this_thread::sleep_until(due);
-      continue;
+      now = Clock::now();
     }
+    // Once a frame, just before its steps: what came in while it slept goes into them.
+    events.Pump();
     if (now - due > kMostBehind * length) due = now;
     auto steps = 1 + (now - due) / length;
     for (long i = 1; i <= steps; ++i) step(i == steps);
