@@ -72,6 +72,10 @@ class Component {
   virtual void OnPointerDrag() {}
   virtual void OnPointerUp() {}
 
+ protected:
+  // Whether the frame calls Animate: a component with nothing to animate for a while may leave itself out.
+  void SetAnimates(bool on) { hooks_.animate = on; }
+
  private:
   friend class GameObject;
   friend class World;

@@ -18,7 +18,10 @@ constexpr float kFlickSpeed = 800;   // px per second: a release this fast moves
 constexpr float kVelocitySmoothing = 20;
 
 void SetFade(GameObject* o, float alpha) {
-  for (Graphic* g : o->GetComponents<Graphic>()) ChangeField(g->fade, alpha);
+  // Every frame, over every cell's tree: no cast or list per component.
+  for (auto& c : o->components())
+    if (Renderer* r = c->removed() ? nullptr : c->AsRenderer())
+      if (Graphic* g = r->AsGraphic()) ChangeField(g->fade, alpha);
   for (Transform* ch : o->transform().children()) SetFade(ch->gameObject, alpha);
 }
 }  // namespace
