@@ -1,7 +1,6 @@
 #include "app/WindowLoop.h"
 
 #include <chrono>
-#include <thread>
 
 #include "app/Signals.h"
 #include "platform/sdl/SdlEvents.h"
@@ -32,7 +31,7 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
     auto now = Clock::now();
     if (now < due) {
       // To the due time exactly: a wait cut to whole milliseconds wakes early.
-      std::this_thread::sleep_until(due);
+      events.SleepUntil(due);
       now = Clock::now();
     }
     // Once a frame, just before its steps: what came in while it slept goes into them.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 
 struct SDL_Window;
 
@@ -12,11 +13,15 @@ namespace plat {
 class DisplayInput {
  public:
   explicit DisplayInput(SDL_Window* window);
-  bool MayHaveEvents() const;
+  bool MayHaveEvents();
+  // Sleeps until `due` watching the display's connection: when nothing came
+  // the whole time, the next MayHaveEvents needs no look of its own.
+  void SleepUntil(std::chrono::steady_clock::time_point due);
 
  private:
   void* display_ = nullptr;  // Xlib's Display, kept out of this header
   int fd_ = -1;
+  bool quietTillNow_ = false;  // the last sleep saw nothing arrive
 };
 
 }  // namespace plat

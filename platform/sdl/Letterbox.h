@@ -14,7 +14,6 @@ struct Letterbox {
   float offsetX = 0, offsetY = 0;  // output pixels
   float pixelsPerPoint = 1;        // window points -> output pixels (HiDPI)
   int windowW = 0, windowH = 0;    // points
-  bool operator==(const Letterbox&) const = default;
 
   // The window is in points; points are square, so one ratio serves both axes.
   static Letterbox Fit(eng::Vec2 design, int outputW, int outputH, int windowW, int windowH);

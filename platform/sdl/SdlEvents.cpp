@@ -3,6 +3,7 @@
 #include <SDL2/SDL_timer.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/run/Runtime.h"
 #include "engine/run/Time.h"
@@ -28,6 +29,13 @@ SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAu
 SdlEvents::~SdlEvents() = default;
 
 void SdlEvents::SkipQuietLooks(SDL_Window* window) { display_ = std::make_unique<DisplayInput>(window); }
+
+void SdlEvents::SleepUntil(std::chrono::steady_clock::time_point due) {
+  if (display_)
+    display_->SleepUntil(due);
+  else
+    std::this_thread::sleep_until(due);
+}
 
 void SdlEvents::Pump() {
   // SDL also keeps house as it looks (keeping the screen saver off, say): it

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL_events.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ class SdlEvents {
   // From now on Pump leaves SDL's look at the display out while the display
   // of `window` surely has nothing (DisplayInput), for at most a moment.
   void SkipQuietLooks(SDL_Window* window);
+  // The frame loop's sleep; with a display to skip looks at, it watches the display meanwhile.
+  void SleepUntil(std::chrono::steady_clock::time_point due);
   void Handle(const SDL_Event& e);
   // Sleeps until an event arrives or the timeout passes, then handles what came (a paused game draws nothing).
   void WaitForEvent(int timeoutMs);

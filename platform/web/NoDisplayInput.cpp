@@ -2,9 +2,12 @@
 // platform/sdl/DisplayInput.cpp does, behind the same header.
 #include "platform/sdl/DisplayInput.h"
 
+#include <thread>
+
 namespace plat {
 
 DisplayInput::DisplayInput(SDL_Window*) {}
-bool DisplayInput::MayHaveEvents() const { return true; }
+bool DisplayInput::MayHaveEvents() { return true; }
+void DisplayInput::SleepUntil(std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); }
 
 }  // namespace plat
