@@ -17,40 +17,6 @@ namespace eng {
 
 namespace {
 
-// Splits a line into words; "quoted text" is one word.
-bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
-  size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-      continue;
-    }
-    if (line[i] == '#') break;
-    if (line[i] == '"') {
-      // \" \\ \n \r stand for a quote, a backslash and line breaks inside the text.
-      std::string word;
-      for (++i; i < line.size() && line[i] != '"'; ++i) {
-        char next = i + 1 < line.size() ? line[i + 1] : '\0';
-        bool escape = line[i] == '\\' && (next == '"' || next == '\\' || next == 'n' || next == 'r');
-        if (escape) ++i;
-        word += !escape ? line[i] : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-      }
-      if (i >= line.size()) {
-        error = "unclosed quote";
-        return false;
-      }
-      out.push_back(std::move(word));
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-    out.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return true;
-}
-
 bool IsUnderCanvas(const GameObject& o) {
   for (const Transform* t = &o.transform(); t; t = t->parent())
     if (t->gameObject->GetComponent<Canvas>()) return true;
@@ -77,7 +43,7 @@ bool PlayScript::Parse(const std::string& text, const std::string& label, std::s
       error = label + ":" + std::to_string(n) + ": " + what;
       return false;
     };
-    if (!Tokenize(line, c.args, why)) return fail(why);
+    if (!ScriptWordsOf(line, c.args, why)) return fail(why);
     if (c.args.empty()) continue;
     c.command = FindScriptCommand(c.args[0]);
     if (!c.command) return fail("unknown command \"" + c.args[0] + "\"");

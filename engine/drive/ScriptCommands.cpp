@@ -1,5 +1,7 @@
 #include "engine/drive/ScriptCommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/drive/PlayScriptRecorder.h"
 #include "engine/drive/ScriptSteps.h"
 
 namespace eng {
@@ -197,6 +200,45 @@ const ScriptCommand* FindScriptCommand(std::string_view name) {
   for (const ScriptCommand& c : kCommands)
     if (c.name == name) return &c;
   return nullptr;
+}
+
+bool ScriptWordsOf(const std::string& line, ScriptWords& out, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    if (line[i] == '"') {
+      // \" \\ \n \r stand for a quote, a backslash and line breaks inside the text.
+      std::string word;
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        bool escape = line[i] == '\\' && (next == '"' || next == '\\' || next == 'n' || next == 'r');
+        if (escape) ++i;
+        word += !escape ? line[i] : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+      }
+      if (i >= line.size()) {
+        error = "unclosed quote";
+        return false;
+      }
+      out.push_back(std::move(word));
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    out.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return true;
+}
+
+std::string ScriptWord(const std::string& text) {
+  bool plain = !text.empty() && text[0] != '#' && text[0] != '"' &&
+               std::none_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return plain ? text : PlayScriptRecorder::Quote(text);
 }
 
 std::string ScriptLine(std::string_view name, const std::vector<std::string>& words) {

@@ -56,6 +56,10 @@ const ScriptCommand* FindScriptCommand(std::string_view name);
 // where they need it). A name the table lacks, or a number of words it does
 // not take, is a fault of the caller: std::logic_error.
 std::string ScriptLine(std::string_view name, const std::vector<std::string>& words = {});
+// A line's words as the parser reads them: "quoted text" is one word, `#` starts a comment.
+bool ScriptWordsOf(const std::string& line, ScriptWords& out, std::string& error);
+// `text` as one word of a line: bare where it reads back as itself, quoted otherwise.
+std::string ScriptWord(const std::string& text);
 
 // The list of the header's commands (`header`) or of the others, one line
 // each, as the README shows it.

@@ -37,7 +37,7 @@ bool ReadRate(const std::vector<std::string>& words, size_t at, float& rate) {
 
 std::string Words(const std::string& unit, const UnitFill& f) {
   const char* kinds[] = {"fill", "no-fill", "error"};
-  std::vector<std::string> words = {unit, kinds[static_cast<int>(f.kind)]};
+  std::vector<std::string> words = {eng::ScriptWord(unit), kinds[static_cast<int>(f.kind)]};
   if (f.kind == UnitFill::Kind::Error) words.push_back(std::to_string(f.code));
   char latency[32], rate[32];
   std::snprintf(latency, sizeof latency, "%.7g", f.latency);

@@ -35,24 +35,39 @@ bool RequestRoutes(int fd) {
          ssize_t(sizeof request);
 }
 
+// Calls `seen` with each whole message of a reply until it answers true. Walked by hand: the
+// kernel's NLMSG_OK compares its unsigned length with a signed count.
+template <typename Seen>
+bool AnyMessage(const void* data, size_t size, Seen seen) {
+  auto* bytes = static_cast<const char*>(data);
+  while (size >= sizeof(nlmsghdr)) {
+    nlmsghdr header;
+    std::memcpy(&header, bytes, sizeof header);
+    if (header.nlmsg_len < sizeof header || header.nlmsg_len > size) return false;
+    if (seen(header, bytes)) return true;
+    size_t step = NLMSG_ALIGN(header.nlmsg_len);
+    if (step >= size) return false;
+    bytes += step;
+    size -= step;
+  }
+  return false;
+}
+
 // Whether the messages end the dump (done or an error), as the last of a reply does.
 bool DumpEnds(const void* data, size_t size) {
-  auto* header = static_cast<const nlmsghdr*>(data);
-  for (int left = int(size); NLMSG_OK(header, left); header = NLMSG_NEXT(header, left))
-    if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) return true;
-  return false;
+  return AnyMessage(data, size, [](const nlmsghdr& header, const char*) {
+    return header.nlmsg_type == NLMSG_DONE || header.nlmsg_type == NLMSG_ERROR;
+  });
 }
 }  // namespace
 
 bool DumpHasDefaultRoute(const void* data, size_t size) {
-  auto* header = static_cast<const nlmsghdr*>(data);
-  for (int left = int(size); NLMSG_OK(header, left); header = NLMSG_NEXT(header, left)) {
-    if (header->nlmsg_type != RTM_NEWROUTE || header->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg))) continue;
+  return AnyMessage(data, size, [](const nlmsghdr& header, const char* message) {
+    if (header.nlmsg_type != RTM_NEWROUTE || header.nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg))) return false;
     rtmsg route;
-    std::memcpy(&route, NLMSG_DATA(header), sizeof route);
-    if (IsDefaultRoute(route)) return true;
-  }
-  return false;
+    std::memcpy(&route, message + NLMSG_HDRLEN, sizeof route);
+    return IsDefaultRoute(route);
+  });
 }
 
 bool HasDefaultRoute() {

@@ -33,14 +33,15 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
-size_t Mix(size_t h, uint64_t v) { return (h ^ size_t(v)) * 1099511628211ull; }
+// 64-bit FNV-1a steps on every target: size_t is 32 bits in the page and would cut the constants.
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
-size_t HashRect(size_t h, const SDL_Rect& r) {
+uint64_t HashRect(uint64_t h, const SDL_Rect& r) {
   return Mix(Mix(Mix(Mix(h, uint32_t(r.x)), uint32_t(r.y)), uint32_t(r.w)), uint32_t(r.h));
 }
 
-size_t Hash(const DrawCommand& c) {
-  size_t h = 14695981039346656037ull;
+uint64_t Hash(const DrawCommand& c) {
+  uint64_t h = 14695981039346656037ull;
   h = Mix(Mix(h, reinterpret_cast<uintptr_t>(c.texture)), c.serial);
   h = HashRect(HashRect(HashRect(h, c.src), c.dst), c.clip);
   h = Mix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24 |
@@ -56,7 +57,7 @@ size_t Hash(const DrawCommand& c) {
 
 // For each draw of `cur`, the draw of `prev` it repeats (-1: none); each draw of prev serves once.
 std::vector<int> Match(const std::vector<DrawCommand>& prev, const std::vector<DrawCommand>& cur) {
-  std::unordered_map<size_t, std::vector<int>> byHash;
+  std::unordered_map<uint64_t, std::vector<int>> byHash;
   byHash.reserve(prev.size());
   for (int i = 0; i < int(prev.size()); ++i) byHash[Hash(prev[i])].push_back(i);
   std::vector<char> taken(prev.size(), 0);

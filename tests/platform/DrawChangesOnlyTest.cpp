@@ -33,7 +33,8 @@ class Both : public eng::IRenderer {
   bool Capture(eng::Image& out) override { return a_.Capture(out); }
   bool ReadScreen(eng::Image& out) override {
     eng::Image other;
-    return a_.ReadScreen(out) & b_.ReadScreen(other);
+    bool read = a_.ReadScreen(out);
+    return b_.ReadScreen(other) && read;
   }
   float MeasureTextWidth(const eng::TextDraw& d) override { return a_.MeasureTextWidth(d); }
 

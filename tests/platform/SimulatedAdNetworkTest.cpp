@@ -5,12 +5,12 @@
 
 #include <fstream>
 
-#include <sstream>
 #include <thread>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/drive/ScriptCommands.h"
 #include "engine/Engine.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/run/MainThreadQueue.h"
@@ -248,17 +248,17 @@ TEST(FillPlan, ItsCommandsMakeTheSamePlanForARecordingsReplay) {
   FillPlan played;
   std::string error;
   ASSERT_TRUE(FillPlan::Parse(R"({"default": {"fill": "fill", "latency": 0.7, "rate": 0.9},
-                                  "units": {"x": {"fill": "error", "code": 5}, "y": {"fill": "no-fill"}}})",
+                                  "units": {"x": {"fill": "error", "code": 5}, "y": {"fill": "no-fill"},
+                                            "two words": {"fill": "no-fill"}}})",
                               played, error));
   FillPlan replayed = FillPlan::Default(true);
   for (const std::string& line : played.Commands()) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    eng::ScriptWords words;
+    ASSERT_TRUE(eng::ScriptWordsOf(line, words, error)) << line << ": " << error;
     ASSERT_EQ(words[0], "ad-fill");
     ASSERT_TRUE(replayed.Apply({words.begin() + 1, words.end()}, error)) << line << ": " << error;
   }
-  for (const char* unit : {"x", "y", "other"}) {
+  for (const char* unit : {"x", "y", "two words", "other"}) {
     EXPECT_EQ(replayed.For(unit).kind, played.For(unit).kind) << unit;
     EXPECT_EQ(replayed.For(unit).code, played.For(unit).code) << unit;
     EXPECT_FLOAT_EQ(replayed.For(unit).latency, played.For(unit).latency) << unit;
