@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/drive/PlayScriptRecorder.h"
+#include "engine/run/Time.h"
 #include "engine/drive/RecordingGallery.h"
 #include "engine/drive/RecordingHttp.h"
 #include "engine/drive/ScriptCommands.h"
@@ -363,8 +364,8 @@ bool Game::Screenshot(const std::string& file, std::string& error) {
   }
   std::error_code ec;
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ec);
-  // Read back by tests and people, not kept: the fastest encoding, a little larger.
-  return eng::WritePng(shot, path, error, {.compressionLevel = 1, .subFilterOnly = true, .runLengthOnly = true});
+  // Read back by tests and people, not kept: the fastest encoding, bands of the frame deflated side by side.
+  return eng::WritePng(shot, path, error, {.strips = 4});
 }
 
 bool Game::LoadScript(eng::PlayScript& script) {
@@ -466,11 +467,15 @@ int Game::Run() {
   if (options_.checkStillFrames)
     eng::Log::Report("still frames checked against their drawing anew: " +
                      std::to_string(world_->rendering().repeatsChecked()));
-  if (timing_)
+  if (timing_) {
+    const eng::Time& t = world_->time();
+    eng::Log::Report("timing: played " + std::to_string(t.frameCount) + " frames, " +
+                     std::to_string(t.unscaledTime) + " s of game time, in " + std::to_string(SinceStartMs()) + " ms");
     eng::Log::Report("timing: renderer held at most " + std::to_string(renderer_->peakRasterBytes() >> 20) +
                      " MB of rasters; at the end " + std::to_string(renderer_->rasterBytes() >> 20) + " MB in " +
                      std::to_string(renderer_->rasterCount()) + " rasters, " +
                      std::to_string(renderer_->openFonts()) + " font sizes open");
+  }
   world_->settings().Save();
   if (recorder_) recorder_->Finish(*world_, options_.recordChecks);
   if (const std::string& error = plat::DisplayError(); !error.empty()) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DramFrameCopy.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/Engine.h"
@@ -28,26 +29,7 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-constexpr size_t kRingBytes = size_t(256) << 20;  // well past any last-level cache here
-
-// Seconds of one frame copied among a ring of frame buffers larger than the cache.
-double DramFrameCopy() {
-  static double seconds = [] {
-    const size_t frame = size_t(game::kDesignSize.x) * size_t(game::kDesignSize.y) * 4;
-    const size_t n = kRingBytes / frame + 1;
-    std::vector<std::vector<unsigned char>> ring(n, std::vector<unsigned char>(frame, 1));
-    std::vector<double> runs;
-    for (int round = 0; round < 5; ++round) {
-      auto t0 = std::chrono::steady_clock::now();
-      for (size_t i = 0; i < n; ++i) std::memcpy(ring[(i + 1) % n].data(), ring[i].data(), frame);
-      benchmark::ClobberMemory();
-      runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(n));
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
-  }();
-  return seconds;
-}
+using bench::DramFrameCopy;
 
 struct Screen {
   const char* scene;

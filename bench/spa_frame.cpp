@@ -3,15 +3,19 @@
 // Measured headless without drawing (the engine and the behaviours) and with
 // drawing into the off-screen software renderer the game uses headless; for
 // comparison, a drawn frame of the treatment's first stage, before any foam,
-// and a plain copy of one frame's pixels: the drawn foam frame's goal is
-// within 3 times that copy, compared in one run.
+// and the floor a frame is held to, a copy of one frame's pixels at the speed
+// of memory (DramFrameCopy.h): the drawn foam frame's goal is within 3 times
+// that copy, its counter `copies`. BM_FrameMemcpy copies one frame within the
+// cache, for comparison.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/DramFrameCopy.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -95,11 +99,14 @@ void BM_SpaFrame(benchmark::State& state) {
     step();
 
     int frame = 0;
+    double drawn = 0;
     for (auto _ : state) {
+      auto t0 = std::chrono::steady_clock::now();
       // Small circles over the cheeks and the nose, well inside the face zone.
       float a = static_cast<float>(frame++) * 0.12f;
       world.pointer().MoveTo({540 + 160 * std::cos(a), 700 + 140 * std::sin(a)});
       step();
+      drawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       if (SoapAlpha(c) < 0.3f) {  // keep rubbing: the foam never runs out
         state.PauseTiming();
         SetSoapAlpha(c, 0.95f);
@@ -107,6 +114,7 @@ void BM_SpaFrame(benchmark::State& state) {
       }
     }
     state.counters["foam"] = SoapAlpha(c);
+    if (renderer) state.counters["copies"] = drawn / double(state.iterations()) / bench::DramFrameCopy();
     if (renderer) state.counters["composed"] = double(renderer->composedDraws());
   }
 }
@@ -130,6 +138,13 @@ void BM_FrameMemcpy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor itself, in milliseconds.
+void BM_DramFrameCopy(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(bench::DramFrameCopy());
+  state.counters["ms"] = bench::DramFrameCopy() * 1000;
+}
+BENCHMARK(BM_DramFrameCopy)->Iterations(1);
 
 }  // namespace
 

@@ -65,7 +65,10 @@ void PictureLoader::Loop() {
 void PictureLoader::Run(const Job& job) {
   if (job.request.expired()) return;  // the screen that asked has moved on
   std::string error;
-  eng::ImageRef image = LoadPicture(job.batch->paths[job.index], job.batch->maxSide, error);
+  const std::string& path = job.batch->paths[job.index];
+  const int maxSide = job.batch->maxSide;
+  eng::ImageRef image =
+      decoded_.Load(path, maxSide, error, [&](std::string& e) { return LoadPicture(path, maxSide, e); });
   mainThread_.Post([batch = job.batch, index = job.index, image = std::move(image), error = std::move(error)] {
     if (!image) eng::Log::Warn("Gallery: " + error);
     batch->done(index, image);

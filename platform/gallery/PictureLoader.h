@@ -10,13 +10,15 @@
 #include "engine/platform/IGallery.h"
 #include "engine/run/MainThreadQueue.h"
 #include "engine/run/SerialWorker.h"
+#include "platform/gallery/DecodedPictures.h"
 
 namespace plat {
 
 // Decodes picture files on a few threads of its own, within the shared decode
 // budget, and hands each picture to its request's handler on the main thread.
 // Files are decoded in the order they were asked for, requests one after the
-// other, so what a screen shows first (the first cells) comes first. A build
+// other, so what a screen shows first (the first cells) comes first. A
+// picture asked for again at the same size is not decoded again. A build
 // without threads decodes one picture a piece of its frame loop's work.
 class PictureLoader {
  public:
@@ -48,6 +50,7 @@ class PictureLoader {
 
   eng::MainThreadQueue& mainThread_;
   const unsigned threadCount_;
+  DecodedPictures decoded_;
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> queue_;

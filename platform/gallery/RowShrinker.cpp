@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 std::vector<RowShrinker::Taps> RowShrinker::BoxTaps(int n, int m) {
@@ -37,15 +41,50 @@ size_t RowShrinker::BytesFor(int srcWidth, int srcHeight, int channels, int widt
          (size_t(srcWidth) + srcHeight + width + height) * (sizeof(float) + sizeof(Taps));
 }
 
-void RowShrinker::Narrow(const unsigned char* row) {
-  const size_t C = size_t(channels_);
-  for (size_t j = 0; j < across_.size(); ++j) {
-    const Taps& t = across_[j];
+// The channel count known when compiled: the sums stay in registers (a decode's
+// hottest loop). The same additions in the same order as any other count.
+template <size_t C>
+static void NarrowRow(const std::vector<RowShrinker::Taps>& across, const unsigned char* row, float* out) {
+  for (const RowShrinker::Taps& t : across) {
     const unsigned char* in = row + size_t(t.first) * C;
-    float* o = narrowed_.data() + j * C;
-    std::fill(o, o + C, 0.f);
-    for (size_t i = 0; i < t.weights.size(); ++i)
-      for (size_t c = 0; c < C; ++c) o[c] += t.weights[i] * in[i * C + c];
+    const float* w = t.weights.data();
+    float sum[C] = {};
+    for (size_t i = 0, n = t.weights.size(); i < n; ++i)
+      for (size_t c = 0; c < C; ++c) sum[c] += w[i] * in[i * C + c];
+    for (size_t c = 0; c < C; ++c) *out++ = sum[c];
+  }
+}
+
+#if defined(__SSE2__)
+// Four channels fill one register: the same products and sums, lane by lane.
+static void NarrowRow4(const std::vector<RowShrinker::Taps>& across, const unsigned char* row, float* out) {
+  const __m128i zero = _mm_setzero_si128();
+  for (const RowShrinker::Taps& t : across) {
+    const unsigned char* in = row + size_t(t.first) * 4;
+    const float* w = t.weights.data();
+    __m128 sum = _mm_setzero_ps();
+    for (size_t i = 0, n = t.weights.size(); i < n; ++i) {
+      int pixel;
+      std::memcpy(&pixel, in + i * 4, 4);
+      __m128i channels = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero);
+      sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(w[i]), _mm_cvtepi32_ps(channels)));
+    }
+    _mm_storeu_ps(out, sum);
+    out += 4;
+  }
+}
+#endif
+
+void RowShrinker::Narrow(const unsigned char* row) {
+  switch (channels_) {
+    case 1: return NarrowRow<1>(across_, row, narrowed_.data());
+    case 2: return NarrowRow<2>(across_, row, narrowed_.data());
+    case 3: return NarrowRow<3>(across_, row, narrowed_.data());
+#if defined(__SSE2__)
+    default: return NarrowRow4(across_, row, narrowed_.data());
+#else
+    default: return NarrowRow<4>(across_, row, narrowed_.data());
+#endif
   }
 }
 

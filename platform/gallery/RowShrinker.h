@@ -24,12 +24,13 @@ class RowShrinker {
   // What the shrinker itself holds, for a decoder's memory estimate.
   static size_t BytesFor(int srcWidth, int srcHeight, int channels, int width, int height);
 
- private:
   // The source samples one target sample covers: from `first`, each with its weight.
   struct Taps {
     int first = 0;
     std::vector<float> weights;
   };
+
+ private:
   static std::vector<Taps> BoxTaps(int n, int m);
   void Narrow(const unsigned char* row);
   void Emit(int targetRow, std::vector<float>& sum);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/FadedLoops.h"
 #include "platform/sdl/PixelLoops.h"
 
 namespace plat {
@@ -35,15 +36,18 @@ bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand
   if (!output || !Plain(c) || SDL_GetRenderTarget(renderer) != nullptr) return false;
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
-  if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-      !Readable(format, c.blend, *output->format))
+  if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
     return false;
+  // An opaque tile faded: its spare byte counts as opaque alpha.
+  const bool opaqueFade = c.fade != 0 && format == output->format->format && !SDL_ISPIXELFORMAT_ALPHA(format);
+  if (!opaqueFade && !Readable(format, c.blend, *output->format)) return false;
   const SDL_Rect whole{0, 0, output->w, output->h};
   SDL_Rect clip, dst, src = c.src;
   if (!SDL_IntersectRect(&c.clip, &whole, &clip)) return true;  // nothing of it shows
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) return false;
   const bool scaled = src.w != c.dst.w || src.h != c.dst.h;
   if (!SDL_IntersectRect(&c.dst, &clip, &dst)) return true;
+  if (c.fade != 0 && (scaled || c.blend != SDL_BLENDMODE_BLEND)) return false;  // faded as it blends only
   if (scaled) {
     // SDL resamples a cut scaled draw from a rounded part of the source: left to it.
     if (dst.w != c.dst.w || dst.h != c.dst.h || src.w < 2 || src.h < 2) return false;
@@ -58,6 +62,8 @@ bool DrawDirectly(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand
   const Pixels from = At(pixels, pitch, src), to = At(output->pixels, output->pitch, dst);
   if (scaled)
     StretchPixels(from, to, c.blend == SDL_BLENDMODE_BLEND);
+  else if (c.fade != 0)
+    BlendFadedPixels(from, to, c.fade, opaqueFade);
   else if (c.blend == SDL_BLENDMODE_BLEND)
     BlendPixels(from, to);
   else

@@ -34,6 +34,8 @@ class DiskRasterCache {
 
   // The stored raster, or nullptr when there is none (or it is unreadable).
   SDL_Surface* Load(uint64_t contentHash, int w, int h) const;
+  // Whether rasters are kept on disk at all.
+  bool on() const { return folder_ != nullptr; }
   // Takes ownership of the surface.
   void Store(uint64_t contentHash, int w, int h, SDL_Surface* raster);
   // Logs the writer's failures on the calling thread (the console is not thread-safe).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 namespace plat {
 
@@ -45,7 +45,7 @@ uint64_t Hash(const DrawCommand& c) {
   h = Mix(Mix(h, reinterpret_cast<uintptr_t>(c.texture)), c.serial);
   h = HashRect(HashRect(HashRect(h, c.src), c.dst), c.clip);
   h = Mix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24 |
-                 uint64_t(c.flip) << 32 | uint64_t(c.turned) << 40);
+                 uint64_t(c.flip) << 32 | uint64_t(c.turned) << 40 | uint64_t(c.fade) << 48);
   for (const SDL_FPoint& p : c.corners) {
     uint32_t x = 0, y = 0;
     std::memcpy(&x, &p.x, 4);
@@ -55,22 +55,26 @@ uint64_t Hash(const DrawCommand& c) {
   return h;
 }
 
-// For each draw of `cur`, the draw of `prev` it repeats (-1: none); each draw of prev serves once.
+// For each draw of `cur`, the draw of `prev` it repeats (-1: none); each draw
+// of prev serves once, the first of its equals first. Sorted hashes, not a
+// map: a frame of hundreds of draws allocates nothing a draw.
 std::vector<int> Match(const std::vector<DrawCommand>& prev, const std::vector<DrawCommand>& cur) {
-  std::unordered_map<uint64_t, std::vector<int>> byHash;
-  byHash.reserve(prev.size());
-  for (int i = 0; i < int(prev.size()); ++i) byHash[Hash(prev[i])].push_back(i);
+  std::vector<std::pair<uint64_t, int>> byHash(prev.size());
+  for (int i = 0; i < int(prev.size()); ++i) byHash[size_t(i)] = {Hash(prev[size_t(i)]), i};
+  std::sort(byHash.begin(), byHash.end());
   std::vector<char> taken(prev.size(), 0);
   std::vector<int> match(cur.size(), -1);
   for (size_t i = 0; i < cur.size(); ++i) {
-    auto it = byHash.find(Hash(cur[i]));
-    if (it == byHash.end()) continue;
-    for (int j : it->second)
-      if (!taken[j] && prev[j] == cur[i]) {
-        taken[j] = 1;
+    const uint64_t h = Hash(cur[i]);
+    for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair<uint64_t, int>{h, -1});
+         it != byHash.end() && it->first == h; ++it) {
+      const int j = it->second;
+      if (!taken[size_t(j)] && prev[size_t(j)] == cur[i]) {
+        taken[size_t(j)] = 1;
         match[i] = j;
         break;
       }
+    }
   }
   return match;
 }

@@ -35,16 +35,21 @@ bool ReadPicture(const std::string& file, PictureFile& out, std::string& error) 
 }
 
 // SDL_image turns an SVG it cannot make sense of into a blank raster rather than an error.
+// Its rasters are 32-bit with alpha, read in place: a copy of a screen-sized one costs more than the look.
 static bool IsBlank(SDL_Surface* s) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool blank = true;
-  for (int y = 0; y < rgba->h && blank; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + size_t(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w && blank; ++x) blank = row[x * 4 + 3] == 0;
+  const SDL_PixelFormat* f = s->format;
+  if (f->BytesPerPixel != 4 || !f->Amask) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    bool blank = rgba && IsBlank(rgba);
+    if (rgba) SDL_FreeSurface(rgba);
+    return blank;
   }
-  SDL_FreeSurface(rgba);
-  return blank;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & f->Amask) return false;
+  }
+  return true;
 }
 
 SDL_Surface* RasterisePicture(const PictureFile& picture, int w, int h, std::string& error) {

@@ -14,7 +14,8 @@ struct Pixels {
 // blits round them, so a frame drawn either way has the same pixels. `src` has
 // its alpha in the top byte and straight (not premultiplied) colour; `dst` has
 // the same channel order, alpha or not. With SSE2 at hand four pixels go at a
-// time; the portable loops are the same arithmetic a pixel at a time.
+// time (blends eight with AVX2); the portable loops are the same arithmetic a
+// pixel at a time.
 
 // dst = src; src is dst's size.
 void CopyPixels(const Pixels& src, const Pixels& dst);
@@ -24,6 +25,13 @@ void BlendPixels(const Pixels& src, const Pixels& dst);
 // src at least 2 x 2 pixels (SDL's filter reads two of each).
 void StretchPixels(const Pixels& src, const Pixels& dst, bool blend);
 
+// The loops behind them, for comparing: four pixels at a time (eight where
+// the processor has AVX2, WideLoops.h), and one.
+#if defined(__SSE2__)
+namespace sse2 {
+void BlendPixels(const Pixels& src, const Pixels& dst);
+}  // namespace sse2
+#endif
 namespace portable {
 void BlendPixels(const Pixels& src, const Pixels& dst);
 void StretchPixels(const Pixels& src, const Pixels& dst, bool blend);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 #include "engine/io/Log.h"
 #include "platform/sdl/FlatPicture.h"
@@ -120,6 +121,8 @@ bool SdlRenderer::Open() {
     return false;
   }
   ChooseFormats();
+  ahead_ = std::make_unique<RasterAhead>(RasterSource{options_.contentDir, &disk_, alphaFormat_});
+  holding_ = options_.headless && options_.rasteriseAhead;
   // A GPU's back buffer is undefined after a present; a surface keeps its pixels.
   layer_ = std::make_unique<StaticLayer>(renderer_, opaqueFormat_, options_.composeStaticLayers,
                                          options_.drawChangesOnly && !accelerated_);
@@ -179,6 +182,7 @@ void SdlRenderer::Shake(float seconds) {
 }
 
 void SdlRenderer::BeginFrame(eng::Color clear) {
+  DrawHeld();
   disk_.ReportFailures();
   view_ = letterbox();
   shakeOffset_ = {};
@@ -205,6 +209,7 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+  DrawHeld();
   layer_->Finish();
   if (!window_ || (!accelerated_ && !layer_->drewWhole())) {
     SDL_RenderFlush(renderer_);
@@ -239,6 +244,7 @@ eng::Affine SdlRenderer::ToOutput(const eng::Affine& toScreen) const {
 // ---- clipping ----
 
 void SdlRenderer::PushClip(eng::Vec2 min, eng::Vec2 max) {
+  if (holding_) return held_.AddPushClip(min, max);
   eng::Affine o = ToOutput({});
   eng::Vec2 p = o.Apply(min), q = o.Apply(max);
   int x0 = int(std::floor(std::min(p.x, q.x))), y0 = int(std::floor(std::min(p.y, q.y)));
@@ -249,11 +255,50 @@ void SdlRenderer::PushClip(eng::Vec2 min, eng::Vec2 max) {
 }
 
 void SdlRenderer::PopClip() {
+  if (holding_) return held_.AddPopClip();
   if (!clips_.empty()) clips_.pop_back();
 }
 
 // Nothing spills into the letterbox bars.
 SDL_Rect SdlRenderer::Clip() const { return clips_.empty() ? view_.Viewport() : clips_.back(); }
+
+// ---- held draws ----
+
+template <class Draw>
+bool SdlRenderer::Hold(const Draw& d) {
+  if (holding_) held_.Add(d);
+  return holding_ || (wanting_ && !std::is_same_v<Draw, eng::SpriteDraw>);
+}
+
+void SdlRenderer::DrawHeld() {
+  if (held_.empty()) return;
+  // Gone through twice: once for the pictures to make, then drawn as they come.
+  std::vector<SDL_Rect> clips = clips_;
+  holding_ = false;
+  wanting_ = true;
+  held_.Play(*this);
+  wanting_ = false;
+  clips_ = clips;
+  ahead_->Start();
+  KeepFinished();
+  held_.PlayOnce(*this);
+  ahead_->Drop();
+  wanted_.clear();
+  holding_ = true;
+}
+
+// Each raster is cut into tiles as soon as it is made, while the others are still being made.
+void SdlRenderer::KeepFinished() {
+  std::string path;
+  int w = 0, h = 0;
+  MadeRaster made;
+  while (ahead_->TakeFinished(path, w, h, made)) {
+    auto use = std::find_if(wanted_.begin(), wanted_.end(),
+                            [&](const Wanted& u) { return u.w == w && u.h == h && u.path == path; });
+    Keep({TextureKeyView::Picture, path, {}, w, h}, Received(made, w, h), use->fading,
+         [&](int rw, int rh) { return Shaped(use->m, {0, 0, use->size.x, use->size.y}, rw, rh); });
+  }
+}
 
 // ---- drawing ----
 
@@ -273,7 +318,13 @@ bool SdlRenderer::Visible(const eng::Affine& m, SDL_FRect local) const {
 
 void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m,
                            eng::Color c) {
-  if (!Visible(m, local)) return;
+  DrawCommand cmd;
+  if (Quad(t, src, local, m, c, cmd)) layer_->Draw(cmd);
+}
+
+bool SdlRenderer::Quad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c,
+                       DrawCommand& cmd) const {
+  if (!Visible(m, local)) return false;
   // A negative determinant is a mirror: a vertical flip, then the rotation.
   bool mirrored = m.a * m.d - m.b * m.c < 0;
   double angle = m.RotationDegrees();
@@ -284,7 +335,6 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     flip = mirrored ? SDL_FLIP_HORIZONTAL : (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
   }
   if (std::abs(angle) < 0.01) angle = 0;
-  DrawCommand cmd;
   cmd.texture = t;
   cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(t));
   cmd.src = src;
@@ -298,7 +348,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
     eng::Vec2 a = m.Apply({local.x, local.y}), b = m.Apply({local.x + local.w, local.y + local.h});
     int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
     int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return false;
     // The software renderer's rotating path copies through temporary surfaces: plain copies avoid it.
     cmd.dst = {x0, y0, x1 - x0, y1 - y0};
   } else {
@@ -309,11 +359,11 @@ void SdlRenderer::DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local,
                                   m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
     for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, corners[i].y};
   }
-  layer_->Draw(cmd);
+  return true;
 }
 
 void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
-  if (!d.sprite || d.color.a <= 0) return;
+  if (Hold(d) || !d.sprite || d.color.a <= 0) return;
   const eng::Sprite& s = *d.sprite;
   float W = s.sizePx.x, H = s.sizePx.y;
   if (W <= 0 || H <= 0) return;
@@ -325,7 +375,17 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
   if (d.fill == eng::FillMethod::Vertical) local = {0, H * (1 - fill), W, H * fill};  // fills from the bottom
   if (local.w <= 0 || local.h <= 0 || !Visible(m, local)) return;
   int w = 0, h = 0;
-  TiledRaster* r = SpriteTexture(s, m, d.color.a < 1, w, h);
+  // Pixels for faded copies are kept only where SDL will draw the fade.
+  const bool fading = d.color.a < 1 && !FadesAsItBlends(d.color);
+  if (wanting_) {
+    RasterSize(s, m, w, h);
+    // Vector art only: SDL_image's bitmap readers write its shared set-up flags as they start.
+    if (IsVectorPicture(s.path) && !textures_.Has({TextureKeyView::Picture, s.path, {}, w, h}) &&
+        !reported_.count(s.path) && ahead_->Want(s.path, w, h))
+      wanted_.push_back({s.path, w, h, m, s.sizePx, fading});
+    return;
+  }
+  TiledRaster* r = SpriteTexture(s, m, fading, w, h);
   if (!r) return;
   DrawRaster(
       *r, [&] { return WithAlpha(LoadRaster(s.path, w, h)); }, {0, 0, W, H}, local, m, d.color);
@@ -335,21 +395,49 @@ void SdlRenderer::DrawSprite(const eng::SpriteDraw& d) {
 void SdlRenderer::DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place,
                              SDL_FRect local, const eng::Affine& m, eng::Color c) {
   if (DrawShaped(r, reload, place, local, m, c)) return;
-  int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  const int level = int(std::lround(std::clamp(c.a, 0.f, 1.f) * TiledRaster::kFadeLevels));
+  const bool fading = level < TiledRaster::kFadeLevels && level > 0;
+  const bool fadedAsBlended = fading && FadesAsItBlends(c);
   const FadedCopy* faded = nullptr;
-  if (level < TiledRaster::kFadeLevels && level > 0) {
-    size_t before = r.bytes();
-    faded = r.Fade(
-        level, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); },
-        [this] { layer_->Settle(); });  // held draws use the copy about to be rewritten
-    if (r.bytes() != before) {
-      if (!textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
-      textures_.Recount(&r);
+  bool copyTried = false;
+  for (size_t i = 0; i < r.tiles.size(); ++i) {
+    DrawCommand cmd;
+    if (!TileQuad(r.tiles[i], r, place, local, m, c, cmd)) continue;
+    if (fadedAsBlended && !cmd.turned && cmd.flip == 0 && cmd.src.w == cmd.dst.w && cmd.src.h == cmd.dst.h) {
+      cmd.a = 255;
+      cmd.fade = uint8_t(level);
+    } else if (fading) {
+      if (!copyTried) faded = FadedCopyOf(r, level, reload), copyTried = true;
+      if (faded) {  // else SDL fades it as it draws
+        cmd.texture = faded->tiles[i];
+        cmd.serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(cmd.texture));
+        cmd.a = 255;
+      }
     }
+    layer_->Draw(cmd);
   }
-  if (faded) c.a = 1;
-  for (size_t i = 0; i < r.tiles.size(); ++i)
-    DrawTile(r.tiles[i], faded ? faded->tiles[i] : r.tiles[i].texture, r, place, local, m, c);
+}
+
+const FadedCopy* SdlRenderer::FadedCopyOf(TiledRaster& r, int level, const std::function<SDL_Surface*()>& reload) {
+  size_t before = r.bytes();
+  const FadedCopy* faded = r.Fade(
+      level, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); },
+      [this] { layer_->Settle(); });  // held draws use the copy about to be rewritten
+  if (r.bytes() != before) {
+    if (!textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
+    textures_.Recount(&r);
+  }
+  return faded;
+}
+
+// Our own loops fade a plain blend as they draw it: no faded copy is made for
+// the tiles drawn at their own size. Photos drawn into a picture of their own
+// go through SDL.
+bool SdlRenderer::FadesAsItBlends(eng::Color c) const {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  return !accelerated_ && options_.ownPixelLoops && !photo_ && To255(c.r) == 255 && To255(c.g) == 255 &&
+         To255(c.b) == 255 && SDL_PixelFormatEnumToMasks(alphaFormat_, &bpp, &r, &g, &b, &a) && a == 0xff000000u;
 }
 
 bool SdlRenderer::Shaped(const eng::Affine& m, SDL_FRect place, int w, int h) const {
@@ -412,28 +500,37 @@ bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>
   return true;
 }
 
-void SdlRenderer::DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place,
-                           SDL_FRect local, const eng::Affine& m, eng::Color c) {
+bool SdlRenderer::TileQuad(const RasterTile& tile, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
+                           const eng::Affine& m, eng::Color c, DrawCommand& cmd) const {
   float kx = r.fullW / place.w, ky = r.fullH / place.h;
   const SDL_Rect& k = tile.rect;
   float x0 = std::max(local.x, place.x + k.x / kx), y0 = std::max(local.y, place.y + k.y / ky);
   float x1 = std::min(local.x + local.w, place.x + (k.x + k.w) / kx);
   float y1 = std::min(local.y + local.h, place.y + (k.y + k.h) / ky);
-  if (x1 <= x0 || y1 <= y0) return;
+  if (x1 <= x0 || y1 <= y0) return false;
   SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
   SDL_Rect src{std::max(0, int(std::lround((x0 - place.x) * kx)) - k.x),
                std::max(0, int(std::lround((y0 - place.y) * ky)) - k.y), std::max(1, int(std::lround(part.w * kx))),
                std::max(1, int(std::lround(part.h * ky)))};
   src.w = std::min(src.w, k.w - src.x);
   src.h = std::min(src.h, k.h - src.y);
-  if (src.w <= 0 || src.h <= 0) return;
-  bool copy = tile.opaque && c.a >= 1 && t == tile.texture;
-  SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  DrawQuad(t, src, part, m, c);
+  if (src.w <= 0 || src.h <= 0) return false;
+  if (!Quad(tile.texture, src, part, m, c, cmd)) return false;
+  cmd.blend = tile.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  return true;
 }
 
 TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h) {
-  w = h = 0;  // 0 x 0: a bitmap at its own size
+  RasterSize(s, m, w, h);
+  TextureKeyView key{TextureKeyView::Picture, s.path, {}, w, h};
+  if (TiledRaster* known = textures_.Find(key)) return known;
+  if (reported_.count(s.path)) return nullptr;
+  return Keep(key, LoadRaster(s.path, w, h), fading,
+              [&](int rw, int rh) { return Shaped(m, {0, 0, s.sizePx.x, s.sizePx.y}, rw, rh); });
+}
+
+void SdlRenderer::RasterSize(const eng::Sprite& s, const eng::Affine& m, int& w, int& h) {
+  w = h = 0;
   if (IsVectorPicture(s.path)) {
     float k = Flat(s.path) ? kFlatRasterSide / std::max(s.sizePx.x, s.sizePx.y)
                            : BucketScale(std::max(m.ScaleX(), m.ScaleY()));
@@ -442,11 +539,6 @@ TiledRaster* SdlRenderer::SpriteTexture(const eng::Sprite& s, const eng::Affine&
     w = std::max(1, int(std::ceil(s.sizePx.x * k - 1e-3f)));
     h = std::max(1, int(std::ceil(s.sizePx.y * k - 1e-3f)));
   }
-  TextureKeyView key{TextureKeyView::Picture, s.path, {}, w, h};
-  if (TiledRaster* known = textures_.Find(key)) return known;
-  if (reported_.count(s.path)) return nullptr;
-  return Keep(key, LoadRaster(s.path, w, h), fading,
-              [&](int rw, int rh) { return Shaped(m, {0, 0, s.sizePx.x, s.sizePx.y}, rw, rh); });
 }
 
 bool SdlRenderer::Flat(const std::string& path) {
@@ -489,30 +581,23 @@ SDL_Surface* SdlRenderer::WithAlpha(SDL_Surface* s) {
 }
 
 SDL_Surface* SdlRenderer::LoadRaster(const std::string& path, int w, int h) {
-  std::string file = (std::filesystem::path(options_.contentDir) / path).string();
-  PictureFile picture;
-  std::string error;
-  if (!ReadPicture(file, picture, error)) {
-    ErrorOnce(path, "picture " + path + ": " + error + " (" + file + ")");
+  MadeRaster made = ahead_->Take(path, w, h);
+  return Received(made, w, h);
+}
+
+SDL_Surface* SdlRenderer::Received(MadeRaster& made, int w, int h) {
+  if (!made.raster) {
+    ErrorOnce(made.errorKey, made.error);
     return nullptr;
   }
-  uint64_t hash = HashBytes(picture.bytes);
-  if (picture.vector)
-    if (SDL_Surface* cached = disk_.Load(hash, w, h)) {
-      ++stats_.diskHits;
-      return cached;
-    }
-  SDL_Surface* raster = RasterisePicture(picture, w, h, error);
-  if (!raster) {
-    ErrorOnce(path, "picture " + path + ": " + error);
-    return nullptr;
+  if (made.fromDisk) {
+    ++stats_.diskHits;
+    return made.raster;
   }
-  raster = WithAlpha(raster);  // kept in the tiles' format, so a disk hit goes to the tiles unconverted
-  if (!raster) return nullptr;
   ++stats_.rasterised;
-  if (picture.vector)
-    if (SDL_Surface* copy = SDL_DuplicateSurface(raster)) disk_.Store(hash, w, h, copy);
-  return raster;
+  if (made.vector && disk_.on())
+    if (SDL_Surface* copy = SDL_DuplicateSurface(made.raster)) disk_.Store(made.hash, w, h, copy);
+  return made.raster;
 }
 
 SDL_Texture* SdlRenderer::Upload(SDL_Surface* s, bool opaque, bool streaming) {
@@ -543,7 +628,7 @@ void SdlRenderer::ErrorOnce(const std::string& key, const std::string& line) {
 // ---- text ----
 
 void SdlRenderer::DrawText(const eng::TextDraw& d) {
-  if (d.text.empty() || d.color.a <= 0) return;
+  if (Hold(d) || d.text.empty() || d.color.a <= 0) return;
   eng::Affine m = ToOutput(d.toScreen);
   float sx = m.ScaleX(), sy = m.ScaleY();
   if (!Finite(m) || sx <= 0 || sy <= 0) return;
@@ -600,7 +685,7 @@ SDL_Surface* SdlRenderer::TextSurface(const eng::TextDraw& d, int px, float boxW
 // ---- images ----
 
 void SdlRenderer::DrawImage(const eng::ImageDraw& d) {
-  if (!d.image || d.color.a <= 0 || d.box.x <= 0 || d.box.y <= 0) return;
+  if (Hold(d) || !d.image || d.color.a <= 0 || d.box.x <= 0 || d.box.y <= 0) return;
   const eng::Image& im = *d.image;
   if (im.width <= 0 || im.height <= 0 || (im.channels != 3 && im.channels != 4) ||
       im.pixels.size() != size_t(im.width) * im.height * im.channels) {
@@ -637,6 +722,7 @@ SDL_Surface* SdlRenderer::ImageSurface(const eng::Image& im) {
 
 // The letterboxed frame at the pixels it has in the window, read straight into RGB.
 bool SdlRenderer::ReadScreen(eng::Image& out) {
+  DrawHeld();
   layer_->Settle();  // the draws held back are part of the frame read
   SDL_Rect frame = view_.Viewport();
   if (frame.w <= 0 || frame.h <= 0) return false;
@@ -650,6 +736,7 @@ bool SdlRenderer::ReadScreen(eng::Image& out) {
 // The window is another size than the design (or shaken): the photo is drawn
 // again into a picture of the design size, so it is as sharp as on a phone.
 bool SdlRenderer::BeginPhoto(eng::Color clear) {
+  DrawHeld();
   const int W = int(options_.designSize.x), H = int(options_.designSize.y);
   SDL_Rect frame = letterbox().Viewport();
   SDL_RendererInfo info;
@@ -673,6 +760,7 @@ bool SdlRenderer::BeginPhoto(eng::Color clear) {
 }
 
 bool SdlRenderer::EndPhoto(eng::Image& out) {
+  DrawHeld();
   if (!photo_) return false;
   layer_->Finish();
   out.width = int(options_.designSize.x);
@@ -689,6 +777,7 @@ bool SdlRenderer::EndPhoto(eng::Image& out) {
 }
 
 bool SdlRenderer::Capture(eng::Image& out) {
+  DrawHeld();
   layer_->Finish();
   const int W = int(options_.designSize.x), H = int(options_.designSize.y);
   SDL_Rect frame = view_.Viewport();

@@ -9,10 +9,12 @@
 
 #include <SDL2/SDL_rect.h>
 
+#include "engine/render/FrameTape.h"
 #include "engine/render/IRenderer.h"
 #include "platform/sdl/DiskRasterCache.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RasterAhead.h"
 #include "platform/sdl/StaticLayer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TiledRaster.h"
@@ -39,6 +41,8 @@ struct SdlRendererOptions {
   bool composeStaticLayers = true;  // draws every frame shares from its start come from one composed layer
   bool drawChangesOnly = true;  // where the output keeps its pixels, a frame redraws only where it changed
   bool ownPixelLoops = true;    // plain draws on the software renderer through our own loops (off: all through SDL)
+  // Headless: a frame's draws are held until it is read or ends, so the pictures it needs are made side by side first.
+  bool rasteriseAhead = true;
 };
 
 // The engine's renderer over SDL: a letterboxed window (on the GPU when the
@@ -101,15 +105,29 @@ class SdlRenderer : public eng::IRenderer {
   eng::Affine ToOutput(const eng::Affine& toScreen) const;
   SDL_Rect Clip() const;
   TiledRaster* SpriteTexture(const eng::Sprite& s, const eng::Affine& m, bool fading, int& w, int& h);
-  // Draws the part `local` of a raster laid over `place` (local coordinates), faded copies for fades.
+  // The raster size a sprite drawn through m is made at (0 x 0: a bitmap at its own size).
+  void RasterSize(const eng::Sprite& s, const eng::Affine& m, int& w, int& h);
+  // Whether a draw is held for later (headless); DrawHeld makes what they need side by side, then draws them.
+  template <class Draw>
+  bool Hold(const Draw& d);
+  void DrawHeld();
+  void KeepFinished();
+  // Draws the part `local` of a raster laid over `place` (local coordinates), faded at alpha levels.
   void DrawRaster(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
   // A turned or mirrored draw made from a copy at output resolution, on the software renderer.
   bool DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>& reload, SDL_FRect place, SDL_FRect local,
                   const eng::Affine& m, eng::Color c);
-  void DrawTile(const RasterTile& tile, SDL_Texture* t, const TiledRaster& r, SDL_FRect place, SDL_FRect local,
-                const eng::Affine& m, eng::Color c);
+  // The draw of one tile's share of `local` (false: none of it shows).
+  bool TileQuad(const RasterTile& tile, const TiledRaster& r, SDL_FRect place, SDL_FRect local, const eng::Affine& m,
+                eng::Color c, DrawCommand& cmd) const;
+  // The raster's copy at this alpha level, made or rewritten as needed (null: none can be made).
+  const FadedCopy* FadedCopyOf(TiledRaster& r, int level, const std::function<SDL_Surface*()>& reload);
+  // Whether a draw in this colour, faded, is faded by our own loops where its tiles go unscaled.
+  bool FadesAsItBlends(eng::Color c) const;
   SDL_Surface* LoadRaster(const std::string& path, int w, int h);
+  // A raster made for a picture, counted and kept on disk; null after its error line.
+  SDL_Surface* Received(MadeRaster& made, int w, int h);
   // Whether the picture is one colour all over (FlatPicture.h), read once a path.
   bool Flat(const std::string& path);
   SDL_Surface* TextSurface(const eng::TextDraw& d, int px, float boxWidthPx);
@@ -126,6 +144,9 @@ class SdlRenderer : public eng::IRenderer {
   bool Visible(const eng::Affine& m, SDL_FRect local) const;
   // Draws the texture part src so that the local rectangle (x, y, w, h) lands where m maps it.
   void DrawQuad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c);
+  // The same draw, made and not drawn (false: nothing of it shows).
+  bool Quad(SDL_Texture* t, const SDL_Rect& src, SDL_FRect local, const eng::Affine& m, eng::Color c,
+            DrawCommand& cmd) const;
   void ErrorOnce(const std::string& key, const std::string& line);
 
   SdlRendererOptions options_;
@@ -147,6 +168,19 @@ class SdlRenderer : public eng::IRenderer {
   std::vector<SDL_Rect> clips_;
   TextureCache textures_;
   DiskRasterCache disk_;
+  std::unique_ptr<RasterAhead> ahead_;  // in the tiles' format, known once open
+  eng::FrameTape held_;
+  bool holding_ = false;  // draws go to held_
+  bool wanting_ = false;  // the held draws are gone through for the pictures they need, nothing drawn
+  // How the held draws first use each picture made ahead, to cut it into tiles as it comes.
+  struct Wanted {
+    std::string path;
+    int w, h;
+    eng::Affine m;
+    eng::Vec2 size;
+    bool fading;
+  };
+  std::vector<Wanted> wanted_;
   Fonts fonts_;
   std::set<std::string> reported_;  // pictures whose failure was logged
   std::unordered_map<std::string, bool> flat_;

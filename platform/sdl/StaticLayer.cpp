@@ -1,6 +1,7 @@
 #include "platform/sdl/StaticLayer.h"
 
 #include "platform/sdl/DirectDraw.h"
+#include "platform/sdl/FadedPart.h"
 #include "platform/sdl/FrameDamage.h"
 
 #include <SDL2/SDL.h>
@@ -49,7 +50,8 @@ void MarkTextureChanged(SDL_Texture* t) {
 bool DrawCommand::operator==(const DrawCommand& o) const {
   return texture == o.texture && serial == o.serial && SameRect(src, o.src) && SameRect(dst, o.dst) &&
          turned == o.turned && SameCorners(*this, o) &&
-         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && SameRect(clip, o.clip);
+         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a && fade == o.fade && blend == o.blend &&
+         SameRect(clip, o.clip);
 }
 
 StaticLayer::StaticLayer(SDL_Renderer* renderer, uint32_t format, bool enabled, bool incremental)
@@ -158,14 +160,19 @@ void StaticLayer::DrawDamage() {
     busyFrames_ = 0;
     return DrawComposed();
   }
+  bounds_.resize(cur_.size());
+  for (size_t i = 0; i < cur_.size(); ++i) bounds_[i] = DrawBounds(cur_[i]);
   for (const SDL_Rect& r : damage_) {
+    hidden_.Find(cur_, bounds_, r);  // a backdrop under a backdrop costs a copy for nothing
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderFillRect(renderer_, &r);
     appliedClip_ = {-1, -1, -1, -1};
-    for (const DrawCommand& c : cur_) {
-      SDL_Rect b = DrawBounds(c), cut{0, 0, 0, 0};
-      if (!SDL_IntersectRect(&b, &r, &cut)) continue;
+    if (!hidden_.clearHidden) {
+      SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    for (size_t i = 0; i < cur_.size(); ++i) {
+      const DrawCommand& c = cur_[i];
+      if (hidden_.hidden[i] || !SDL_HasIntersection(&bounds_[i], &r)) continue;
       DrawCommand part = c;
       SDL_IntersectRect(&c.clip, &r, &part.clip);
       Execute(part);
@@ -262,6 +269,7 @@ void StaticLayer::Execute(const DrawCommand& c) {
     SDL_RenderSetClipRect(renderer_, &c.clip);
     appliedClip_ = c.clip;
   }
+  if (c.fade != 0) return DrawFadedPart(renderer_, c);
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);
   SDL_SetTextureBlendMode(c.texture, c.blend);

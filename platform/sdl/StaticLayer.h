@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/HiddenDraws.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -30,6 +32,9 @@ struct DrawCommand {
   SDL_FPoint corners[4]{};
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
+  // 1 to kFadeLevels - 1: blended with its alpha faded to that level on the
+  // way, as from a faded copy (`a` then 255); 0: as it is.
+  uint8_t fade = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{0, 0, 0, 0};
   bool operator==(const DrawCommand& o) const;
@@ -115,6 +120,8 @@ class StaticLayer {
   int busyFrames_ = 0;       // frames in a row that changed much
   int wholeFramesLeft_ = 0;  // frames to draw whole before drawing only changes again
   std::vector<SDL_Rect> damage_;
+  std::vector<SDL_Rect> bounds_;  // of this frame's draws, while its changes are drawn
+  HiddenDraws hidden_;
   SDL_Color shownClear_{0, 0, 0, 0};
   SDL_Rect shownFrame_{0, 0, 0, 0};
   std::vector<SDL_Rect> shownBars_;

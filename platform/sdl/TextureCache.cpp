@@ -24,6 +24,11 @@ TiledRaster* TextureCache::Find(const TextureKeyView& key) {
   return &it->second->raster;
 }
 
+bool TextureCache::Has(const TextureKeyView& key) const {
+  auto it = index_.find(key);
+  return it != index_.end() && !(it->second->owned && it->second->owner.expired());
+}
+
 TiledRaster* TextureCache::Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner) {
   if (auto old = index_.find(key); old != index_.end()) Evict(old->second);
   size_t bytes = raster.bytes();

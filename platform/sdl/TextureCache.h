@@ -46,6 +46,8 @@ class TextureCache {
   // Marks it used this frame. An entry made from an object that has died since
   // is dropped instead: whatever lives at its address now is another picture.
   TiledRaster* Find(const TextureKeyView& key);
+  // Whether Find would find it, nothing marked.
+  bool Has(const TextureKeyView& key) const;
   // `owner`: the
   // object the raster was made from, when the key names it by its address.
   TiledRaster* Put(const TextureKeyView& key, TiledRaster raster, std::weak_ptr<const void> owner = {});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/sdl/FadedLoops.h"
 #include "platform/sdl/Reshape.h"
 #include "platform/sdl/StaticLayer.h"
 
@@ -76,14 +77,8 @@ SDL_Surface* ViewPart(SDL_Surface* s, const SDL_Rect& r) {
 // Writes `from` with its alpha scaled into the locked pixels of a texture of the same format.
 void WriteFaded(SDL_Surface* from, void* to, int pitch, int level) {
   const SDL_PixelFormat* f = from->format;
-  for (int y = 0; y < from->h; ++y) {
-    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
-    Uint32* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * pitch);
-    for (int x = 0; x < from->w; ++x) {
-      Uint32 a = (src[x] & f->Amask) >> f->Ashift;
-      dst[x] = (src[x] & ~f->Amask) | (((a * Uint32(level)) / TiledRaster::kFadeLevels) << f->Ashift);
-    }
-  }
+  CopyFadedPixels({static_cast<uint32_t*>(from->pixels), from->pitch, from->w, from->h},
+                  {static_cast<uint32_t*>(to), pitch, from->w, from->h}, level, f->Amask, f->Ashift);
 }
 
 size_t Bytes(const SDL_Rect& r) { return size_t(r.w) * size_t(r.h) * 4; }

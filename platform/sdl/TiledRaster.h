@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "platform/sdl/FadedLoops.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -55,10 +56,10 @@ class TiledRaster {
   // drawn as plain copies), streaming ones writable in place.
   using Upload = std::function<SDL_Texture*(SDL_Surface*, bool opaque, bool streaming)>;
   static constexpr int kTile = 128;
-  // Fading pictures are drawn from copies with their alpha scaled in steps of
-  // 1/kFadeLevels: the software renderer blends those several times faster than
-  // it applies an alpha modulation.
-  static constexpr int kFadeLevels = 64;
+  // Fading pictures are drawn with their alpha scaled in steps of 1/kFadeLevels;
+  // where SDL draws them, from copies at that level: the software renderer
+  // blends those several times faster than it applies an alpha modulation.
+  static constexpr int kFadeLevels = plat::kFadeLevels;
 
   TiledRaster() = default;
   ~TiledRaster();

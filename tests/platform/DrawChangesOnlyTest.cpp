@@ -1,6 +1,7 @@
 // Frames drawn only where they changed look exactly like frames drawn from
-// scratch, and frames drawn by our own pixel loops exactly like SDL's: the
-// shipped screens, played for a while, compared frame by frame.
+// scratch, frames drawn by our own pixel loops exactly like SDL's, and frames
+// whose pictures were made ahead on other threads like frames that made them
+// in turn: the shipped screens, played for a while, compared frame by frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,8 +62,9 @@ class DrawChangesOnlyTest : public ::testing::Test {
     both_ = std::make_unique<Both>(*changes_, *whole_);
   }
 
-  std::unique_ptr<plat::SdlRenderer> Make(bool changesOnly, bool ownLoops) {
+  std::unique_ptr<plat::SdlRenderer> Make(bool changesOnly, bool ownLoops, bool ahead = true) {
     plat::SdlRendererOptions o;
+    o.rasteriseAhead = ahead;
     o.designSize = game::kDesignSize;
     o.contentDir = content_;
     o.drawChangesOnly = changesOnly;
@@ -111,6 +113,12 @@ TEST_F(DrawChangesOnlyTest, ShippedScreensLookAlikeDrawnEitherWay) { PlayShipped
 // Changes only through our loops against whole frames through SDL's.
 TEST_F(DrawChangesOnlyTest, OwnPixelLoopsDrawWhatSdlDraws) {
   Use(Make(true, true), Make(false, false));
+  PlayShippedScreens(0);
+}
+
+// Pictures rasterised side by side before a frame draws them, against each made as its draw comes.
+TEST_F(DrawChangesOnlyTest, PicturesMadeAheadDrawWhatPicturesMadeInTurnDraw) {
+  Use(Make(true, true, true), Make(true, true, false));
   PlayShippedScreens(0);
 }
 

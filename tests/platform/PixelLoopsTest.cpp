@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "platform/sdl/FadedLoops.h"
 #include "platform/sdl/PixelLoops.h"
 
 namespace pixel_loops_test {
@@ -33,7 +34,7 @@ Surface Noise(int w, int h, uint32_t format, unsigned seed) {
     for (int x = 0; x < w; ++x) {
       uint32_t c = rng() & 0xffffff, pick = rng() % 8;
       uint32_t a = pick < 3 ? 0 : pick < 6 ? 255 : rng() & 0xff;
-      if (x % 9 < 4 && y % 7 < 3) a = (x + y) % 2 ? 0 : 255;  // whole runs of four alike
+      if (x % 17 < 8 && y % 7 < 3) a = (x / 17 + y) % 2 ? 0 : 255;  // runs of eight alike, clear or solid
       row[x] = a << 24 | c;
     }
   }
@@ -65,6 +66,7 @@ long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
 
 using Loop = void (*)(const plat::Pixels&, const plat::Pixels&, bool);
 void Blend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::BlendPixels(s, d); }
+void FourAtATimeBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::sse2::BlendPixels(s, d); }
 void PortableBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::portable::BlendPixels(s, d); }
 void Copy(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::CopyPixels(s, d); }
 
@@ -97,13 +99,51 @@ TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
       Surface want = SdlDraws(src, c.part, frame.get(), c.to, blend);
       const bool scaled = c.part.w != c.to.w || c.part.h != c.to.h;
       const Loop loops[] = {scaled ? Loop(plat::StretchPixels) : blend ? Blend : Copy,
+                            scaled ? Loop(plat::StretchPixels) : blend ? FourAtATimeBlend : Copy,
                             scaled ? Loop(plat::portable::StretchPixels) : blend ? PortableBlend : Copy};
-      for (Loop loop : loops) {
+      const char* const names[] = {"", ", four at a time", ", portable loop"};
+      for (int k = 0; k < 3; ++k) {
         Surface got = Make(frame->w, frame->h, frame->format->format);
         std::memcpy(got->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
-        loop(View(src, c.part), View(got.get(), c.to), blend);
+        loops[k](View(src, c.part), View(got.get(), c.to), blend);
         EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
-            << c.name << (blend ? ", blended" : ", copied") << (loop == loops[0] ? "" : ", portable loop");
+            << c.name << (blend ? ", blended" : ", copied") << names[k];
+      }
+    }
+}
+
+// Every alpha at every fade level over random colours and outputs, a tile with
+// alpha and an opaque one (its spare byte junk): the faded blend gives what
+// SDL gives blending the faded copy.
+TEST(PixelLoopsTest, FadedBlendDrawsAsSdlDrawsTheFadedCopy) {
+  constexpr int kW = 67, kH = 256;  // a row for each alpha; the odd width leaves pixels past the fours
+  const SDL_Rect whole{0, 0, kW, kH};
+  Surface tile = Noise(kW, kH, SDL_PIXELFORMAT_ARGB8888, 3), opaqueTile = Make(kW, kH, SDL_PIXELFORMAT_RGB888);
+  for (int y = 0; y < kH; ++y) {
+    uint32_t *row = View(tile.get(), {0, y, kW, 1}).at, *opaqueRow = View(opaqueTile.get(), {0, y, kW, 1}).at;
+    for (int x = 0; x < kW; ++x) opaqueRow[x] = row[x] = (row[x] & 0xffffff) | uint32_t(y) << 24;
+  }
+  Surface frame = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 4), copy = Make(kW, kH, SDL_PIXELFORMAT_ARGB8888);
+  using FadedLoop = void (*)(const plat::Pixels&, const plat::Pixels&, int, bool);
+  for (int level = 1; level < plat::kFadeLevels; ++level)
+    for (bool opaque : {false, true}) {
+      for (int y = 0; y < kH; ++y) {
+        const uint32_t* from = View(tile.get(), {0, y, kW, 1}).at;
+        uint32_t* to = View(copy.get(), {0, y, kW, 1}).at;
+        const uint32_t alpha = (opaque ? 255 : uint32_t(y)) * uint32_t(level) / 64;
+        for (int x = 0; x < kW; ++x) to[x] = (from[x] & 0xffffff) | alpha << 24;
+      }
+      Surface want = SdlDraws(copy.get(), whole, frame.get(), whole, true);
+      for (FadedLoop loop : {FadedLoop(plat::BlendFadedPixels), FadedLoop(plat::sse2::BlendFadedPixels),
+                             FadedLoop(plat::portable::BlendFadedPixels)}) {
+        Surface got = Make(kW, kH, frame->format->format);
+        std::memcpy(got->pixels, frame->pixels, size_t(kH) * frame->pitch);
+        loop(View(opaque ? opaqueTile.get() : tile.get(), whole), View(got.get(), whole), level, opaque);
+        EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
+            << "level " << level << (opaque ? ", opaque tile" : "")
+            << (loop == FadedLoop(plat::BlendFadedPixels)    ? ""
+                : loop == FadedLoop(plat::sse2::BlendFadedPixels) ? ", four at a time"
+                                                                  : ", portable loop");
       }
     }
 }

@@ -29,6 +29,14 @@ const char* kWhite =
     "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
     "<rect width='100' height='100' fill='#ffffff'/></svg>";
 
+// Alpha of every value across a gradient, and a see-through disc.
+const char* kSoft =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    "<defs><linearGradient id='g'><stop offset='0' stop-color='#ff8000' stop-opacity='0'/>"
+    "<stop offset='1' stop-color='#20a0ff' stop-opacity='1'/></linearGradient></defs>"
+    "<rect width='100' height='60' fill='url(#g)'/>"
+    "<circle cx='50' cy='75' r='22' fill='#80ff40' fill-opacity='0.6'/></svg>";
+
 const eng::Color kClear{0, 0, 0.5f, 1};
 const RGB kBackground{0, 0, 128}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhiteRGB{255, 255, 255};
 
@@ -54,8 +62,9 @@ class SdlRendererTest : public ::testing::Test {
     std::ofstream(dir / rel, std::ios::binary) << text;
   }
 
-  std::unique_ptr<plat::SdlRenderer> Make(bool compose = true, bool changesOnly = true) {
+  std::unique_ptr<plat::SdlRenderer> Make(bool compose = true, bool changesOnly = true, bool ownLoops = true) {
     plat::SdlRendererOptions o;
+    o.ownPixelLoops = ownLoops;
     o.designSize = test::kTestScreen;
     o.contentDir = dir.str();
     o.cacheDir = dir / "cache";
@@ -308,10 +317,11 @@ TEST_F(SdlRendererTest, ComposedFramesLookLikeFramesDrawnFromScratch) {
   EXPECT_EQ(scratch->composedDraws(), 0u);
 }
 
-// Faded copies are memory like any raster, kept within a budget; a raster no frame draws any more leaves.
+// Faded copies (made where SDL draws the fade) are memory like any raster,
+// kept within a budget; a raster no frame draws any more leaves.
 TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
   eng::Sprite s = SpriteOf("art/white.svg"), other = SpriteOf("art/quarters.svg");
-  auto r = Make();
+  auto r = Make(true, true, /*ownLoops=*/false);
   auto frame = [&](const eng::Sprite& sp, float alpha) {
     r->BeginFrame(kClear);
     r->DrawSprite(At(sp, {1, 0, 0, 1, 200, 300}, {1, 1, 1, alpha}));
@@ -338,7 +348,7 @@ TEST_F(SdlRendererTest, FadedCopiesCountAndUnusedRastersLeave) {
 // A picture faded from its first frame (a dimming shade) keeps its pixels for the copies: it is not loaded twice.
 TEST_F(SdlRendererTest, APictureFadedFromTheStartIsLoadedOnce) {
   eng::Sprite s = SpriteOf("art/white.svg");
-  auto r = Make();
+  auto r = Make(true, true, /*ownLoops=*/false);
   r->BeginFrame(kClear);
   r->DrawSprite(At(s, {1, 0, 0, 1, 200, 300}, {1, 1, 1, 0.5f}));
   r->EndFrame();
@@ -346,14 +356,61 @@ TEST_F(SdlRendererTest, APictureFadedFromTheStartIsLoadedOnce) {
   EXPECT_NEAR(Pixel(Capture(*r), 250, 350).r, 128, 4);
 }
 
+// Our own loops fade as they blend: no faded copy is made, and every level
+// looks as SDL draws it from the faded copy, faded draws composed into a layer
+// (drawn by SDL, from copies of the parts) included.
+TEST_F(SdlRendererTest, OwnLoopsFadeWithoutCopiesAsSdlDrawsTheCopies) {
+  Write("art/soft.svg", kSoft);
+  eng::Sprite soft = SpriteOf("art/soft.svg"), white = SpriteOf("art/white.svg"), moving = SpriteOf("art/quarters.svg");
+  auto changes = Make(), composed = Make(true, false), sdl = Make(false, false, /*ownLoops=*/false), plain = Make();
+  auto frame = [&](plat::SdlRenderer& r, float alpha, int step) {
+    r.BeginFrame(kClear);
+    r.DrawSprite(At(soft, {1, 0, 0, 1, 150, 250}, {1, 1, 1, alpha}));
+    r.DrawSprite(At(white, {1, 0, 0, 1, 220, 300}, {1, 1, 1, alpha}));
+    r.DrawSprite(At(moving, {1, 0, 0, 1, 120 + 10.f * step, 330}));
+    r.EndFrame();
+    return Capture(r);
+  };
+  size_t layered = 0;
+  for (int level : {1, 2, 17, 32, 45, 62, 63}) {
+    const float alpha = float(level) / plat::kFadeLevels;
+    for (int step = 0; step < 3; ++step) {  // the same start again: the third frame composes it
+      const eng::Image want = frame(*sdl, alpha, step);
+      EXPECT_TRUE(frame(*changes, alpha, step).pixels == want.pixels) << "level " << level << ", changes only";
+      EXPECT_TRUE(frame(*composed, alpha, step).pixels == want.pixels) << "level " << level << ", composed";
+      layered = std::max(layered, composed->composedDraws());
+    }
+  }
+  EXPECT_GE(layered, 2u) << "the faded draws were never composed";
+  frame(*plain, 1, 0);
+  EXPECT_EQ(changes->rasterBytes(), plain->rasterBytes()) << "faded copies or their pixels were kept";
+  EXPECT_GT(sdl->rasterBytes(), plain->rasterBytes());
+}
+
 TEST_F(SdlRendererTest, NearbyScalesShareOneRaster) {
   eng::Sprite s = SpriteOf("art/white.svg");
   auto r = Make();
   r->BeginFrame(kClear);
   for (float k : {1.05f, 1.2f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 1);
-  r->DrawSprite(At(s, {1.5f, 0, 0, 1.5f, 200, 300}));
+  r->BeginFrame(kClear);
+  for (float k : {1.05f, 1.5f, 1.4f}) r->DrawSprite(At(s, {k, 0, 0, k, 200, 300}));
+  r->EndFrame();
   EXPECT_EQ(r->stats().rasterised, 2);
+}
+
+// Headless, draws are held to the frame's end; the frame goes on meanwhile
+// (routines at its end, a scene switch) and may let go of a sprite it drew.
+TEST_F(SdlRendererTest, ASpriteLetGoOfBeforeTheFrameEndsStillDrawsAsItWas) {
+  auto r = Make();
+  eng::Sprite sprite = SpriteOf("art/quarters.svg");
+  r->BeginFrame(kClear);
+  r->DrawSprite(At(sprite, {1, 0, 0, 1, 200, 300}));
+  sprite = SpriteOf("art/missing.svg");  // where it lived, another sprite now
+  r->EndFrame();
+  EXPECT_PRED2(Same, Pixel(Capture(*r), 225, 325), kRed);
+  EXPECT_EQ(ErrorsAbout("art/missing.svg"), 0);
 }
 
 TEST_F(SdlRendererTest, ClipCutsDrawingUntilPopped) {
