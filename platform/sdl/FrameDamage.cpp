@@ -169,7 +169,7 @@ bool ClipsExactly(const DrawCommand& c) {
     bool square = c.corners[0].x == c.corners[3].x || c.corners[0].y == c.corners[3].y;
     return !square;
   }
-  return c.flip == 0 && c.src.w == c.dst.w && c.src.h == c.dst.h;
+  return c.direct || (c.flip == 0 && c.src.w == c.dst.w && c.src.h == c.dst.h);
 }
 
 std::vector<SDL_Rect> FrameDamage(const std::vector<DrawCommand>& prev, const std::vector<DrawCommand>& cur) {

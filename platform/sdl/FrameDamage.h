@@ -13,7 +13,7 @@ SDL_Rect DrawBounds(const DrawCommand& c);
 
 // Whether a draw cut by a clip writes there exactly what it writes uncut.
 // SDL's scaled copies do not: a clip moves where they sample, so such a draw
-// is redrawn whole or not at all.
+// is redrawn whole or not at all. Our own loops' scaled draws do.
 bool ClipsExactly(const DrawCommand& c);
 
 // The rectangles of the output where the frame drawn by `cur` differs from the

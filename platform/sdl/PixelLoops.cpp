@@ -117,21 +117,25 @@ void BlendPixels(const Pixels& src, const Pixels& dst) {
   }
 }
 
-void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) {
+void StretchPixels(const Pixels& src, const Stretch& whole, const Pixels& dst, bool blend) {
   Plan& plan = tPlan;
-  plan.For(src.w, src.h, dst.w, dst.h);
+  plan.For(src.w, src.h, whole.w, whole.h);
   for (int y = 0; y < dst.h; ++y) {
-    const Sample& row = plan.rows[size_t(y)];
+    const Sample& row = plan.rows[size_t(whole.y + y)];
     const uint32_t *top = src.Row(row.index), *bottom = src.Row(row.index + row.next);
     uint32_t* d = dst.Row(y);
     for (int x = 0; x < dst.w; ++x) {
-      uint32_t p = StretchedPixel(top, bottom, plan.columns[size_t(x)], row.frac);
+      uint32_t p = StretchedPixel(top, bottom, plan.columns[size_t(whole.x + x)], row.frac);
       d[x] = blend ? BlendedPixel(p, d[x]) : p;
     }
   }
 }
 
 }  // namespace portable
+
+void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) {
+  StretchPixels(src, Stretch{dst.w, dst.h, 0, 0}, dst, blend);
+}
 
 void CopyPixels(const Pixels& src, const Pixels& dst) {
   for (int y = 0; y < dst.h; ++y) std::memcpy(dst.Row(y), src.Row(y), size_t(dst.w) * 4);
@@ -159,15 +163,15 @@ void BlendPixels(const Pixels& src, const Pixels& dst) {
 }
 
 // Rows first, kept whole in 16 bits, then across: the same sums as StretchedPixel.
-void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) {
+void StretchPixels(const Pixels& src, const Stretch& whole, const Pixels& dst, bool blend) {
   Plan& plan = tPlan;
-  plan.For(src.w, src.h, dst.w, dst.h);
-  const Sample* cols = plan.columns.data();
+  plan.For(src.w, src.h, whole.w, whole.h);
+  const Sample* cols = plan.columns.data() + whole.x;
   const int from = cols[0].index, to = cols[dst.w - 1].index + 1;  // the source columns read
   std::vector<uint16_t>& weighed = tWeighed;
   weighed.resize(size_t(to + 1) * 4 + 4);  // + 4: the last sample's load reaches a pixel past it
   for (int y = 0; y < dst.h; ++y) {
-    const Sample& row = plan.rows[size_t(y)];
+    const Sample& row = plan.rows[size_t(whole.y + y)];
     Down(src.Row(row.index), src.Row(row.index + row.next), from, to, row.frac, weighed.data() + 4 * from);
     const uint16_t* w = weighed.data();
     uint32_t* d = dst.Row(y);
@@ -191,7 +195,9 @@ void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) {
 #else
 
 void BlendPixels(const Pixels& src, const Pixels& dst) { portable::BlendPixels(src, dst); }
-void StretchPixels(const Pixels& src, const Pixels& dst, bool blend) { portable::StretchPixels(src, dst, blend); }
+void StretchPixels(const Pixels& src, const Stretch& whole, const Pixels& dst, bool blend) {
+  portable::StretchPixels(src, whole, dst, blend);
+}
 
 #endif
 

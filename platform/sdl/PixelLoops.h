@@ -25,6 +25,15 @@ void BlendPixels(const Pixels& src, const Pixels& dst);
 // src at least 2 x 2 pixels (SDL's filter reads two of each).
 void StretchPixels(const Pixels& src, const Pixels& dst, bool blend);
 
+// A part of a stretched draw: src stretched to w x h, of which `dst` gets the
+// pixels from (x, y) on, each sampled where the whole draw samples it, so a
+// draw cut into parts writes what it writes whole.
+struct Stretch {
+  int w = 0, h = 0;  // the whole draw
+  int x = 0, y = 0;  // where `dst` starts in it
+};
+void StretchPixels(const Pixels& src, const Stretch& whole, const Pixels& dst, bool blend);
+
 // The loops behind them, for comparing: four pixels at a time (eight where
 // the processor has AVX2, WideLoops.h), and one.
 #if defined(__SSE2__)
@@ -34,7 +43,7 @@ void BlendPixels(const Pixels& src, const Pixels& dst);
 #endif
 namespace portable {
 void BlendPixels(const Pixels& src, const Pixels& dst);
-void StretchPixels(const Pixels& src, const Pixels& dst, bool blend);
+void StretchPixels(const Pixels& src, const Stretch& whole, const Pixels& dst, bool blend);
 }  // namespace portable
 
 }  // namespace plat

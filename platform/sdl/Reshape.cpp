@@ -6,6 +6,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -17,6 +21,31 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t t) {
   uint32_t ag = (((a >> 8) & 0xff00ff) * s + ((b >> 8) & 0xff00ff) * t) & 0xff00ff00;
   return rb | ag;
 }
+
+// The four taps around a point, p[0] and p[1] over p[stride] and p[stride + 1],
+// weighed across by tu and down by tv (of 256): Lerp across both rows, then
+// down, the same sums channel by channel.
+#if defined(__SSE2__)
+inline uint32_t Bilinear(const uint32_t* p, int stride, uint32_t tu, uint32_t tv) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
+  const __m128i across = _mm_set_epi16(short(tu), short(tu), short(tu), short(tu), short(256 - tu), short(256 - tu),
+                                       short(256 - tu), short(256 - tu));
+  const __m128i t = _mm_mullo_epi16(top, across), b = _mm_mullo_epi16(bottom, across);
+  // Left halves beside right halves: each row's two taps summed in one add.
+  const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(t, b), _mm_unpackhi_epi64(t, b)), 8);
+  const __m128i down = _mm_set_epi16(short(tv), short(tv), short(tv), short(tv), short(256 - tv), short(256 - tv),
+                                     short(256 - tv), short(256 - tv));
+  const __m128i v = _mm_mullo_epi16(rows, down);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+#else
+inline uint32_t Bilinear(const uint32_t* p, int stride, uint32_t tu, uint32_t tv) {
+  return Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
+}
+#endif
 
 // Straight colour of a premultiplied channel v at alpha a, rounded.
 const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
@@ -112,9 +141,12 @@ PremultipliedPart PremultipliedPart::Cut(const SDL_Rect& within) const {
   return p;
 }
 
-SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint) {
+SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint,
+                     std::vector<uint32_t>* memory) {
   if (src.pixels.empty() || box.w <= 0 || box.h <= 0) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, src.format);
+  if (memory) memory->resize(size_t(box.w) * size_t(box.h));  // every pixel is written below
+  SDL_Surface* out = memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), box.w, box.h, 32, box.w * 4, src.format)
+                            : SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, src.format);
   if (!out) return nullptr;
   const SDL_PixelFormat* f = out->format;
   const Channels ch{f->Rshift, f->Gshift, f->Bshift, f->Ashift};
@@ -141,17 +173,25 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
   auto tap = [&](int64_t u, int64_t v) -> uint32_t {
     const uint32_t* p = pixels + size_t(v >> 16) * stride + size_t(u >> 16);
     if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) return 0;
-    uint32_t tu = uint32_t(u >> 8) & 0xff, tv = uint32_t(v >> 8) & 0xff;
-    return Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
+    return Bilinear(p, stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
   };
   auto sample = [&](int64_t u, int64_t v) -> uint32_t {
     int64_t iu = std::clamp<int64_t>(u >> 16, 0, maxU), iv = std::clamp<int64_t>(v >> 16, 0, maxV);
     const uint32_t* p = pixels + size_t(iv) * stride + size_t(iu);
     if ((p[0] | p[1] | p[stride] | p[stride + 1]) == 0) return 0;
-    uint32_t tu = uint32_t(u >> 8) & 0xff, tv = uint32_t(v >> 8) & 0xff;
-    return Lerp(Lerp(p[0], p[1], tu), Lerp(p[stride], p[stride + 1], tu), tv);
+    return Bilinear(p, stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
   };
+  // Alpha in the top byte and no tint (the tiles' usual form): the colour
+  // channels are the three low bytes in any order, taken alike.
+  const bool topAlpha = ch.a == 24 && !tinted;
   auto finish = [&](uint32_t c) {
+    if (topAlpha) {
+      const uint32_t a = c >> 24;
+      if (a == 255 && plain) return c;
+      const std::array<uint8_t, 256>& u = unpremultiplied[a];
+      return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
+             Times(a, tints[3]) << 24;
+    }
     return plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, tinted, unpremultiplied);
   };
   for (int j = 0; j < box.h; ++j) {

@@ -28,7 +28,9 @@ struct PremultipliedPart {
 // translation places the part in `box`), sampled bilinearly and tinted by
 // `tint`: the copy at output resolution that the software renderer then blends
 // without scaling or turning. Straight alpha, in the part's format; nullptr
-// when no surface can be made.
-SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint);
+// when no surface can be made. `memory`, where given, holds the pixels (the
+// surface only views them): copies made frame after frame reuse one buffer.
+SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint,
+                     std::vector<uint32_t>* memory = nullptr);
 
 }  // namespace plat

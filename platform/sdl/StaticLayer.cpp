@@ -18,6 +18,8 @@ constexpr size_t kMinSharedDraws = 2;
 // its changes cost more to find and draw than the whole frame from the composed layer.
 constexpr double kWholeShare = 0.5;
 constexpr int kBusyFrames = 3, kWholeFrames = 30;
+// Copies of scaled draws held, in screens of the output's pixels (2 MB in a 540 x 960 window).
+constexpr size_t kScreensOfStretchedCopies = 1;
 uintptr_t gNextSerial = 1;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -64,8 +66,14 @@ StaticLayer::~StaticLayer() {
   if (layer_) SDL_DestroyTexture(layer_);
 }
 
+void StaticLayer::DrawInto(SDL_Surface* output) {
+  output_ = output;
+  stretched_.SetBudget(output ? kScreensOfStretchedCopies * 4 * size_t(output->w) * size_t(output->h) : 0);
+}
+
 void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vector<SDL_Rect>& bars) {
   Finish();
+  stretched_.NextFrame();
   finished_ = false;
   cur_.clear();
   clear_ = clear;
@@ -97,6 +105,7 @@ void StaticLayer::Begin(SDL_Color clear, const SDL_Rect& frame, const std::vecto
 
 void StaticLayer::Draw(const DrawCommand& c) {
   cur_.push_back(c);
+  cur_.back().direct = DrawsDirectly(renderer_, output_, c);
   if (deferred_) return;
   if (!enabled_) return Execute(c);
   if (!holding_) return Execute(c);
@@ -170,13 +179,8 @@ void StaticLayer::DrawDamage() {
       SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
       SDL_RenderFillRect(renderer_, &r);
     }
-    for (size_t i = 0; i < cur_.size(); ++i) {
-      const DrawCommand& c = cur_[i];
-      if (hidden_.hidden[i] || !SDL_HasIntersection(&bounds_[i], &r)) continue;
-      DrawCommand part = c;
-      SDL_IntersectRect(&c.clip, &r, &part.clip);
-      Execute(part);
-    }
+    for (size_t i = 0; i < cur_.size(); ++i)
+      if (!hidden_.hidden[i] && SDL_HasIntersection(&bounds_[i], &r)) Execute(cur_[i], &r);
   }
 }
 
@@ -263,11 +267,13 @@ void StaticLayer::ClearOutput() {
   SDL_RenderFillRects(renderer_, bars_.data(), int(bars_.size()));
 }
 
-void StaticLayer::Execute(const DrawCommand& c) {
-  if (DrawDirectly(renderer_, output_, c)) return;
-  if (!SameRect(c.clip, appliedClip_)) {
-    SDL_RenderSetClipRect(renderer_, &c.clip);
-    appliedClip_ = c.clip;
+void StaticLayer::Execute(const DrawCommand& c, const SDL_Rect* cut) {
+  if (DrawDirectly(renderer_, output_, c, cut, &stretched_)) return;
+  SDL_Rect clip = c.clip;
+  if (cut && !SDL_IntersectRect(&c.clip, cut, &clip)) return;
+  if (!SameRect(clip, appliedClip_)) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    appliedClip_ = clip;
   }
   if (c.fade != 0) return DrawFadedPart(renderer_, c);
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/HiddenDraws.h"
+#include "platform/sdl/StretchedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,6 +38,8 @@ struct DrawCommand {
   uint8_t fade = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{0, 0, 0, 0};
+  // Our own loops draw it (set as the frame records it; it follows from the rest).
+  bool direct = false;
   bool operator==(const DrawCommand& o) const;
 };
 
@@ -74,7 +77,7 @@ class StaticLayer {
   size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
   // Where plain draws may go straight with our own loops (the software
   // renderer's output surface); null: everything through SDL.
-  void DrawInto(SDL_Surface* output) { output_ = output; }
+  void DrawInto(SDL_Surface* output);
   // The output lost what it showed (an expose, a new surface): the next frame is drawn whole.
   void Invalidate() { drawnBefore_ = false; }
   // Whether the last finished frame was drawn whole; else `damage()` is what it drew again.
@@ -82,7 +85,8 @@ class StaticLayer {
   const std::vector<SDL_Rect>& damage() const { return damage_; }
 
  private:
-  void Execute(const DrawCommand& c);
+  // `cut`: the rectangle this pass draws (null: all the draw's clip lets through).
+  void Execute(const DrawCommand& c, const SDL_Rect* cut = nullptr);
   void DrawDamage();
   void DrawWhole();
   void DrawComposed();
@@ -94,6 +98,7 @@ class StaticLayer {
 
   SDL_Renderer* renderer_;
   SDL_Surface* output_ = nullptr;
+  StretchedCopies stretched_;
   uint32_t format_;
   bool enabled_;
   SDL_Texture* layer_ = nullptr;

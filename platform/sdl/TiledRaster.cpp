@@ -251,7 +251,9 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std:
   // A part (a fill): its own bordered copy, so nothing beyond its edge bleeds in.
   PremultipliedPart cut = whole ? PremultipliedPart{} : source_->Cut(key.part);
   if (!whole && cut.pixels.empty()) return nullptr;
-  SDL_Surface* pixels = Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha});
+  // The copy's tiles take its pixels: one buffer serves every copy made (a flare turning every frame).
+  thread_local std::vector<uint32_t> memory;
+  SDL_Surface* pixels = Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha}, &memory);
   if (!pixels) return nullptr;
   DropShapes(frame);
   ShapedCopy& s = shapes_.emplace_back();

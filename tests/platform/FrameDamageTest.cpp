@@ -51,6 +51,10 @@ TEST(FrameDamageTest, DrawsThatDoNotClipExactlyAreDrawnAgainWhole) {
   EXPECT_TRUE(Covers(d, {0, 0, 200, 200})) << "a scaled copy samples elsewhere when cut";
   auto exact = Copy(0, 0, 200, 200, 9);
   EXPECT_FALSE(Covers(plat::FrameDamage({exact, spark}, {exact, later}), {0, 0, 200, 200}));
+  auto ours = back;
+  ours.direct = true;
+  EXPECT_FALSE(Covers(plat::FrameDamage({ours, spark}, {ours, later}), {0, 0, 200, 200}))
+      << "our own loops sample a cut scaled draw where they sample it whole";
 }
 
 TEST(FrameDamageTest, ManyChangesBecomeFewRectangles) {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -69,6 +70,9 @@ void Blend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::BlendPixe
 void FourAtATimeBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::sse2::BlendPixels(s, d); }
 void PortableBlend(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::portable::BlendPixels(s, d); }
 void Copy(const plat::Pixels& s, const plat::Pixels& d, bool) { plat::CopyPixels(s, d); }
+void PortableStretch(const plat::Pixels& s, const plat::Pixels& d, bool blend) {
+  plat::portable::StretchPixels(s, {d.w, d.h, 0, 0}, d, blend);
+}
 
 struct Case {
   const char* name;
@@ -100,7 +104,7 @@ TEST(PixelLoopsTest, DrawsAsSdlsSoftwareRendererDoes) {
       const bool scaled = c.part.w != c.to.w || c.part.h != c.to.h;
       const Loop loops[] = {scaled ? Loop(plat::StretchPixels) : blend ? Blend : Copy,
                             scaled ? Loop(plat::StretchPixels) : blend ? FourAtATimeBlend : Copy,
-                            scaled ? Loop(plat::portable::StretchPixels) : blend ? PortableBlend : Copy};
+                            scaled ? Loop(PortableStretch) : blend ? PortableBlend : Copy};
       const char* const names[] = {"", ", four at a time", ", portable loop"};
       for (int k = 0; k < 3; ++k) {
         Surface got = Make(frame->w, frame->h, frame->format->format);
@@ -146,6 +150,34 @@ TEST(PixelLoopsTest, FadedBlendDrawsAsSdlDrawsTheFadedCopy) {
                                                                   : ", portable loop");
       }
     }
+}
+
+// A stretched draw cut into parts (by a clip, by the rectangles a frame draws
+// again) writes in each part what the whole draw writes there.
+TEST(PixelLoopsTest, AStretchedDrawCutIntoPartsWritesWhatItWritesWhole) {
+  Surface tile = Noise(128, 128, SDL_PIXELFORMAT_ARGB8888, 3);
+  Surface frame = Noise(260, 240, SDL_PIXELFORMAT_RGB888, 4);
+  using Part = void (*)(const plat::Pixels&, const plat::Stretch&, const plat::Pixels&, bool);
+  for (const Case& c : kCases) {
+    if (c.part.w == c.to.w && c.part.h == c.to.h) continue;
+    for (Part stretch : {Part(plat::StretchPixels), Part(plat::portable::StretchPixels)}) {
+      Surface want = Make(frame->w, frame->h, frame->format->format), got = Make(frame->w, frame->h, frame->format->format);
+      std::memcpy(want->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
+      std::memcpy(got->pixels, frame->pixels, size_t(frame->h) * frame->pitch);
+      plat::StretchPixels(View(tile.get(), c.part), View(want.get(), c.to), true);
+      // Uneven cuts, so parts start at odd columns and rows and end mid-way through four pixels.
+      const int xs[] = {0, std::min(c.to.w, 3), std::min(c.to.w, c.to.w / 2 + 1), c.to.w};
+      const int ys[] = {0, std::min(c.to.h, 1), std::min(c.to.h, c.to.h / 3 + 2), c.to.h};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          SDL_Rect part{c.to.x + xs[i], c.to.y + ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+          if (part.w > 0 && part.h > 0)
+            stretch(View(tile.get(), c.part), {c.to.w, c.to.h, xs[i], ys[j]}, View(got.get(), part), true);
+        }
+      EXPECT_EQ(FirstDifference(want.get(), got.get()), -1)
+          << c.name << (stretch == Part(plat::StretchPixels) ? "" : ", portable loop");
+    }
+  }
 }
 
 }  // namespace
