@@ -10,6 +10,7 @@ struct Options {
   bool headless = false;
   bool softwareRenderer = false;  // a window on SDL's software renderer
   bool drawEveryFrame = false;  // headless: draw each frame as a window does, not only those read
+  bool checkStillFrames = false;  // frames shown again unchanged are built anew too, and compared
   std::string script;
   bool realTime = false;      // a window's script at the pace of --fps, every frame drawn
   float monkey = 0;           // > 0: a random player plays this many seconds of game time

@@ -185,13 +185,16 @@ bool Game::Start(const eng::PlayScript::Start& header) {
   world_->rendering().SetDesignSize(game::kDesignSize);
   events_ = std::make_unique<plat::SdlEvents>(*world_, [r] { return r->letterbox(); }, audio_.get());
   // Paused, the game draws nothing; a window uncovered meanwhile shows the picture again, not what was over it.
-  if (!options_.headless)
+  if (!options_.headless) {
     events_->OnExposedWhilePaused([this, r] {
       world_->rendering().Redraw(*r);
       r->EndFrame();
     });
+    events_->SkipQuietLooks(r->window());
+  }
   // A window draws the frames it shows (see WindowFrame); headless, only those read.
   world_->rendering().SetDrawEveryFrame(options_.drawEveryFrame);
+  world_->rendering().SetCheckRepeats(options_.checkStillFrames);
   if (options_.realTime && !header.realTimeLater) KeepPace();
 
   world_->random().Seed(seed);
@@ -461,6 +464,9 @@ int Game::Run() {
   } catch (const Interrupted&) {
   }
   FinishSaves();
+  if (options_.checkStillFrames)
+    eng::Log::Report("still frames checked against their drawing anew: " +
+                     std::to_string(world_->rendering().repeatsChecked()));
   if (timing_) {
     const eng::Time& t = world_->time();
     eng::Log::Report("timing: played " + std::to_string(t.frameCount) + " frames, " +

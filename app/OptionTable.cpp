@@ -96,6 +96,10 @@ const OptionSpec kOptions[] = {
      SetFlag<&Options::headless>},
     {"--draw-every-frame", nullptr, nullptr, "--headless", false, "with --headless: draw every frame, as a window does",
      SetFlag<&Options::drawEveryFrame>},
+    {"--check-still-frames", nullptr, nullptr, nullptr, false,
+     "build every frame that is shown again unchanged anew as well, and report\n"
+     "on the console where the two differ (a test of the game itself)",
+     SetFlag<&Options::checkStillFrames>},
     {"--script", nullptr, "FILE", nullptr, false,
      "play the commands of FILE, then exit (0: all expectations held, 1: one failed);\n"
      "the seed, scene, fps and stored settings of its header apply unless given here",

@@ -1,7 +1,6 @@
 #include "app/WindowLoop.h"
 
 #include <chrono>
-#include <thread>
 
 #include "app/Signals.h"
 #include "platform/sdl/SdlEvents.h"
@@ -29,14 +28,14 @@ void RunWindowLoop(plat::SdlEvents& events, float stepSeconds, const std::functi
       due = Clock::now();
       continue;
     }
-    events.Pump();
     auto now = Clock::now();
     if (now < due) {
-      // To the due time exactly: a wait cut to whole milliseconds wakes early and
-      // polls the display again for the rest.
-      std::this_thread::sleep_until(due);
-      continue;
+      // To the due time exactly: a wait cut to whole milliseconds wakes early.
+      events.SleepUntil(due);
+      now = Clock::now();
     }
+    // Once a frame, just before its steps: what came in while it slept goes into them.
+    events.Pump();
     if (now - due > kMostBehind * length) due = now;
     auto steps = 1 + (now - due) / length;
     for (long i = 1; i <= steps; ++i) step(i == steps);

@@ -51,12 +51,12 @@ makeover_precompile(engine)
 # The desktop's backends the page shares, and the page's own in platform/web.
 # Left out: what starts programs or threads of its own or talks to the
 # desktop (libcurl, the file choosers, the link opener, the desktop's device,
-# its route watch and analytics writer), the X display's watch, ALSA's messages
-# and the tests' fakes.
+# its route watch and analytics writer), the X display's watch and input check,
+# ALSA's messages and the tests' fakes.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "platform/testing/")
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
-     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/(X11Display|AlsaMessages))\\.cpp$")
+     "platform/(http/CurlHttp|gallery/(FileChooser|PortalFileChooser|ProgramFileChooser)|device/(LinkOpener|DesktopDevice|DefaultRoute)|analytics/FileAnalytics|sdl/(X11Display|DisplayInput|AlsaMessages))\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(platform PUBLIC engine)
 makeover_precompile(platform)

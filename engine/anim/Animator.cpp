@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/io/Log.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ void Animator::Animate(float dt) {
   Run& r = *run_;
   const AnimationClip* c = Clip();
   if (!r.playing || !c || !isActiveAndEnabled()) return;
+  PictureChanges::Mark();
   std::vector<const AnimEvent*> due;
   double from = r.time;
   bool inclusive = r.fromStart;

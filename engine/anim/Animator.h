@@ -25,6 +25,7 @@ class Animator : public Component {
 
   void OnEnable() override;
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
   static void Describe(TypeBuilder<Animator>& t);
 
  private:

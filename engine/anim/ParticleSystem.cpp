@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PictureChanges.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -50,6 +51,7 @@ void ParticleSystem::Play() {
     r.seeded = true;
   }
   r.playing = r.emitting = true;
+  SetAnimates(true);
   r.cycleTime = 0;
   r.rateCarry = 0;
   EmitCycleStart();
@@ -74,6 +76,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Emit(int count) {
   Run& r = *run_;
+  SetAnimates(true);
   Vec3 at = transform()->localPosition;
   constexpr float kDeg = kDegToRad;
   for (int i = 0; i < count && static_cast<int>(r.particles.size()) < maxParticles; ++i) {
@@ -109,6 +112,12 @@ void ParticleSystem::EmitFor(float from, float to) {
 
 void ParticleSystem::Animate(float dt) {
   Run& r = *run_;
+  if (!r.emitting && r.particles.empty()) {
+    // Nothing to move until Play or Emit: the frame leaves this out till then.
+    r.playing = false;
+    return SetAnimates(false);
+  }
+  PictureChanges::Mark();
   for (Particle& p : r.particles) {
     p.age += dt;
     p.velocity = p.velocity + gravity * dt;

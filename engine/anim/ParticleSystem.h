@@ -59,6 +59,7 @@ class ParticleSystem : public Renderer {
 
   void OnEnable() override;
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
   void Draw(IRenderer& out, const Affine& spaceToScreen) override;
   static void Describe(TypeBuilder<ParticleSystem>& t);
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/TweenAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/io/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/run/Time.h"
@@ -102,6 +103,7 @@ Vec3 Tween::Read() const {
 }
 
 void Tween::Write(Vec3 v) {
+  PictureChanges::Mark();
   Transform& t = target_->transform();
   if (onlyXY_ && kind_ != TweenKind::Fade) v.z = Read().z;
   switch (kind_) {
@@ -166,6 +168,7 @@ void Tween::Step(float dt) {
 }
 
 void Tween::Complete() {
+  PictureChanges::Mark();
   GameObject* target = completeTarget_.get();
   if (target && !target->destroyed() && !completeHandler_.empty()) target->SendMessage(completeHandler_);
   if (completeFn_) completeFn_();

@@ -29,6 +29,7 @@ class AudioSource : public Component {
   void Awake() override;
   void OnDestroy() override;
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
 
   static void Describe(TypeBuilder<AudioSource>& t);
 

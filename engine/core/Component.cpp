@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -13,6 +14,7 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
+  PictureChanges::Mark();
   if (!owner_ || !owner_->live_ || !owner_->activeInHierarchy()) {
     enabled_ = on;
     return;

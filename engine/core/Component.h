@@ -54,19 +54,27 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base hooks note that the component has none, so the frame stops calling them.
+  virtual void Update() { hooks_.update = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // This component as a drawn one, else null: asked of every component every
   // frame, where a dynamic_cast compares type names.
   virtual Renderer* AsRenderer() { return nullptr; }
   // Engine-driven motion (animators, particles, audio state) after the frame's routines.
-  virtual void Animate(float /*dt*/) {}
+  virtual void Animate(float /*dt*/) { hooks_.animate = false; }
+  // Whether this component's Update and Animate mark their own picture changes
+  // (PictureChanges); otherwise each run of them counts as one.
+  virtual bool MarksOwnChanges() const { return false; }
 
   // Pointer hooks, delivered to components of the object whose collider was pressed.
   virtual void OnPointerDown() {}
   virtual void OnPointerDrag() {}
   virtual void OnPointerUp() {}
+
+ protected:
+  // Whether the frame calls Animate: a component with nothing to animate for a while may leave itself out.
+  void SetAnimates(bool on) { hooks_.animate = on; }
 
  private:
   friend class GameObject;
@@ -80,6 +88,9 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+  struct Hooks {
+    bool update = true, animate = true;  // false once the base hook ran: none of its own
+  } hooks_;
   HandleId handle_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/PictureChanges.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 
@@ -11,6 +12,7 @@ GameObject::~GameObject() { HandleTable<GameObject>::Release(handle_); }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  PictureChanges::Mark();
   activeSelf_ = active;
   if (!live_) return;
   Transform* p = transform_.parent();
@@ -82,6 +84,7 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 }
 
 void CallHandler(Component& c, const HandlerInfo& h, const Arg& arg) {
+  PictureChanges::Mark();  // game code: it may change anything
   try {
     h.call(c, arg);
   } catch (...) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PictureChanges.h"
+
 namespace eng {
 
 Transform* Transform::GetChild(int i) const {
@@ -18,6 +20,7 @@ int Transform::SiblingIndex() const {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  PictureChanges::Mark();
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   parent_ = nullptr;
@@ -31,6 +34,7 @@ bool Transform::IsDescendantOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_ || (newParent && newParent->IsDescendantOf(this))) return;
+  PictureChanges::Mark();
   Vec3 world = position();
   Vec3 worldScale = lossyScale();
   DetachFromParent();
@@ -67,6 +71,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+  PictureChanges::Mark();
   if (!parent_) {
     localPosition = world;
     return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/PictureChanges.h"
+
 namespace eng {
 
 void World::DestroyAll() {
@@ -9,6 +11,7 @@ void World::DestroyAll() {
 }
 
 void World::Register(GameObject* o, GameObject* parent) {
+  PictureChanges::Mark();
   if (parent)
     o->transform_.SetParent(&parent->transform_, false);
   else
@@ -29,6 +32,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Begin(const std::vector<GameObject*>& roots) {
+  PictureChanges::Mark();
   for (GameObject* r : roots) {
     std::vector<GameObject*> all;
     CollectSubtree(r, all);
@@ -58,6 +62,7 @@ void World::RunAwakeAndEnable(GameObject* o) {
 }
 
 void World::EnableComponent(Component* c) {
+  PictureChanges::Mark();
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
@@ -69,6 +74,7 @@ void World::EnableComponent(Component* c) {
 }
 
 void World::DisableComponent(Component* c) {
+  PictureChanges::Mark();
   if (c->enableNotified_) {
     c->enableNotified_ = false;
     c->OnDisable();
@@ -78,6 +84,7 @@ void World::DisableComponent(Component* c) {
 
 void World::PropagateActive(GameObject* o, bool nowActive) {
   if (o->activeInHierarchy_ == nowActive) return;
+  PictureChanges::Mark();
   o->activeInHierarchy_ = nowActive;
   if (nowActive) {
     RunAwakeAndEnable(o);
@@ -96,6 +103,7 @@ void World::PropagateActive(GameObject* o, bool nowActive) {
 }
 
 void World::AfterAdd(Component* c) {
+  PictureChanges::Mark();
   components_.push_back(c);
   GameObject* o = c->owner_;
   if (o->live_ && o->activeInHierarchy_) {
@@ -111,12 +119,14 @@ void World::Destroy(GameObject* o) {
   if (!o || o->destroyed_) return;
   o->destroyed_ = true;
   pendingDestroy_.push_back(o);
+  PictureChanges::Mark();
 }
 
 void World::RemoveComponent(Component* c) {
   if (!c || c->removed_) return;
   c->removed_ = true;
   pendingRemove_.push_back(c);
+  PictureChanges::Mark();
 }
 
 void World::DontDestroyOnLoad(GameObject* o) {
@@ -125,6 +135,7 @@ void World::DontDestroyOnLoad(GameObject* o) {
 }
 
 void World::DestroyNow(GameObject* o) {
+  PictureChanges::Mark();
   std::vector<GameObject*> all;
   CollectSubtree(o, all);
   for (GameObject* g : all) {
@@ -177,6 +188,7 @@ void World::RunStarts() {
   pendingStart_.clear();
   for (Component* c : due) {
     if (c->started_ || !c->isActiveAndEnabled()) continue;
+    PictureChanges::Mark();
     c->started_ = true;
     c->Start();
   }
@@ -186,7 +198,9 @@ void World::RunUpdates() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (!c->hooks_.update || !c->started_ || !c->isActiveAndEnabled()) continue;
+    c->Update();
+    if (c->hooks_.update && !c->MarksOwnChanges()) PictureChanges::Mark();
   }
 }
 
@@ -194,7 +208,9 @@ void World::RunAnimate(float dt) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->isActiveAndEnabled()) c->Animate(dt);
+    if (!c->hooks_.animate || !c->isActiveAndEnabled()) continue;
+    c->Animate(dt);
+    if (c->hooks_.animate && !c->MarksOwnChanges()) PictureChanges::Mark();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/BackKey.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Canvas.h"
 #include "engine/run/Runtime.h"
@@ -30,6 +31,7 @@ bool DispatchBack(Runtime& world) {
 }
 
 void PressKey(Runtime& world, Key key) {
+  PictureChanges::Mark();  // a field or a back handler acts on it at once
   if (!KeyboardFocus::Press(key) && key == Key::Escape) world.pointer().Back();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/Keyboard.h"
 
+#include "engine/core/PictureChanges.h"
+
 namespace eng {
 
 namespace {
@@ -22,6 +24,7 @@ void KeyboardFocus::Clear(KeyboardFocus* f) {
 }
 
 void KeyboardFocus::Type(const std::string& utf8) {
+  PictureChanges::Mark();
   if (gFocus) gFocus->OnTextTyped(utf8);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/PointerRouter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/BoxCollider2D.h"
@@ -18,6 +19,7 @@ void PointerRouter::Back() { queue_.push_back({Kind::Back, position_}); }
 bool PointerRouter::Wheel(Vec2 screen, float notches) {
   PointerTarget* view = ui_.Hit(screen).dragTaker;
   if (!view) return false;
+  PictureChanges::Mark();
   view->OnWheel(notches);
   return true;
 }
@@ -116,6 +118,7 @@ void PointerRouter::DoRelease(Vec2 at) {
 }
 
 void PointerRouter::Process() {
+  if (!queue_.empty() || down_) PictureChanges::Mark();  // the handlers are game code
   while (!queue_.empty()) {
     Event e = queue_.front();
     queue_.pop_front();

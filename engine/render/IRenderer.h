@@ -54,6 +54,10 @@ class IRenderer {
   virtual void EndFrame() = 0;
   // A frame passed without being drawn; a renderer that counts frames (a shake) moves on.
   virtual void SkipFrame() {}
+  // This frame's draws would be the last frame's, from the same BeginFrame: a
+  // renderer whose output still shows that frame takes it as drawn and returns
+  // true (EndFrame then presents nothing new); false, and the frame is drawn.
+  virtual bool RepeatFrame() { return false; }
   // The frame drawn so far as RGB at design size; false when capture is impossible.
   virtual bool Capture(Image& out) = 0;
   // The frame drawn so far as RGB at the output's own pixel size (a photo of the screen).

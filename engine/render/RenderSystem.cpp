@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawRecorder.h"
 #include "engine/render/Renderer.h"
 #include "engine/run/Time.h"
 
@@ -45,10 +47,33 @@ void RenderSystem::DrawUI(GameObject* o, IRenderer& out, const Affine& toScreen)
 void RenderSystem::Draw(IRenderer& out) {
   drewLastFrame_ = drawEveryFrame_ || frameRequested_;
   frameRequested_ = false;
-  if (drewLastFrame_)
-    DrawScene(out);
-  else
-    out.SkipFrame();
+  if (!drewLastFrame_) return out.SkipFrame();
+  // Nothing that decides the picture changed since the last frame built: it is
+  // that frame again, which an output that still shows it need not be told.
+  bool same = built_ && PictureChanges::count() == drawnAtChange_ && !captureWanted_;
+  if (same && out.RepeatFrame()) return CheckRepeat(out);
+  drawnAtChange_ = PictureChanges::count();
+  built_ = true;
+  Build(out);
+}
+
+void RenderSystem::Build(IRenderer& out) {
+  if (!checkRepeats_) return DrawScene(out);
+  DrawRecorder recorder(&out, out);
+  DrawScene(recorder);
+  builtDraws_ = recorder.lines();
+}
+
+void RenderSystem::CheckRepeat(IRenderer& out) {
+  if (!checkRepeats_) return;
+  ++repeatsChecked_;
+  DrawRecorder anew(nullptr, out);
+  DrawScene(anew);
+  std::string difference = DrawRecorder::FirstDifference(builtDraws_, anew.lines());
+  if (difference.empty()) return;
+  Log::Error("frame " + std::to_string(world_.time().frameCount) +
+             " was shown again unchanged, but built anew it differs at " + difference);
+  builtDraws_ = anew.lines();
 }
 
 void RenderSystem::DrawScene(IRenderer& out) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
@@ -27,6 +29,10 @@ class RenderSystem {
   void Redraw(IRenderer& out) { DrawScene(out); }
   // Whether every frame is drawn (the default) or only the requested ones.
   void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  // Each frame shown again unchanged is also built anew and compared with the
+  // frame it repeats; a difference (a change nothing counted) is an error line.
+  void SetCheckRepeats(bool check) { checkRepeats_ = check; }
+  long repeatsChecked() const { return repeatsChecked_; }
   // The screen will be read at the end of this frame: asked before the frame's drawing
   // (in an update, a routine, a timed call), this frame is drawn; asked after it, the next one.
   void RequestFrame() { frameRequested_ = true; }
@@ -42,7 +48,10 @@ class RenderSystem {
   long captureFrame() const { return captureFrame_; }
   // The screen in design pixels: the game says its size at start (SetDesignSize).
   Vec2 designSize() const { return designSize_; }
-  void SetDesignSize(Vec2 size) { designSize_ = size; }
+  void SetDesignSize(Vec2 size) {
+    designSize_ = size;
+    built_ = false;
+  }
   // Canvas pixels (origin at the screen centre, y up) to screen pixels.
   Affine CanvasToScreen() const;
 
@@ -54,12 +63,19 @@ class RenderSystem {
   enum class Layers { All, Game, OverTheGame };
   void DrawLayers(IRenderer& out, Camera* cam, const std::vector<GameObject*>& canvases, Layers layers);
   void Keep(ImageRef photo);
+  void Build(IRenderer& out);
+  void CheckRepeat(IRenderer& out);
   Runtime& world_;
   Vec2 designSize_{1000, 1000};  // until the game gives its own (a square: plainly no phone's screen)
   bool drawEveryFrame_ = true;
   bool frameRequested_ = false;
   bool drewLastFrame_ = false;
   bool captureWanted_ = false;
+  uint64_t drawnAtChange_ = 0;  // PictureChanges' count when the last frame was built
+  bool built_ = false;
+  bool checkRepeats_ = false;
+  long repeatsChecked_ = 0;
+  std::vector<std::string> builtDraws_;  // the last frame built, when repeats are checked
   ImageRef capture_;
   long captureFrame_ = -1;
   struct Queued {

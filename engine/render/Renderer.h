@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Graphic;
+
 // Anything drawn. World renderers are drawn by sortingOrder; renderers under a
 // Canvas are drawn in hierarchy order. `spaceToScreen` maps the coordinates of
 // the space the object lives in (world units, or canvas pixels with y up) to screen.
@@ -18,6 +20,8 @@ class Renderer : public Component {
   // The colour fades and tints act on; null when the renderer has none.
   virtual Color* tint() { return nullptr; }
   Renderer* AsRenderer() final { return this; }
+  // This renderer as a user-interface graphic, else null (as AsRenderer, without a cast).
+  virtual Graphic* AsGraphic() { return nullptr; }
   static void Describe(TypeBuilder<Renderer>& t) { t.Field("sortingOrder", &Renderer::sortingOrder); }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PictureChanges.h"
 
 namespace eng {
 
@@ -51,6 +52,7 @@ class MainThreadQueue {
       std::lock_guard lock(mutex_);
       due.swap(queue_);
     }
+    if (!due.empty()) PictureChanges::Mark();  // answers for game code
     for (auto& fn : due) fn();
   }
 

@@ -3,18 +3,20 @@
 // up to its first wait when started, then resumes between frames.
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace eng {
 
 struct Time;
 
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until };
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
   float until = 0;     // game time at which a Seconds wait ends
   long fromFrame = 0;  // frame in which the wait began: never resumes in it
+  std::function<bool()> done;  // what an Until wait waits for
 };
 
 class Routine {
@@ -65,6 +67,16 @@ struct WaitForSeconds {
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil{done}: resumes in the first frame's routine slot where
+// done() holds (at once when it holds already). Unlike a loop over NextFrame it
+// runs no game code in the frames between, which can then be shown unchanged.
+struct WaitUntil {
+  std::function<bool()> done;
+  bool await_ready() const { return done(); }
+  void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 

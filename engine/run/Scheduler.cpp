@@ -1,5 +1,7 @@
 #include "engine/run/Scheduler.h"
 
+#include "engine/core/PictureChanges.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -10,13 +12,16 @@ namespace eng {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   const Time& t = *h.promise().time;
-  h.promise().wait = {WaitKind::Seconds, t.time + seconds, t.frameCount};
+  h.promise().wait = {WaitKind::Seconds, t.time + seconds, t.frameCount, {}};
 }
 void NextFrame::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {WaitKind::NextFrame, 0, h.promise().time->frameCount};
+  h.promise().wait = {WaitKind::NextFrame, 0, h.promise().time->frameCount, {}};
+}
+void WaitUntil::await_suspend(Routine::Handle h) {
+  h.promise().wait = {WaitKind::Until, 0, h.promise().time->frameCount, std::move(done)};
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {WaitKind::EndOfFrame, 0, h.promise().time->frameCount};
+  h.promise().wait = {WaitKind::EndOfFrame, 0, h.promise().time->frameCount, {}};
 }
 
 Scheduler::Scheduler(Time& time, DestroyNotice& destroyed, StopNotice& stopped) : time_(time) {
@@ -45,6 +50,7 @@ void Scheduler::Start(Component* owner, Routine routine) {
 void Scheduler::Resume(size_t i) {
   Routine::Handle h = routines_[i].handle;
   h.promise().wait = {};
+  PictureChanges::Mark();  // game code: it may change anything
   ++depth_;
   h.resume();
   --depth_;
@@ -60,6 +66,7 @@ void Scheduler::ReportFailure(const Entry& e) {
 }
 
 void Scheduler::RunCall(Component& owner, const std::function<void()>& run) {
+  PictureChanges::Mark();
   try {
     run();
   } catch (...) {
@@ -111,7 +118,8 @@ void Scheduler::RunDue() {
       continue;
     }
     if (w.fromFrame >= time_.frameCount || !owner->isActiveAndEnabled()) continue;
-    bool due = (w.kind == WaitKind::NextFrame) || (w.kind == WaitKind::Seconds && time_.time >= w.until);
+    bool due = (w.kind == WaitKind::NextFrame) || (w.kind == WaitKind::Seconds && time_.time >= w.until) ||
+               (w.kind == WaitKind::Until && w.done());
     if (due) Resume(i);
   }
   size_t m = calls_.size();

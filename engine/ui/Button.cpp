@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/PictureChanges.h"
 
 namespace eng {
 
@@ -23,6 +24,7 @@ void Button::OnUIPress(Vec2) {
   if (!press_->popping) press_->rest = transform()->localScale;
   press_->down = true;
   press_->popping = true;
+  SetAnimates(true);
   // The press shows in the frame it happens, even when the release follows at once.
   transform()->localScale = press_->rest * kPressedScale;
 }
@@ -39,7 +41,9 @@ void Button::OnDisable() {
 }
 
 void Button::Animate(float dt) {
-  if (!press_->popping) return;
+  // At rest a button has nothing to animate: the frame leaves it out until the next press.
+  if (!press_->popping) return SetAnimates(false);
+  PictureChanges::Mark();
   Vec3& s = transform()->localScale;
   if (press_->down) {
     s = press_->rest * kPressedScale;

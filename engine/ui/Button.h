@@ -32,6 +32,7 @@ class Button : public Component, public PointerTarget {
   void OnUICancel() override { press_->down = false; }
   void OnDisable() override;
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
 
   static constexpr float kPressedScale = 0.92f;
   static void Describe(TypeBuilder<Button>& t);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/io/Log.h"
@@ -17,7 +18,10 @@ constexpr float kFlickSpeed = 800;   // px per second: a release this fast moves
 constexpr float kVelocitySmoothing = 20;
 
 void SetFade(GameObject* o, float alpha) {
-  for (Graphic* g : o->GetComponents<Graphic>()) g->fade = alpha;
+  // Every frame, over every cell's tree: no cast or list per component.
+  for (auto& c : o->components())
+    if (Renderer* r = c->removed() ? nullptr : c->AsRenderer())
+      if (Graphic* g = r->AsGraphic()) ChangeField(g->fade, alpha);
   for (Transform* ch : o->transform().children()) SetFade(ch->gameObject, alpha);
 }
 }  // namespace
@@ -95,9 +99,9 @@ void CarouselScrollView::Layout() {
     float d = static_cast<float>(i) - s_->position;
     float off = std::min(1.f, std::fabs(d));
     Transform& t = cells[i]->transform();
-    t.localPosition.x = d * cellSpacing;
+    ChangeField(t.localPosition.x, d * cellSpacing);
     float k = 1 + (offCentreScale - 1) * off;
-    t.localScale = {k, k, 1};
+    ChangeField(t.localScale, Vec3{k, k, 1});
     SetFade(cells[i].get(), 1 + (offCentreAlpha - 1) * off);
   }
 }

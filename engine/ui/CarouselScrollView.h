@@ -46,6 +46,7 @@ class CarouselScrollView : public ScrollView {
   void OnWheel(float notches) override;
   void Start() override;
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
 
   static void Describe(TypeBuilder<CarouselScrollView>& t);
 

@@ -17,6 +17,7 @@ class Graphic : public Renderer {
   float fade = 1;
 
   Color* tint() override { return &color; }
+  Graphic* AsGraphic() final { return this; }
 
   // Maps a box (origin top-left, y down, 0..box) onto `rect` pixels centred on the object, then to screen.
   Affine BoxToScreen(const Affine& spaceToScreen, Vec2 box, Vec2 rect) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 
@@ -71,8 +72,8 @@ void GridLayout::Arrange() {
     int row = 0, col = 0;
     Place(static_cast<int>(i), row, col);
     Vec3& p = cells[i]->localPosition;
-    p.x = topLeft.x + cellSize.x / 2 + col * (cellSize.x + spacing.x);
-    p.y = topLeft.y - cellSize.y / 2 - row * (cellSize.y + spacing.y);
+    ChangeField(p.x, topLeft.x + cellSize.x / 2 + col * (cellSize.x + spacing.x));
+    ChangeField(p.y, topLeft.y - cellSize.y / 2 - row * (cellSize.y + spacing.y));
   }
 }
 

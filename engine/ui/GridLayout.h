@@ -29,6 +29,7 @@ class GridLayout : public Component {
   void Arrange();
   void Awake() override;
   void Animate(float) override { Arrange(); }
+  bool MarksOwnChanges() const override { return true; }
 
   static void Describe(TypeBuilder<GridLayout>& t);
 

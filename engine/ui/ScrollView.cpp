@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/RenderSystem.h"
@@ -155,8 +156,8 @@ void ScrollView::Animate(float dt) {
   };
   axis(p.x, d.velocity.x, r.min.x, r.max.x);
   axis(p.y, d.velocity.y, r.min.y, r.max.y);
-  lp.x = p.x;
-  lp.y = p.y;
+  ChangeField(lp.x, p.x);
+  ChangeField(lp.y, p.y);
 }
 
 }  // namespace eng

@@ -35,6 +35,7 @@ class ScrollView : public Graphic, public PointerTarget {
   void OnUIRelease(Vec2 screen, bool inside) override;
   void OnUICancel() override { drag_->active = false; }
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
   // Towards the start for `notches` > 0.
   void OnWheel(float notches) override;
   static constexpr float kWheelStep = 120;  // content pixels a notch

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/IDevice.h"
@@ -205,7 +206,9 @@ void TextField::OnKey(Key key) {
 
 void TextField::Animate(float dt) {
   State& s = *s_;
+  bool caretShown = CaretShown();
   s.blink = std::fmod(s.blink + dt, kBlinkPeriod);
+  if (CaretShown() != caretShown) PictureChanges::Mark();
   PointerRouter& pointer = Runtime::Of(*this).pointer();
   bool down = pointer.isDown();
   // A press anywhere else ends editing, as tapping away from a phone's field does.
@@ -238,11 +241,13 @@ const std::string& TextField::Fitted(IRenderer& out, const Text& d) {
   return s.fitted;
 }
 
+bool TextField::CaretShown() const { return s_->focused && s_->blink < kBlinkPeriod * 0.5f; }
+
 void TextField::Draw(IRenderer& out, const Affine& spaceToScreen) {
   Text* d = Display();
   // Drawn before the display, so the display shows the fitted text this frame.
   if (d) d->text = Fitted(out, *d);
-  if (!s_->focused || s_->blink >= kBlinkPeriod * 0.5f) return;
+  if (!CaretShown()) return;
   const Graphic& box = d ? static_cast<const Graphic&>(*d) : *this;
   float fontSize = d ? d->fontSize : 48;
   TextAlign align = d ? d->alignment : TextAlign::Left;

@@ -56,11 +56,13 @@ class TextField : public Graphic, public PointerTarget, public KeyboardFocus {
   void OnDisable() override;
   void OnDestroy() override { KeyboardFocus::Clear(this); }
   void Animate(float dt) override;
+  bool MarksOwnChanges() const override { return true; }
   void Draw(IRenderer& out, const Affine& spaceToScreen) override;  // the caret
 
   static void Describe(TypeBuilder<TextField>& t);
 
  private:
+  bool CaretShown() const;
   struct State {
     bool focused = false;
     float blink = 0;

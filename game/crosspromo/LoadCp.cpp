@@ -53,7 +53,7 @@ void LoadCp::ShowPicture(const eng::ImageRef& picture) {
 eng::Routine LoadCp::GetTextureOnline() {
   Links* entry = EntryOf(CpID);
   eng::HttpRequest request = Download(world(), entry ? entry->ImageUrl : "", eng::HttpBody::Picture);
-  while (!request.isDone()) co_await eng::NextFrame{};
+  co_await eng::WaitUntil{[&] { return request.isDone(); }};
   entry = EntryOf(CpID);
   if (!request.succeeded() || !entry) co_return;
   entry->CpTexture = request.result().picture;
@@ -63,7 +63,7 @@ eng::Routine LoadCp::GetTextureOnline() {
 eng::Routine LoadCp::GetTextOnline() {
   Links* entry = EntryOf(CpID);
   eng::HttpRequest request = Download(world(), entry ? entry->TextUrl : "", eng::HttpBody::Text);
-  while (!request.isDone()) co_await eng::NextFrame{};
+  co_await eng::WaitUntil{[&] { return request.isDone(); }};
   entry = EntryOf(CpID);
   if (!request.succeeded() || !entry) co_return;
   eng::Log::Info(request.result().text);

@@ -63,7 +63,7 @@ Links* cpManager::Entry(int id) {
 eng::Routine cpManager::GetTexture() {
   for (size_t i = 0; i < _links.size(); ++i) {
     eng::HttpRequest request = Download(world(), _links[i].ImageUrl, eng::HttpBody::Picture);
-    while (!request.isDone()) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[&] { return request.isDone(); }};
     if (request.succeeded()) _links[i].CpTexture = request.result().picture;
   }
 }
@@ -71,7 +71,7 @@ eng::Routine cpManager::GetTexture() {
 eng::Routine cpManager::GetText() {
   for (size_t i = 0; i < _links.size(); ++i) {
     eng::HttpRequest request = Download(world(), _links[i].TextUrl, eng::HttpBody::Text);
-    while (!request.isDone()) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[&] { return request.isDone(); }};
     if (!request.succeeded()) continue;
     eng::Log::Info(request.result().text);
     _links[i].Link = request.result().text;
@@ -80,7 +80,7 @@ eng::Routine cpManager::GetText() {
 
 eng::Routine cpManager::GetAdsStatus() {
   eng::HttpRequest request = Download(world(), AdsStatusLink, eng::HttpBody::Text);
-  while (!request.isDone()) co_await eng::NextFrame{};
+  co_await eng::WaitUntil{[&] { return request.isDone(); }};
   getAdsStatus = request.result().text;
   eng::Log::Info(getAdsStatus);
   if (auto v = ReadDecimal(getAdsStatus)) AdsVersionID = *v;
@@ -88,7 +88,7 @@ eng::Routine cpManager::GetAdsStatus() {
 
 eng::Routine cpManager::GetBannerStatus() {
   eng::HttpRequest request = Download(world(), bannerAdLink, eng::HttpBody::Text);
-  while (!request.isDone()) co_await eng::NextFrame{};
+  co_await eng::WaitUntil{[&] { return request.isDone(); }};
   getBannerStatus = request.result().text;
   eng::Log::Info(getBannerStatus);
 }

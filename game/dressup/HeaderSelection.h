@@ -20,6 +20,7 @@ class HeaderSelection : public eng::Behaviour {
   void OnEnable() override { SelectedObject = CurrentCharacter; }
   void Start() override { SelectedObject = CurrentCharacter; }
   void Update() override;
+  bool MarksOwnChanges() const override { return true; }  // eases the highlight through ChangeField
 
   void Item_ButtonClicked(eng::GameObject* CurrentItem);
   void Set_SelectedObjectItems();

@@ -26,6 +26,7 @@ class Load_Buttonz : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
+  bool MarksOwnChanges() const override { return true; }  // eases the highlight through ChangeField
 
   void LoadButtonz();
   void Item_ButtonClicked(int CurrentButton, eng::GameObject* CurrentItem);

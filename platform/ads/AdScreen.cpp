@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureChanges.h"
 #include "engine/run/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/SceneLoader.h"
@@ -121,7 +122,7 @@ void AdScreen::PlaceBanner(eng::GameObject* banner, eng::AdSize size, eng::AdPos
     case eng::AdPosition::BottomRight: p = {right, bottom}; break;
     case eng::AdPosition::Center: p = {0, 0}; break;
   }
-  banner->transform().localPosition = {p.x, p.y, 0};
+  eng::ChangeField(banner->transform().localPosition, eng::Vec3{p.x, p.y, 0});
 }
 
 void AdScreen::RemoveBanner(eng::ObjectRef banner) {
@@ -162,10 +163,11 @@ void AdScreen::Advance(float seconds) {
 void AdScreen::ShowCountdown() {
   int left = static_cast<int>(std::ceil(std::max(remaining_, 0.f)));
   bool rewarded = ad_.kind != FullScreenKind::Interstitial;
+  // Counted down between the frame's game code: the change is marked here.
   if (left > 0)
-    countdown_->text = (rewarded ? "Reward in " : "Close in ") + std::to_string(left);
+    eng::ChangeField(countdown_->text, (rewarded ? "Reward in " : "Close in ") + std::to_string(left));
   else
-    countdown_->text = rewarded ? "Reward earned!" : "";
+    eng::ChangeField(countdown_->text, std::string(rewarded ? "Reward earned!" : ""));
 }
 
 }  // namespace plat

@@ -23,7 +23,9 @@ namespace {
 // How long quitting lets the worker tidy up before leaving it behind (a
 // name lookup libcurl cannot cut short may hold it).
 constexpr auto kQuitGrace = std::chrono::milliseconds(300);
-constexpr int kIdlePollMs = 100;  // the worker also wakes at once for new work and for quitting
+// The worker wakes at once for new work and for quitting; while transfers run
+// it also looks this often for cancelled ones. With none, it just sleeps.
+constexpr int kBusyPollMs = 100, kIdleWaitMs = 60'000;
 
 struct Job {
   Job(std::shared_ptr<eng::HttpTransfer> t, std::string u, eng::HttpBody k, size_t c)
@@ -181,7 +183,7 @@ class Worker {
       curl_multi_perform(s_->multi, &still);
       CollectEnded();
       DropCancelled();
-      curl_multi_poll(s_->multi, nullptr, 0, kIdlePollMs, nullptr);
+      curl_multi_poll(s_->multi, nullptr, 0, running_.empty() ? kIdleWaitMs : kBusyPollMs, nullptr);
     }
     for (auto& job : running_) Forget(*job);
     running_.clear();

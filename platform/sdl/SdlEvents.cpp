@@ -1,11 +1,15 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <SDL2/SDL_timer.h>
+
 #include <cstdlib>
+#include <thread>
 
 #include "engine/run/Runtime.h"
 #include "engine/run/Time.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "platform/sdl/DisplayInput.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat {
@@ -22,8 +26,27 @@ SdlEvents::SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAu
   }
 }
 
+SdlEvents::~SdlEvents() = default;
+
+void SdlEvents::SkipQuietLooks(SDL_Window* window) { display_ = std::make_unique<DisplayInput>(window); }
+
+void SdlEvents::SleepUntil(std::chrono::steady_clock::time_point due) {
+  if (display_)
+    display_->SleepUntil(due);
+  else
+    std::this_thread::sleep_until(due);
+}
+
 void SdlEvents::Pump() {
+  // SDL also keeps house as it looks (keeping the screen saver off, say): it
+  // looks at least this often.
+  constexpr uint64_t kLongestSkipMs = 500;
   if (feed_) feed_->PushDue(world_.time().unscaledTime);
+  uint64_t now = SDL_GetTicks64();
+  if (display_ && !display_->MayHaveEvents() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+      now - lookedAtMs_ < kLongestSkipMs)
+    return;
+  lookedAtMs_ = now;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL_events.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,6 +13,7 @@
 namespace plat {
 
 class SdlAudio;
+class DisplayInput;
 
 // Turns SDL's events into the engine's input: the mouse or the first finger
 // in design pixels, the mouse wheel to the scroll view under it, typed text
@@ -21,6 +24,7 @@ class SdlEvents {
  public:
   // view: where the design frame sits in the window now; audio (optional) follows pause and device changes.
   SdlEvents(eng::Runtime& world, std::function<Letterbox()> view, SdlAudio* audio = nullptr);
+  ~SdlEvents();
 
   // Where the player's input goes from now on (a recorder); by default straight to the world.
   void SendInputTo(eng::PlayerInput& input) { input_ = &input; }
@@ -29,6 +33,11 @@ class SdlEvents {
   void OnExposedWhilePaused(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
   void Pump();  // handles every pending event
+  // From now on Pump leaves SDL's look at the display out while the display
+  // of `window` surely has nothing (DisplayInput), for at most a moment.
+  void SkipQuietLooks(SDL_Window* window);
+  // The frame loop's sleep; with a display to skip looks at, it watches the display meanwhile.
+  void SleepUntil(std::chrono::steady_clock::time_point due);
   void Handle(const SDL_Event& e);
   // Sleeps until an event arrives or the timeout passes, then handles what came (a paused game draws nothing).
   void WaitForEvent(int timeoutMs);
@@ -49,6 +58,8 @@ class SdlEvents {
 
   eng::Runtime& world_;
   std::unique_ptr<SdlEventFeed> feed_;  // tests: events from MAKEOVER_FEED_EVENTS
+  std::unique_ptr<DisplayInput> display_;
+  uint64_t lookedAtMs_ = 0;  // SDL's last look at the display
   eng::DirectInput direct_;
   eng::PlayerInput* input_ = &direct_;
   std::function<Letterbox()> view_;

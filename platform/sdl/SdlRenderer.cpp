@@ -221,6 +221,15 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+// The output keeps the last frame unless it is a photo's or a shake moves it
+// (a window uncovered or resized has its layer told, WatchWindow); the raster
+// cache counts drawn frames only, so nothing it holds grows stale meanwhile.
+bool SdlRenderer::RepeatFrame() {
+  disk_.ReportFailures();
+  bool still = !photo_ && shakeFramesLeft_ == 0 && shakeOffset_ == eng::Vec2{};
+  return still && layer_->Repeat();
+}
+
 void SdlRenderer::SkipFrame() {
   if (shakeFramesLeft_ > 0) --shakeFramesLeft_;
 }

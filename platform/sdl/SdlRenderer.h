@@ -64,6 +64,7 @@ class SdlRenderer : public eng::IRenderer {
   void PopClip() override;
   void EndFrame() override;
   void SkipFrame() override;  // a shake runs on through undrawn frames
+  bool RepeatFrame() override;
   bool Capture(eng::Image& out) override;
   bool ReadScreen(eng::Image& out) override;
   bool BeginPhoto(eng::Color clear) override;

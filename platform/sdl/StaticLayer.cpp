@@ -140,6 +140,15 @@ void StaticLayer::Finish() {
   std::swap(prev_, cur_);
 }
 
+bool StaticLayer::Repeat() {
+  Finish();
+  if (!incremental_ || !drawnBefore_ || wholeFramesLeft_ > 0) return false;
+  whole_ = false;
+  damage_.clear();
+  busyFrames_ = 0;
+  return true;
+}
+
 void StaticLayer::DrawWhole() {
   deferred_ = false;
   whole_ = true;

@@ -69,6 +69,10 @@ class StaticLayer {
   void Settle();
   // The frame's draws are done (idempotent until the next Begin).
   void Finish();
+  // In place of Begin, draws and Finish: this frame is the last one again, with
+  // the same clear, frame and bars. True when the output still shows it, so
+  // nothing is drawn; false: the frame is to be drawn.
+  bool Repeat();
   // The layer's current run of draws (0: none), for tests and benchmarks.
   size_t composedDraws() const { return layerReady_ ? layerCmds_.size() : 0; }
   // Where plain draws may go straight with our own loops (the software

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -38,19 +37,9 @@ class ExposeTest : public e2e::OnXvfb {
 TEST_F(ExposeTest, AnUncoveredWindowShowsItsPictureWhilePaused) {
   pid_t game = e2e::StartInWindow(display(), {"--data-dir", dir / "data", "--scene", "02_MainMenu"}, dir / "log");
   ASSERT_GT(game, 0);
-  std::string where = "export DISPLAY=" + display() + "; xdotool getwindowgeometry --shell \"$(xdotool search --sync --pid " +
-                      std::to_string(game) + " | head -n 1)\"";
-  ASSERT_EQ(e2e::RunLogged(where, dir / "where"), 0) << "xdotool (scripts/setup): " << e2e::ReadFile(dir / "where");
-  int wx = 0, wy = 0, w = 0, h = 0;
-  std::istringstream lines(e2e::ReadFile(dir / "where"));
-  for (std::string line; std::getline(lines, line);) {
-    auto value = [&](const char* key) { return line.rfind(key, 0) == 0 ? std::stoi(line.substr(std::string(key).size())) : -1; };
-    if (int v = value("X="); v >= 0) wx = v;
-    if (int v = value("Y="); v >= 0) wy = v;
-    if (int v = value("WIDTH="); v >= 0) w = v;
-    if (int v = value("HEIGHT="); v >= 0) h = v;
-  }
-  ASSERT_GT(w, 0) << e2e::ReadFile(dir / "where");
+  e2e::WindowPlace place = e2e::FindGameWindow(display(), game, dir / "where");
+  ASSERT_GT(place.w, 0) << "xdotool (scripts/setup): " << e2e::ReadFile(dir / "where");
+  const int wx = place.x, wy = place.y, w = place.w, h = place.h;
   x_ = XOpenDisplay(display().c_str());
   ASSERT_TRUE(x_);
   const int cx = wx + w / 2, cy = wy + h / 2;

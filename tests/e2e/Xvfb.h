@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
+#include "tests/e2e/GameProcess.h"
 #include "tests/support/TestWorld.h"
 
 namespace e2e {
@@ -47,6 +49,31 @@ class Xvfb {
   pid_t pid_ = -1;
   std::string display_;
 };
+
+// Where a window is on the screen, in pixels.
+struct WindowPlace {
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string id;  // the window, for xdotool
+};
+
+// The window of the game `pid` on `display`, found by xdotool (scripts/setup);
+// w is 0 when there is none. `scratch` takes xdotool's answer.
+inline WindowPlace FindGameWindow(const std::string& display, pid_t pid, const std::string& scratch) {
+  std::string where = "export DISPLAY=" + display + "; xdotool getwindowgeometry --shell \"$(xdotool search --sync --pid " +
+                      std::to_string(pid) + " | head -n 1)\"";
+  WindowPlace place;
+  if (RunLogged(where, scratch) != 0) return place;
+  std::istringstream lines(ReadFile(scratch));
+  for (std::string line; std::getline(lines, line);) {
+    auto value = [&](const char* key) { return line.rfind(key, 0) == 0 ? std::stoi(line.substr(std::string(key).size())) : -1; };
+    if (line.rfind("WINDOW=", 0) == 0) place.id = line.substr(7);
+    if (int v = value("X="); v >= 0) place.x = v;
+    if (int v = value("Y="); v >= 0) place.y = v;
+    if (int v = value("WIDTH="); v >= 0) place.w = v;
+    if (int v = value("HEIGHT="); v >= 0) place.h = v;
+  }
+  return place;
+}
 
 // Tests of a game in a window: one X server for the suite, a folder for each test.
 class OnXvfb : public ::testing::Test {

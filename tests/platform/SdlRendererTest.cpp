@@ -448,6 +448,31 @@ TEST_F(SdlRendererTest, ShakeOffsetsTheFrameForAMoment) {
   EXPECT_FALSE(squareMoved());
 }
 
+// A frame shown again is taken as drawn only where the output still holds the last one.
+TEST_F(SdlRendererTest, AFrameShownAgainKeepsItsPixelsWhereTheOutputHoldsThem) {
+  eng::Sprite s = SpriteOf("art/white.svg");
+  auto draw = [&](plat::SdlRenderer& r) {
+    r.BeginFrame(kClear);
+    r.DrawSprite(At(s, {1, 0, 0, 1, 200, 300}));
+    r.EndFrame();
+  };
+  auto r = Make();
+  EXPECT_FALSE(r->RepeatFrame()) << "nothing shown yet";
+  draw(*r);
+  eng::Image shown = Capture(*r);
+  ASSERT_TRUE(r->RepeatFrame());
+  r->EndFrame();
+  EXPECT_FALSE(r->drewWhole());
+  EXPECT_TRUE(r->damage().empty());
+  EXPECT_TRUE(Capture(*r).pixels == shown.pixels);
+  r->Shake(0.1f);
+  EXPECT_FALSE(r->RepeatFrame()) << "a shake moves the frame";
+
+  auto whole = Make(true, false);  // an output drawn whole every frame
+  draw(*whole);
+  EXPECT_FALSE(whole->RepeatFrame());
+}
+
 TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndWraps) {
   if (plat::Fonts::Locate("sans").empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
   auto r = Make();
