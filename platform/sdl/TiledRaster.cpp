@@ -228,28 +228,6 @@ SDL_Rect ShapeBox(const ShapeKey& key, const SDL_Rect& p) {
   int ix = int(std::floor(x0)), iy = int(std::floor(y0));
   return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
 }
-
-// The part `made` of the copy `key` makes of `part` in `box`, resampled tile by
-// tile into one small buffer that stays in the cache and is uploaded from
-// there: a copy as large as the screen never passes through memory whole.
-// False when a tile cannot be made.
-bool ShapedTiles(const PremultipliedPart& part, const ShapeKey& key, const SDL_Rect& box, const SDL_Rect& made,
-                 const TiledRaster::Upload& upload, TiledRaster& r) {
-  constexpr int side = TiledRaster::kTile;
-  thread_local std::vector<uint32_t> memory;
-  r.fullW = made.w, r.fullH = made.h;
-  for (int y = made.y; y < made.y + made.h; y += side)
-    for (int x = made.x; x < made.x + made.w; x += side) {
-      const SDL_Rect cell{x, y, std::min(side, made.x + made.w - x), std::min(side, made.y + made.h - y)};
-      SDL_Surface* pixels = Reshape(part, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha}, &memory, &cell);
-      if (!pixels) return false;
-      const int coverage = Coverage(pixels, {0, 0, cell.w, cell.h});
-      SDL_Texture* t = coverage ? upload(pixels, coverage == 2, false) : nullptr;
-      SDL_FreeSurface(pixels);
-      if (t) r.tiles.push_back({t, {x - made.x, y - made.y, cell.w, cell.h}, coverage == 2});
-    }
-  return true;
-}
 }  // namespace
 
 const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, const SDL_Rect& seen, long frame,
@@ -277,15 +255,19 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, const SDL_Rect& seen, 
   // A part (a fill): its own bordered copy, so nothing beyond its edge bleeds in.
   PremultipliedPart cut = whole ? PremultipliedPart{} : source_->Cut(key.part);
   if (!whole && cut.pixels.empty()) return nullptr;
-  TiledRaster copy;
-  if (!ShapedTiles(whole ? *source_ : cut, key, box, made, upload, copy)) return nullptr;
+  // The copy's tiles take its pixels: one buffer serves every copy made (a flare turning every frame).
+  thread_local std::vector<uint32_t> memory;
+  SDL_Surface* pixels =
+      Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha}, &memory, &made);
+  if (!pixels) return nullptr;
   DropShapes(frame);
   ShapedCopy& s = shapes_.emplace_back();
   s.key = key;
   s.frame = frame;
   s.whole = box;
   s.box = made;
-  s.copy = std::move(copy);
+  s.copy = Build(pixels, kTile, upload);
+  SDL_FreeSurface(pixels);
   return &s;
 }
 
