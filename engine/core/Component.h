@@ -5,6 +5,9 @@
 
 namespace eng {
 
+class Button;
+class Camera;
+class Canvas;
 class Component;
 class GameObject;
 class Renderer;
@@ -61,6 +64,10 @@ class Component {
   // This component as a drawn one, else null: asked of every component every
   // frame, where a dynamic_cast compares type names.
   virtual Renderer* AsRenderer() { return nullptr; }
+  // Likewise for the camera, canvases and buttons each frame's drawing looks for.
+  virtual Camera* AsCamera() { return nullptr; }
+  virtual Canvas* AsCanvas() { return nullptr; }
+  virtual const Button* AsButton() const { return nullptr; }
   // Engine-driven motion (animators, particles, audio state) after the frame's routines.
   virtual void Animate(float /*dt*/) { hooks_.animate = false; }
   // Whether this component's Update and Animate mark their own picture changes

@@ -12,8 +12,10 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 
 Camera* Camera::main(Runtime& world) {
   Camera* first = nullptr;
-  for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (!c->enabled()) continue;
+  // Asked every frame: no list made, no cast per component.
+  for (Component* component : world.components()) {
+    Camera* c = component->AsCamera();
+    if (!c || c->removed() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
     if (c->gameObject()->tag == "MainCamera") return c;
     if (!first) first = c;
   }

@@ -21,6 +21,7 @@ class Camera : public Component {
   Vec2 WorldToScreenPoint(Vec3 world) const;
 
   static void Describe(TypeBuilder<Camera>& t);
+  Camera* AsCamera() final { return this; }
 };
 
 }  // namespace eng

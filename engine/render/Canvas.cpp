@@ -7,11 +7,18 @@
 
 namespace eng {
 
+Canvas* CanvasOn(const GameObject& o) {
+  for (auto& c : o.components())
+    if (!c->removed())
+      if (Canvas* canvas = c->AsCanvas()) return canvas;
+  return nullptr;
+}
+
 namespace {
 
 void CollectCanvases(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeInHierarchy()) return;
-  if (o->GetComponent<Canvas>()) {
+  if (CanvasOn(*o)) {
     out.push_back(o);
     return;
   }
@@ -25,7 +32,7 @@ std::vector<GameObject*> CanvasesTopFirst(Runtime& world) {
   for (GameObject* r : world.roots()) CollectCanvases(r, canvases);
   std::reverse(canvases.begin(), canvases.end());
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder > b->GetComponent<Canvas>()->sortingOrder;
+    return CanvasOn(*a)->sortingOrder > CanvasOn(*b)->sortingOrder;
   });
   return canvases;
 }

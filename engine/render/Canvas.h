@@ -15,7 +15,11 @@ class Canvas : public Component {
   // the game's picture (a photo) leaves it out; the screen still shows it.
   bool overTheGame = false;
   static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
+  Canvas* AsCanvas() final { return this; }
 };
+
+// The canvas on `o` (removed ones aside), else null: GetComponent<Canvas> without a cast.
+Canvas* CanvasOn(const GameObject& o);
 
 class Runtime;
 

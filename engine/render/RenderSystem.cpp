@@ -23,7 +23,7 @@ static Renderer* LiveRenderer(const std::unique_ptr<Component>& c) {
 
 void RenderSystem::CollectWorld(GameObject* o, std::vector<GameObject*>& canvases) {
   if (!o->activeInHierarchy()) return;
-  if (o->GetComponent<Canvas>()) {
+  if (CanvasOn(*o)) {
     canvases.push_back(o);
     return;
   }
@@ -113,7 +113,7 @@ std::vector<GameObject*> RenderSystem::Collect(bool sortWorld) {
       return a.z > b.z;
     });
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    return CanvasOn(*a)->sortingOrder < CanvasOn(*b)->sortingOrder;
   });
   return canvases;
 }
@@ -125,7 +125,7 @@ void RenderSystem::DrawLayers(IRenderer& out, Camera* cam, const std::vector<Gam
     for (const Queued& q : worldRenderers_) q.renderer->Draw(out, toScreen);
   }
   for (GameObject* c : canvases) {
-    bool over = c->GetComponent<Canvas>()->overTheGame;
+    bool over = CanvasOn(*c)->overTheGame;
     if (layers == Layers::All || over == (layers == Layers::OverTheGame)) DrawUI(c, out, CanvasToScreen());
   }
 }

@@ -14,6 +14,7 @@ namespace eng {
 class Button : public Component, public PointerTarget {
  public:
   bool interactable = true;  // off: taps are ignored and its graphics fade to half
+  const Button* AsButton() const final { return this; }
   UIEvent<> onClick;
 
   // Skipped once `owner` (the behaviour whose code it runs) is destroyed.

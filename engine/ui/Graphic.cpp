@@ -10,10 +10,14 @@ namespace eng {
 namespace {
 constexpr float kDisabledAlpha = 0.5f;
 
+// Asked for every drawn graphic each frame, of each of its ancestors: no casts.
 bool UnderDisabledButton(const GameObject* o) {
   for (const Transform* t = &o->transform(); t; t = t->parent())
-    if (auto* b = t->gameObject->GetComponent<Button>())
-      if (!b->interactable) return true;
+    for (auto& c : t->gameObject->components())
+      if (const Button* b = c->removed() ? nullptr : c->AsButton()) {
+        if (!b->interactable) return true;
+        break;  // the object's first button decides, as GetComponent finds it
+      }
   return false;
 }
 }  // namespace
