@@ -2,8 +2,11 @@
 // the off-screen software renderer, beside the floor any frame is held to: a
 // copy of one frame's pixels between buffers that, all together, are larger
 // than the last-level cache, so the copy runs at the speed of memory. Each
-// screen's counter `copies` is its frame in such copies. Arg `changes`: 1 draws
-// only what changed since the last frame (as the game does), 0 every frame whole.
+// screen's counter `copies` is its mean frame in such copies. Arg `changes`: 1
+// draws only what changed since the last frame (as the game does), 0 every frame
+// whole. Each screen is timed over whole cycles of what it repeats, after one
+// cycle untimed so that what is made once (rasters) is made; `p95_ms` and
+// `worst_ms` are its slowest steady frames beside the mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +39,11 @@ struct Screen {
   // Brings the loaded scene to the moment measured; `again` keeps it moving between frames.
   std::function<void(eng::Runtime&, const std::function<void()>& step)> setUp;
   std::function<void(eng::Runtime&, long frame)> again;
+  long cycle = 120;  // frames after which the screen repeats what it does
 };
+
+constexpr long kBurstCycle = 150;
+constexpr long kTitleCycle = 348;  // the menu's title spins and pulses every 5.8 s
 
 void ToWinner(eng::Runtime&, const std::function<void()>& step) {
   game::DressupManager& m = *game::DressupManager::instance;
@@ -51,15 +58,16 @@ void ToWinner(eng::Runtime&, const std::function<void()>& step) {
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {"01_Splash", nullptr, nullptr},
-      {"02_MainMenu", nullptr, nullptr},
+      {"02_MainMenu", nullptr, nullptr, kTitleCycle},
       {"03_CountrySelection", nullptr, nullptr},
       {"04_CharacterSelection", nullptr, nullptr},
       {"05_Spa", nullptr, nullptr},
       {"06_Dressup", nullptr, nullptr},
       {"06_Dressup", ToWinner,
        [](eng::Runtime&, long frame) {
-         if (frame % 150 == 0) game::DressupManager::instance->MoveWinCharacter();  // the burst again
-       }},
+         if (frame % kBurstCycle == 0) game::DressupManager::instance->MoveWinCharacter();  // the burst again
+       },
+       kBurstCycle},
   };
   return screens;
 }
@@ -93,39 +101,54 @@ void BM_ScreenFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 30; ++i) step();
   if (screen.setUp) screen.setUp(world, step);
-  for (int i = 0; i < 30; ++i) step();  // past the first rasters
   long frame = 0;
-  double drawn = 0;  // seconds in the frames themselves
+  auto next = [&] {
+    if (screen.again) screen.again(world, ++frame);
+  };
+  for (long i = 0; i < screen.cycle; ++i) {  // one cycle untimed: what is made once is made
+    step();
+    next();
+  }
+  std::vector<double> frames;  // seconds of each timed frame
   double whole = 0, area = 0;  // frames drawn whole; the share of the screen drawn
   const double screenArea = double(game::kDesignSize.x) * game::kDesignSize.y;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     step();
-    drawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    state.SetIterationTime(frames.back());
     whole += renderer->drewWhole() ? 1 : 0;
     if (renderer->drewWhole()) area += 1;
     for (const SDL_Rect& r : renderer->drewWhole() ? std::vector<SDL_Rect>{} : renderer->damage())
       area += double(r.w) * r.h / screenArea;
-    if (screen.again) {
-      state.PauseTiming();
-      screen.again(world, ++frame);
-      state.ResumeTiming();
-    }
+    next();
   }
   state.SetLabel(screen.setUp ? "winner" : screen.scene);
-  if (state.iterations() == 0) return;
-  const double n = double(state.iterations());
+  if (frames.empty()) return;
+  const double n = double(frames.size());
+  double drawn = 0;
+  for (double f : frames) drawn += f;
+  std::sort(frames.begin(), frames.end());
   state.counters["copies"] = drawn / n / DramFrameCopy();
+  state.counters["p95_ms"] = frames[size_t(0.95 * (n - 1))] * 1000;
+  state.counters["worst_ms"] = frames.back() * 1000;
   state.counters["whole"] = whole / n;
   state.counters["area"] = area / n;
 }
-BENCHMARK(BM_ScreenFrame)
-    ->ArgNames({"screen", "changes"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+
+// Each screen timed over two of its cycles, every frame measured by hand.
+void RegisterScreenFrames() {
+  for (size_t i = 0; i < Screens().size(); ++i)
+    for (int changes : {0, 1})
+      benchmark::RegisterBenchmark("BM_ScreenFrame", BM_ScreenFrame)
+          ->Args({long(i), changes})
+          ->ArgNames({"screen", "changes"})
+          ->Iterations(2 * Screens()[i].cycle)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(3)
+          ->ReportAggregatesOnly(true);
+}
 
 // The floor itself, in milliseconds.
 void BM_DramFrameCopy(benchmark::State& state) {
@@ -136,4 +159,11 @@ BENCHMARK(BM_DramFrameCopy)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RegisterScreenFrames();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

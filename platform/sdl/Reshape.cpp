@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/TapSpan.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -60,6 +62,15 @@ const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
 
 inline uint32_t Times(uint32_t v, uint32_t k) { return ((v * k + 128) * 257) >> 16; }  // v * k / 255, rounded
 
+// A premultiplied sample in the tiles' usual form back to straight alpha, its alpha times `alpha` / 255.
+inline uint32_t TopAlphaStraight(uint32_t c, uint32_t alpha, const std::array<std::array<uint8_t, 256>, 256>& table) {
+  const uint32_t a = c >> 24;
+  if (a == 255 && alpha == 255) return c;
+  const std::array<uint8_t, 256>& u = table[a];
+  return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
+         Times(a, alpha) << 24;
+}
+
 struct Channels {
   int r, g, b, a;  // shifts
 };
@@ -93,6 +104,18 @@ std::pair<int, int> Span(const float e0[4], const float de[4], float floor, int 
 }
 
 }  // namespace
+
+void TapSpan(const TapWalk& walk, int n, uint32_t* out) {
+  const auto& unpremultiplied = Unpremultiplied();
+  int64_t u = walk.u, v = walk.v;
+  for (int i = 0; i < n; ++i, u += walk.du, v += walk.dv) {
+    const uint32_t* p = walk.pixels + size_t(v >> 16) * walk.stride + size_t(u >> 16);
+    uint32_t c = (p[0] | p[1] | p[walk.stride] | p[walk.stride + 1]) == 0
+                     ? 0
+                     : Bilinear(p, walk.stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
+    out[i] = c ? TopAlphaStraight(c, walk.alpha, unpremultiplied) : 0;
+  }
+}
 
 PremultipliedPart PremultipliedPart::Of(SDL_Surface* raster, const SDL_Rect& part) {
   PremultipliedPart p;
@@ -142,11 +165,15 @@ PremultipliedPart PremultipliedPart::Cut(const SDL_Rect& within) const {
 }
 
 SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint,
-                     std::vector<uint32_t>* memory) {
+                     std::vector<uint32_t>* memory, const SDL_Rect* keep) {
   if (src.pixels.empty() || box.w <= 0 || box.h <= 0) return nullptr;
-  if (memory) memory->resize(size_t(box.w) * size_t(box.h));  // every pixel is written below
-  SDL_Surface* out = memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), box.w, box.h, 32, box.w * 4, src.format)
-                            : SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, src.format);
+  // The kept columns and rows of the box: every sum below runs from the box's corner alike.
+  SDL_Rect made = box;
+  if (keep && !SDL_IntersectRect(&box, keep, &made)) return nullptr;
+  const int cx = made.x - box.x, cy = made.y - box.y;
+  if (memory) memory->resize(size_t(made.w) * size_t(made.h));  // every pixel is written below
+  SDL_Surface* out = memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), made.w, made.h, 32, made.w * 4, src.format)
+                            : SDL_CreateRGBSurfaceWithFormat(0, made.w, made.h, 32, src.format);
   if (!out) return nullptr;
   const SDL_PixelFormat* f = out->format;
   const Channels ch{f->Rshift, f->Gshift, f->Bshift, f->Ashift};
@@ -185,40 +212,49 @@ SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SD
   // channels are the three low bytes in any order, taken alike.
   const bool topAlpha = ch.a == 24 && !tinted;
   auto finish = [&](uint32_t c) {
-    if (topAlpha) {
-      const uint32_t a = c >> 24;
-      if (a == 255 && plain) return c;
-      const std::array<uint8_t, 256>& u = unpremultiplied[a];
-      return uint32_t(u[c & 0xff]) | uint32_t(u[(c >> 8) & 0xff]) << 8 | uint32_t(u[(c >> 16) & 0xff]) << 16 |
-             Times(a, tints[3]) << 24;
-    }
+    if (topAlpha) return TopAlphaStraight(c, tints[3], unpremultiplied);
     return plain && ((c >> ch.a) & 0xff) == 255 ? c : Straight(c, ch, tints, tinted, unpremultiplied);
   };
-  for (int j = 0; j < box.h; ++j) {
+  for (int j = cy; j < cy + made.h; ++j) {
     const float X = float(box.x) + 0.5f, Y = float(box.y + j) + 0.5f;
     const float ru = back.a * X + back.c * Y + back.tx, rv = back.b * X + back.d * Y + back.ty;
     const int64_t u = fixed(ru + ox), v = fixed(rv + oy);
     // Distances inside the four edges at the row's first pixel.
     const float e0[4] = {(ru - u0) * gu + 0.5f, (u1 - ru) * gu + 0.5f, (rv - v0) * gv + 0.5f, (v1 - rv) * gv + 0.5f};
-    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(j) * out->pitch);
-    auto [first, last] = Span(e0, de, 0, box.w, true);       // the outline reaches these
-    auto [inFirst, inLast] = Span(e0, de, 1, box.w, false);  // wholly inside
+    // Indexed by the box's column: the kept columns start at cx.
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(j - cy) * out->pitch);
+    auto at = [&](int i) -> uint32_t& { return row[i - cx]; };
+    auto kept = [&](std::pair<int, int> s) {
+      return std::pair<int, int>{std::clamp(s.first, cx, cx + made.w), std::clamp(s.second, cx, cx + made.w)};
+    };
+    auto [first, last] = kept(Span(e0, de, 0, box.w, true));       // the outline reaches these
+    auto [inFirst, inLast] = kept(Span(e0, de, 1, box.w, false));  // wholly inside
     if (inFirst >= inLast) inFirst = inLast = last;
-    std::fill(row, row + first, 0u);
-    std::fill(row + last, row + box.w, 0u);
+    std::fill(row, row + (first - cx), 0u);
+    std::fill(row + (last - cx), row + made.w, 0u);
     auto edge = [&](int from, int to) {
       for (int i = from; i < to; ++i) {
         float cover = std::min(std::min(e0[0] + de[0] * i, e0[1] + de[1] * i), std::min(e0[2] + de[2] * i, e0[3] + de[3] * i));
         uint32_t c = cover <= 0 ? 0 : sample(u + du * i, v + dv * i);
         if (c && cover < 1) c = Lerp(0, c, uint32_t(cover * 256));
-        row[i] = c ? finish(c) : 0;
+        at(i) = c ? finish(c) : 0;
       }
     };
     edge(first, std::max(first, inFirst));
     int64_t iu = u + du * inFirst, iv = v + dv * inFirst;
-    for (int i = inFirst; i < inLast; ++i, iu += du, iv += dv) {
-      uint32_t c = tap(iu, iv);
-      row[i] = c ? finish(c) : 0;
+    if (topAlpha && inFirst < inLast) {
+      TapWalk walk{pixels, stride, src.part.h + 2, iu, iv, du, dv, tints[3]};
+      int done = 0;
+#if defined(PIXEL_AVX2)
+      if (pixel::HasAvx2()) done = avx2::TapSpan(walk, inLast - inFirst, &at(inFirst));
+#endif
+      walk.u += du * done, walk.v += dv * done;
+      TapSpan(walk, inLast - inFirst - done, &at(inFirst) + done);
+    } else {
+      for (int i = inFirst; i < inLast; ++i, iu += du, iv += dv) {
+        uint32_t c = tap(iu, iv);
+        at(i) = c ? finish(c) : 0;
+      }
     }
     edge(std::max(first, inLast), last);
   }

@@ -30,7 +30,9 @@ struct PremultipliedPart {
 // without scaling or turning. Straight alpha, in the part's format; nullptr
 // when no surface can be made. `memory`, where given, holds the pixels (the
 // surface only views them): copies made frame after frame reuse one buffer.
+// `keep`, where given (inside `box`, in the same pixels), is the only part
+// made: the copy is that part of the whole copy, pixel for pixel.
 SDL_Surface* Reshape(const PremultipliedPart& src, const eng::Affine& toCopy, SDL_Rect box, SDL_Color tint,
-                     std::vector<uint32_t>* memory = nullptr);
+                     std::vector<uint32_t>* memory = nullptr, const SDL_Rect* keep = nullptr);
 
 }  // namespace plat

@@ -478,14 +478,15 @@ bool SdlRenderer::DrawShaped(TiledRaster& r, const std::function<SDL_Surface*()>
   float area = std::abs(linear.a * linear.d - linear.b * linear.c) * float(key.part.w) * float(key.part.h);
   if (area > 2 * float(frame.w) * float(frame.h)) return false;
   const int ox = int(std::lround(toOutput.tx)), oy = int(std::lround(toOutput.ty));
+  const SDL_Rect clip = Clip(), seen{clip.x - ox, clip.y - oy, clip.w, clip.h};
   size_t before = r.bytes();
-  const ShapedCopy* copy = r.Shape(key, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
+  const ShapedCopy* copy =
+      r.Shape(key, seen, frame_, reload, [this](SDL_Surface* s, bool o, bool st) { return Upload(s, o, st); });
   if (r.bytes() != before) {
     if (r.bytes() > before && !textures_.Fits(r.bytes() - before)) layer_->Settle();  // making room may free textures held draws use
     textures_.Recount(&r);
   }
   if (!copy) return false;
-  SDL_Rect clip = Clip();
   for (const RasterTile& tile : copy->copy.tiles) {
     DrawCommand cmd;
     cmd.texture = tile.texture;

@@ -230,13 +230,15 @@ SDL_Rect ShapeBox(const ShapeKey& key, const SDL_Rect& p) {
 }
 }  // namespace
 
-const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std::function<SDL_Surface*()>& reload,
-                                     const Upload& upload) {
-  for (ShapedCopy& s : shapes_)
-    if (s.key == key) {
+const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, const SDL_Rect& seen, long frame,
+                                     const std::function<SDL_Surface*()>& reload, const Upload& upload) {
+  for (ShapedCopy& s : shapes_) {
+    SDL_Rect made{0, 0, 0, 0};
+    if (s.key == key && SDL_IntersectRect(&s.whole, &seen, &made) && SDL_RectEquals(&made, &s.box)) {
       s.frame = frame;
       return &s;
     }
+  }
   if (!source_) {
     SDL_Surface* raster = reload();
     if (raster) KeepSource(raster), SDL_FreeSurface(raster);
@@ -245,7 +247,9 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std:
   // Only around what the tiles hold: large layers are mostly transparent.
   SDL_Rect drawn{0, 0, 0, 0};
   if (!SDL_IntersectRect(&source_->part, &key.part, &drawn)) return nullptr;
-  SDL_Rect box = ShapeBox(key, drawn);
+  SDL_Rect box = ShapeBox(key, drawn), made{0, 0, 0, 0};
+  // Turned art larger than the screen (a flare through it) is made only where it shows.
+  if (!SDL_IntersectRect(&box, &seen, &made)) return nullptr;
   const bool whole = SDL_RectEquals(&key.part, &source_->part) ||
                      (key.part.x == 0 && key.part.y == 0 && key.part.w == fullW && key.part.h == fullH);
   // A part (a fill): its own bordered copy, so nothing beyond its edge bleeds in.
@@ -253,13 +257,15 @@ const ShapedCopy* TiledRaster::Shape(const ShapeKey& key, long frame, const std:
   if (!whole && cut.pixels.empty()) return nullptr;
   // The copy's tiles take its pixels: one buffer serves every copy made (a flare turning every frame).
   thread_local std::vector<uint32_t> memory;
-  SDL_Surface* pixels = Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha}, &memory);
+  SDL_Surface* pixels =
+      Reshape(whole ? *source_ : cut, key.Matrix(), box, {key.r, key.g, key.bl, key.alpha}, &memory, &made);
   if (!pixels) return nullptr;
   DropShapes(frame);
   ShapedCopy& s = shapes_.emplace_back();
   s.key = key;
   s.frame = frame;
-  s.box = box;
+  s.whole = box;
+  s.box = made;
   s.copy = Build(pixels, kTile, upload);
   SDL_FreeSurface(pixels);
   return &s;

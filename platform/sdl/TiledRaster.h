@@ -92,10 +92,11 @@ class TiledRaster {
 
   // The raster drawn as `key` says, as a raster of its own at output
   // resolution placed at `ShapedCopy::box` (relative to where the matrix puts
-  // the raster's origin): one kept from before, else a new one. `reload` gives
-  // the raster the first time (freed here). Null when no copy can be made.
-  const ShapedCopy* Shape(const ShapeKey& key, long frame, const std::function<SDL_Surface*()>& reload,
-                          const Upload& upload);
+  // the raster's origin), made only as far as it lies in `seen` (the draw's
+  // clip, in the same pixels): one kept from before, else a new one. `reload`
+  // gives the raster the first time (freed here). Null when no copy can be made.
+  const ShapedCopy* Shape(const ShapeKey& key, const SDL_Rect& seen, long frame,
+                          const std::function<SDL_Surface*()>& reload, const Upload& upload);
   // Texture memory held, faded and shaped copies and kept pixels included.
   size_t bytes() const;
 
@@ -116,7 +117,8 @@ class TiledRaster {
 struct ShapedCopy {
   ShapeKey key;
   long frame = -1;  // the last frame that drew it
-  SDL_Rect box{0, 0, 0, 0};
+  SDL_Rect whole{0, 0, 0, 0};  // the whole copy the key makes
+  SDL_Rect box{0, 0, 0, 0};    // the part of it made, where it lies seen
   TiledRaster copy;
 };
 

@@ -118,4 +118,32 @@ TEST(ReshapeTest, AnOpaquePictureKeepsItsEdgesWhereverItLands) {
   EXPECT_EQ(At(copy.get(), 10, 25), 0xffff0000u);
 }
 
+// A copy made only where it shows is, pixel for pixel, that part of the whole
+// copy: the edges' coverage and the taps run from the whole box's corner.
+TEST(ReshapeTest, APartKeptIsThatPartOfTheWholeCopy) {
+  const float c = std::cos(0.7f), s = std::sin(0.7f);
+  const eng::Affine turned{2.1f * c, 1.4f * s, -2.1f * s, 1.4f * c, 90, -10};
+  Surface picture = Picture();
+  plat::PremultipliedPart part = plat::PremultipliedPart::Of(picture.get(), {0, 0, kSide, kSide});
+  const SDL_Rect box{-7, -15, 190, 170};
+  Surface whole{plat::Reshape(part, turned, box, {255, 200, 255, 230}), &SDL_FreeSurface};
+  ASSERT_TRUE(whole);
+  const SDL_Rect keeps[] = {{-7, -15, 190, 170}, {40, 30, 61, 77}, {-50, 100, 90, 200}, {150, -40, 100, 60}};
+  for (const SDL_Rect& keep : keeps) {
+    Surface kept{plat::Reshape(part, turned, box, {255, 200, 255, 230}, nullptr, &keep), &SDL_FreeSurface};
+    ASSERT_TRUE(kept);
+    SDL_Rect made{0, 0, 0, 0};
+    ASSERT_TRUE(SDL_IntersectRect(&box, &keep, &made));
+    ASSERT_EQ(kept->w, made.w);
+    ASSERT_EQ(kept->h, made.h);
+    int differ = 0;
+    for (int y = 0; y < made.h; ++y)
+      for (int x = 0; x < made.w; ++x)
+        differ += At(kept.get(), x, y) != At(whole.get(), made.x - box.x + x, made.y - box.y + y);
+    EXPECT_EQ(differ, 0) << keep.x << "," << keep.y;
+  }
+  const SDL_Rect away{300, 300, 10, 10};
+  EXPECT_EQ(plat::Reshape(part, turned, box, {255, 255, 255, 255}, nullptr, &away), nullptr);
+}
+
 }  // namespace
