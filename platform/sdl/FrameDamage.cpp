@@ -1,5 +1,7 @@
 #include "platform/sdl/FrameDamage.h"
 
+#include "platform/sdl/FnvHash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,24 +35,21 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
-// 64-bit FNV-1a steps on every target: size_t is 32 bits in the page and would cut the constants.
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-
 uint64_t HashRect(uint64_t h, const SDL_Rect& r) {
-  return Mix(Mix(Mix(Mix(h, uint32_t(r.x)), uint32_t(r.y)), uint32_t(r.w)), uint32_t(r.h));
+  return FnvMix(FnvMix(FnvMix(FnvMix(h, uint32_t(r.x)), uint32_t(r.y)), uint32_t(r.w)), uint32_t(r.h));
 }
 
 uint64_t Hash(const DrawCommand& c) {
-  uint64_t h = 14695981039346656037ull;
-  h = Mix(Mix(h, reinterpret_cast<uintptr_t>(c.texture)), c.serial);
+  uint64_t h = kFnvStart;
+  h = FnvMix(FnvMix(h, reinterpret_cast<uintptr_t>(c.texture)), c.serial);
   h = HashRect(HashRect(HashRect(h, c.src), c.dst), c.clip);
-  h = Mix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24 |
+  h = FnvMix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24 |
                  uint64_t(c.flip) << 32 | uint64_t(c.turned) << 40 | uint64_t(c.fade) << 48);
   for (const SDL_FPoint& p : c.corners) {
     uint32_t x = 0, y = 0;
     std::memcpy(&x, &p.x, 4);
     std::memcpy(&y, &p.y, 4);
-    h = Mix(Mix(h, x), y);
+    h = FnvMix(FnvMix(h, x), y);
   }
   return h;
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/StretchedCopies.h"
 
+#include "platform/sdl/FnvHash.h"
+
 #include <algorithm>
 
 namespace plat {
@@ -13,9 +15,6 @@ constexpr long kSweepFrames = 60;
 // cycle of sizes larger than the budget keeps the copies it has instead of
 // pushing out each one before its next use.
 constexpr long kMakesRoomFrames = 60;
-
-// 64-bit FNV-1a steps on every target: size_t is 32 bits in the page and would cut the constants.
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 }  // namespace
 
 bool StretchedCopies::Key::operator==(const Key& o) const {
@@ -23,9 +22,9 @@ bool StretchedCopies::Key::operator==(const Key& o) const {
 }
 
 size_t StretchedCopies::Hash::operator()(const Key& k) const {
-  uint64_t h = Mix(Mix(14695981039346656037ull, reinterpret_cast<uintptr_t>(k.texture)), k.serial);
-  h = Mix(Mix(h, uint64_t(uint32_t(k.src.x)) << 32 | uint32_t(k.src.y)), uint64_t(uint32_t(k.src.w)) << 32 | uint32_t(k.src.h));
-  h = Mix(h, uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
+  uint64_t h = FnvMix(FnvMix(kFnvStart, reinterpret_cast<uintptr_t>(k.texture)), k.serial);
+  h = FnvMix(FnvMix(h, uint64_t(uint32_t(k.src.x)) << 32 | uint32_t(k.src.y)), uint64_t(uint32_t(k.src.w)) << 32 | uint32_t(k.src.h));
+  h = FnvMix(h, uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
   return size_t(h ^ (h >> 32));
 }
 

@@ -2,14 +2,16 @@
 
 #include <functional>
 
+#include "platform/sdl/FnvHash.h"
+
 namespace plat {
 
 size_t TextureCache::Hash::operator()(const TextureKeyView& k) const {
   std::hash<std::string_view> hs;
-  size_t h = hs(k.name) * 31 + hs(k.text);
+  uint64_t h = FnvMix(FnvMix(kFnvStart, hs(k.name)), hs(k.text));
   for (uint64_t v : {uint64_t(k.kind), uint64_t(uint32_t(k.a)), uint64_t(uint32_t(k.b)), uint64_t(uint32_t(k.c)), k.id})
-    h = (h ^ v) * 1099511628211ull;
-  return h;
+    h = FnvMix(h, v);
+  return size_t(h ^ (h >> 32));
 }
 
 TiledRaster* TextureCache::Find(const TextureKeyView& key) {
